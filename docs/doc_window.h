@@ -1,0 +1,23 @@
+// The window that shows one document as a grid of icons.
+#pragma once
+#include <cstdint>
+
+#include "gem/gem.h"
+
+int16_t doc_open_window(int16_t doc);
+void doc_close_window(int16_t doc);
+void doc_layout(int16_t doc);
+
+// Window message handlers (slot, parameter or nullptr).
+void doc_redraw(int16_t doc, const void* param);
+void doc_topped(int16_t doc, const void* param);
+void doc_closed(int16_t doc, const void* param);
+void doc_fulled(int16_t doc, const void* param);
+void doc_arrowed(int16_t doc, const void* param);
+void doc_vslid(int16_t doc, const void* param);
+void doc_sized(int16_t doc, const void* param);
+void doc_moved(int16_t doc, const void* param);
+void doc_untopped(int16_t doc, const void* param);
+
+// A press inside the current document's work area.
+void doc_click(int16_t doc);

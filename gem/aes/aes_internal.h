@@ -1,0 +1,65 @@
+// What the AES modules share among themselves; not for the program.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "gem/gem.h"
+#include "gem/host/host.h"
+
+namespace aes {
+
+// Character and box cells of the system font at 640 x 480.
+constexpr int16_t WCHAR = 8;
+constexpr int16_t HCHAR = 16;
+constexpr int16_t WBOX = 19;
+constexpr int16_t HBOX = 19;
+
+// The AES's own workstation handle for its drawing (what graf_handle reports).
+int16_t vdi();
+
+// --- Input (events.cpp) ---
+// Waits for the next host event (timeout_ms -1: forever), after handing the changed
+// screen to the host. Keeps the pointer and button state; a host Quit becomes AP_TERM.
+bool next_input(gemhost::Event& ev, int32_t timeout_ms);
+void mouse_state(int16_t* x, int16_t* y, int16_t* buttons, int16_t* kstate);
+uint32_t now_ms();
+void wait_buttons_up();
+
+// --- Messages (appl.cpp) ---
+// Queues a message for the application (WM_REDRAW for one window merged by union).
+void post_message(const int16_t msg[8]);
+int16_t app_id();
+
+// --- Locks (update.cpp) ---
+bool screen_locked();   // BEG_UPDATE held
+bool mouse_owned();     // BEG_MCTRL held
+
+// --- Window manager (windows*.cpp) ---
+// Screen manager for a press at (x, y) outside any lock: window parts, topping.
+// Returns true when the press was taken by the AES.
+bool wm_press(int16_t x, int16_t y);
+// Repaints the desktop and window frames inside area and sends WM_REDRAW to
+// every window whose work area it touches (form_dial FMD_FINISH).
+void wm_redraw_area(const GRECT& area);
+
+// --- Menu bar (menus.cpp) ---
+// Height of the bar when shown, 0 without one.
+int16_t menu_bar_height();
+// Pointer at (x, y) with no lock held: runs the drop-down interaction if the
+// pointer is on a title. Returns true when it ran.
+bool menu_track(int16_t x, int16_t y);
+// Redraws the bar inside area (after the desktop was repainted there).
+void menu_redraw(const GRECT& area);
+
+// --- Saving the screen under menus and dialogs (screen_save.cpp) ---
+struct SavedArea {
+    GRECT r{0, 0, 0, 0};
+    std::vector<uint16_t> planes;  // device form, four planes
+};
+void save_area(const GRECT& r, SavedArea& out);
+void restore_area(const SavedArea& saved);
+
+// --- Resetting for a new run in the same process (tests) ---
+void reset_all();
+
+}  // namespace aes

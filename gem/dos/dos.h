@@ -1,0 +1,42 @@
+// The DOS layer: drives, directories and file names of the program's world
+// mapped onto the host's files. Only this layer touches host paths.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Current drive (0 = A:, 2 = C:) and the current directory of a drive
+// (drive 0 = current, 1 = A:, 3 = C:), DOS form without the leading backslash:
+// the host directory /home/ann/ICONS is "home\ann\ICONS". Returns 0, or -1.
+int16_t dos_gdrv();
+int16_t dos_gdir(int16_t drive, char* buf, size_t cap);
+
+// A DOS name ("C:\ICONS\DESK.ICN", "d:\gemapp.log") or a host path ("icons/x.ico")
+// turned into a host path; missing components are matched without regard to case.
+std::string dos_host_path(const char* name);
+
+// The C library's file calls, on a DOS or host name.
+FILE* dos_fopen(const char* name, const char* mode);
+int dos_remove(const char* name);
+int dos_rename(const char* from, const char* to);
+
+// Directory listing of a host directory: false when it cannot be read.
+struct DosDirEntry {
+    std::string name;
+    bool is_dir = false;
+};
+bool dos_list_dir(const std::string& host_dir, std::vector<DosDirEntry>& out);
+
+// DOS wildcard match ('*', '?'), without regard to case: "*.IC?" matches "desk.icn".
+bool dos_match(const char* name, const char* pattern);
+
+// Whole file into memory; .gz files are inflated. False when unreadable.
+bool dos_read_file(const std::string& host_path, std::vector<uint8_t>& out);
+
+// Where things live on this host.
+std::string dos_app_dir();                    // the program's own directory
+void dos_set_app_dir(const std::string& dir); // set by the entry (and by tests)
+std::string dos_config_dir();                 // $XDG_CONFIG_HOME/tambex, made on first use
+std::string dos_state_dir();                  // drive D: = $XDG_STATE_HOME/tambex, made on first use
