@@ -4,6 +4,10 @@
 
 struct MFDB;
 
+// The physical screen workstation (handle 1), opened by the AES at appl_init:
+// clears the screen and loads the fonts; handle 0 when that fails.
+void v_opnwk(int16_t* work_in, int16_t* handle, int16_t* work_out);
+void v_clswk(int16_t handle);
 void v_opnvwk(int16_t* work_in, int16_t* handle, int16_t* work_out);
 void v_clsvwk(int16_t handle);
 

@@ -59,7 +59,10 @@ struct SavedArea {
 void save_area(const GRECT& r, SavedArea& out);
 void restore_area(const SavedArea& saved);
 
-// --- Resetting for a new run in the same process (tests) ---
-void reset_all();
+// --- A fresh start: appl_init calls these so that a second run in the same
+// process (tests) begins with no windows, no menu bar and no queued input. ---
+void events_reset();
+void wm_reset();
+void menu_reset();
 
 }  // namespace aes
