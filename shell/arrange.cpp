@@ -19,10 +19,10 @@ int16_t collect_windows() {
 }
 
 namespace {
-// As if the AES had sent WM_SIZED with r.
+// As if the AES had sent WM_SIZED with these message words.
 void size_window(int16_t handle, int16_t x, int16_t y, int16_t w, int16_t h) {
-    const GRECT r = {x, y, w, h};
-    route_window(handle, &r, doc_sized, edit_sized);
+    int16_t words[4] = {x, y, w, h};
+    route_window(handle, words, doc_sized, edit_sized);
 }
 
 // count windows from win_list[first] stacked downwards in one column.

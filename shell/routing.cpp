@@ -25,12 +25,13 @@ const Route routes[] = {
 };
 
 void route_message(const Route& route) {
-    const GRECT rect = {msg_buf[4], msg_buf[5], msg_buf[6], msg_buf[7]};
+    // The parameter words stay in the message buffer: the sizing handlers write
+    // the rectangle they settled on back into them.
     const void* param = nullptr;
     switch (route.type) {
     case WM_REDRAW:
     case WM_SIZED:
-    case WM_MOVED: param = &rect; break;
+    case WM_MOVED:
     case WM_ARROWED:
     case WM_VSLID: param = &msg_buf[4]; break;
     default: break;
