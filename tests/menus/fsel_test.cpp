@@ -122,6 +122,8 @@ protected:
             result.ret = fsel_input(path.data(), sel.data(), &result.button);
             result.path = path.data();
             result.sel = sel.data();
+            // Waiting on, as a program does, shows the screen as it now is.
+            evnt_multi(MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 1, 0, &d, &d, &d, &d, &d, &d);
         }));
         before = prog.host.screen();
         prog.host.key(' ');

@@ -146,7 +146,7 @@ TEST_F(MenuBarTest, MenuDropsOnTitleAndItemsHighlight) {
     move(DESK_X, BAR_Y);  // another title switches menus
     EXPECT_FALSE(state(T_FILE, SELECTED));
     EXPECT_TRUE(state(T_DESK, SELECTED));
-    EXPECT_TRUE(same_in(shown, FILE_BOX_AREA));
+    EXPECT_TRUE(same_in(shown, GRECT{124, 18, 46, 68}));  // the part of the File menu the Desk one leaves
     EXPECT_FALSE(same_in(shown, GRECT{14, 18, 108, 52}));
 
     click(300, 300);  // a press elsewhere closes without a choice
