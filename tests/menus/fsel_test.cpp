@@ -169,10 +169,10 @@ protected:
         return result;
     }
 
-    ProgramThread prog;
     Result result;
     std::vector<uint8_t> before;
     int dx = 0, dy = 0;
+    ProgramThread prog;  // last: ends the program before what it writes to goes
 };
 
 TEST_F(FselDialogTest, ClickOnFileThenOkGivesItsFullName) {

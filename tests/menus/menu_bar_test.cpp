@@ -108,11 +108,11 @@ protected:
         return true;
     }
 
-    ProgramThread prog;
     std::vector<OBJECT> tree;
     std::mutex mu;
     std::vector<std::vector<int16_t>> selected;
     std::vector<uint8_t> plain, shown;  // the screen without and with the bar
+    ProgramThread prog;                 // last: ends the program before the tree goes
 };
 
 TEST_F(MenuBarTest, BarSpansTheScreenWithALineUnderIt) {
