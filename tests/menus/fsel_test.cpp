@@ -97,6 +97,7 @@ TEST_F(FselTest, SpecificationsSplitIntoFolderAndPattern) {
 TEST_F(FselTest, FolderThatCannotBeReadListsEmpty) {
     for (const std::string& spec : {dos(root) + "\\missing\\*.*", dos(root) + "\\b.icn\\*.*"})
         EXPECT_EQ(names(aes::fsel::list_folder(aes::fsel::split_spec(spec))), std::vector<std::string>{".."});
+    EXPECT_TRUE(aes::fsel::list_folder(aes::fsel::split_spec("Q:\\*.*")).empty());  // no such drive
 }
 
 TEST_F(FselTest, TenThousandFilesListSorted) {
