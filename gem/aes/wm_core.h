@@ -2,6 +2,7 @@
 // beyond aes_internal.h: the message queue, rectangle arithmetic, the window
 // table and the geometry of frame parts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
