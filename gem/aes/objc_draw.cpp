@@ -123,25 +123,29 @@ void walk(OBJECT* tree, int16_t obj, int depth, int px, int py, const GRECT& cli
     }
 }
 
-// Drawing takes the AES's clip for its own and gives the caller's back.
-class DrawScope {
-public:
-    explicit DrawScope(const GRECT& clip) : saved_(vdi::get_clip(vdi())) {
-        set_clip(clip);
-        graf_mouse(M_OFF, nullptr);
-    }
-    ~DrawScope() {
-        graf_mouse(M_ON, nullptr);
-        vdi::set_clip(vdi(), saved_);
-    }
-    DrawScope(const DrawScope&) = delete;
-    DrawScope& operator=(const DrawScope&) = delete;
-
-private:
-    vdi::Clip saved_;
-};
-
 }  // namespace
+
+DrawScope::DrawScope(const GRECT& clip) {
+    const vdi::Clip saved = vdi::get_clip(vdi());
+    on_ = saved.on;
+    x1_ = saved.x1;
+    y1_ = saved.y1;
+    x2_ = saved.x2;
+    y2_ = saved.y2;
+    set_clip(clip);
+    graf_mouse(M_OFF, nullptr);
+}
+
+DrawScope::~DrawScope() {
+    graf_mouse(M_ON, nullptr);
+    vdi::Clip saved;
+    saved.on = on_;
+    saved.x1 = x1_;
+    saved.y1 = y1_;
+    saved.x2 = x2_;
+    saved.y2 = y2_;
+    vdi::set_clip(vdi(), saved);
+}
 
 Look object_look(const OBJECT* tree, int16_t obj) {
     const OBJECT& ob = tree[obj];

@@ -43,6 +43,20 @@ void draw_image(const BITBLK& bb, int16_t x, int16_t y);
 // Calls a G_PROGDEF object's routine; returns the state bits it leaves to the AES.
 int16_t call_user(OBJECT* tree, int16_t obj, const GRECT& r, const GRECT& clip, int16_t prev, int16_t curr);
 
+// Drawing takes the AES's clip for its own, hides the pointer, and gives both
+// back at the end of the scope.
+class DrawScope {
+public:
+    explicit DrawScope(const GRECT& clip);
+    ~DrawScope();
+    DrawScope(const DrawScope&) = delete;
+    DrawScope& operator=(const DrawScope&) = delete;
+
+private:
+    bool on_;
+    int16_t x1_, y1_, x2_, y2_;
+};
+
 // --- Painting (objc_paint.cpp): all on the AES's workstation, clip as set ---
 void set_clip(const GRECT& clip);
 // Solid or patterned fill in replace mode (pattern as in a colour word).
