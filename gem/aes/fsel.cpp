@@ -1,0 +1,344 @@
+// The file selector: a modal dialog with the directory line, the selection
+// line, a scrolling list of folders and matching files, OK and Cancel.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gem/aes/aes_internal.h"
+#include "gem/aes/fsel_list.h"
+#include "gem/gem.h"
+
+namespace aes::fsel {
+
+namespace {
+
+constexpr int ROWS = 10;        // names shown at a time
+constexpr int ROW_COLS = 39;    // characters of a row
+constexpr int DIR_COLS = 47;    // characters of the directory line
+constexpr int SEL_COLS = 29;    // characters of the selection line
+
+// The dialog's objects, in tree order.
+enum : int16_t {
+    O_ROOT, O_TITLE, O_DIR_LABEL, O_DIR, O_SEL_LABEL, O_SEL, O_LIST, O_ROW0,
+    O_UP = O_ROW0 + ROWS, O_TRACK, O_SLIDER, O_DOWN, O_OK, O_CANCEL, O_COUNT
+};
+
+// Colour words: black frame of one pixel, white inside; the track is dotted.
+constexpr uint32_t WHITE_BOX = 0x00011100;
+constexpr uint32_t DOTTED_BOX = 0x00011111;
+constexpr int16_t FIELD_COLOUR = 0x1180;  // black text on white, replace mode
+
+// Keys as the BIOS gives them.
+constexpr uint16_t KEY_UP = 0x4800, KEY_DOWN = 0x5000, KEY_PGUP = 0x4900, KEY_PGDN = 0x5100;
+
+class Dialog {
+public:
+    Dialog(const char* path, const char* sel) {
+        build();
+        sel_text_ = sel ? sel : "";
+        go(split_spec(path ? path : ""));
+    }
+
+    // Runs the dialog; 1 for OK, 0 for Cancel.
+    int16_t run() {
+        int16_t x, y, w, h;
+        form_center(tree_.data(), &x, &y, &w, &h);
+        area_ = {x, y, w, h};
+        save_area(area_, saved_);
+        wind_update(BEG_UPDATE);
+        wind_update(BEG_MCTRL);
+        draw(O_ROOT);
+        const int16_t button = loop();
+        wind_update(END_MCTRL);
+        wind_update(END_UPDATE);
+        restore_area(saved_);
+        // Messages that came meanwhile belong to the program: hand them back.
+        for (const auto& msg : held_messages_) post_message(msg.data());
+        return button;
+    }
+
+    const std::string& dir_text() const { return dir_text_; }
+    const std::string& sel_text() const { return sel_text_; }
+
+private:
+    void build() {
+        tree_.assign(O_COUNT, OBJECT{});
+        for (int16_t i = 0; i < O_COUNT; ++i) tree_[i] = OBJECT{NIL, NIL, NIL, G_IBOX, NONE, NORMAL, 0, 0, 0, 0, 0};
+        const int16_t W = WCHAR, H = HCHAR;
+        place(O_ROOT, G_BOX, WHITE_BOX, 0, 0, 62 * W, 280);
+        tree_[O_ROOT].ob_state = OUTLINED;
+        place(O_TITLE, G_STRING, text_spec("ITEM SELECTOR"), (62 * W - 13 * W) / 2, 8, 13 * W, H);
+        place(O_DIR_LABEL, G_STRING, text_spec("Directory:"), 2 * W, 40, 10 * W, H);
+        place(O_DIR, G_BOXTEXT, ted_spec(dir_ted_, dir_show_.data()), 13 * W, 38, (DIR_COLS + 1) * W, 20);
+        place(O_SEL_LABEL, G_STRING, text_spec("Selection:"), 2 * W, 68, 10 * W, H);
+        place(O_SEL, G_BOXTEXT, ted_spec(sel_ted_, sel_show_.data()), 13 * W, 66, (SEL_COLS + 1) * W, 20);
+        place(O_LIST, G_BOX, WHITE_BOX, 2 * W, 100, 40 * W, ROWS * H + 4);
+        for (int i = 0; i < ROWS; ++i)
+            place(int16_t(O_ROW0 + i), G_STRING, text_spec(rows_[size_t(i)].data()), 2, int16_t(2 + i * H),
+                  40 * W - 4, H);
+        place(O_UP, G_BOXCHAR, WHITE_BOX | (uint32_t('^') << 24), 42 * W, 100, 20, 20);
+        place(O_TRACK, G_BOX, DOTTED_BOX, 42 * W, 120, 20, ROWS * H + 4 - 40);
+        place(O_SLIDER, G_BOX, WHITE_BOX, 0, 0, 20, ROWS * H + 4 - 40);
+        place(O_DOWN, G_BOXCHAR, WHITE_BOX | (uint32_t('v') << 24), 42 * W, 100 + ROWS * H + 4 - 20, 20, 20);
+        place(O_OK, G_BUTTON, text_spec("OK"), 47 * W, 180, 12 * W, 20);
+        tree_[O_OK].ob_flags = SELECTABLE | DEFAULT | EXIT;
+        place(O_CANCEL, G_BUTTON, text_spec("Cancel"), 47 * W, 224, 12 * W, 20);
+        tree_[O_CANCEL].ob_flags = SELECTABLE | EXIT | LASTOB;
+
+        for (int16_t i = O_TITLE; i <= O_LIST; ++i) link(O_ROOT, i);
+        for (int16_t i = O_ROW0; i < O_ROW0 + ROWS; ++i) link(O_LIST, i);
+        link(O_ROOT, O_UP);
+        link(O_ROOT, O_TRACK);
+        link(O_TRACK, O_SLIDER);
+        for (int16_t i = O_DOWN; i <= O_CANCEL; ++i) link(O_ROOT, i);
+    }
+
+    void place(int16_t obj, uint16_t type, OBSPEC spec, int x, int y, int w, int h) {
+        OBJECT& ob = tree_[obj];
+        ob.ob_type = type;
+        ob.ob_spec = spec;
+        ob.ob_x = int16_t(x);
+        ob.ob_y = int16_t(y);
+        ob.ob_width = int16_t(w);
+        ob.ob_height = int16_t(h);
+    }
+    static OBSPEC text_spec(const char* s) { return reinterpret_cast<OBSPEC>(s); }
+    OBSPEC ted_spec(TEDINFO& ted, char* text) {
+        ted = TEDINFO{text, empty_, empty_, IBM, 0, TE_LEFT, FIELD_COLOUR, 0, 1, 0, 0};
+        return reinterpret_cast<OBSPEC>(&ted);
+    }
+    // Links child last under parent.
+    void link(int16_t parent, int16_t child) {
+        OBJECT& p = tree_[parent];
+        tree_[child].ob_next = parent;
+        if (p.ob_tail == NIL)
+            p.ob_head = child;
+        else
+            tree_[p.ob_tail].ob_next = child;
+        p.ob_tail = child;
+    }
+
+    // --- What the dialog shows ---
+
+    void go(const DirSpec& spec) {
+        spec_ = spec;
+        dir_text_ = spec_.text();
+        entries_ = list_folder(spec_);
+        top_ = 0;
+        chosen_ = -1;
+        show_fields();
+        show_list();
+    }
+
+    // A line too long for its box shows its end, where the cursor is.
+    static void show_line(const std::string& text, bool active, size_t cols, char* out) {
+        std::string s = text;
+        if (active) s += '_';
+        if (s.size() > cols) s = "<" + s.substr(s.size() - (cols - 1));
+        std::memcpy(out, s.data(), s.size());
+        out[s.size()] = '\0';
+    }
+
+    void show_fields() {
+        show_line(dir_text_, active_ == O_DIR, DIR_COLS, dir_show_.data());
+        show_line(sel_text_, active_ == O_SEL, SEL_COLS, sel_show_.data());
+    }
+
+    size_t max_top() const { return entries_.size() > ROWS ? entries_.size() - ROWS : 0; }
+
+    void show_list() {
+        for (int i = 0; i < ROWS; ++i) {
+            const size_t idx = top_ + size_t(i);
+            char* row = rows_[size_t(i)].data();
+            OBJECT& ob = tree_[size_t(O_ROW0 + i)];
+            ob.ob_state = NORMAL;
+            if (idx >= entries_.size()) {
+                row[0] = '\0';
+                continue;
+            }
+            // Folders are marked in front; a name too long for the row is cut with '~'.
+            std::string s = (entries_[idx].is_dir ? "> " : "  ") + entries_[idx].name;
+            if (s.size() > ROW_COLS) s = s.substr(0, ROW_COLS - 1) + "~";
+            std::memcpy(row, s.data(), s.size());
+            row[s.size()] = '\0';
+            if (int(idx) == chosen_) ob.ob_state = SELECTED;
+        }
+        // The slider shows the visible part of the list and where it lies.
+        const int track = tree_[O_TRACK].ob_height;
+        const size_t count = entries_.size();
+        int h = track;
+        int y = 0;
+        if (count > ROWS) {
+            h = std::max(int(HCHAR), int(int64_t(track) * ROWS / int64_t(count)));
+            y = int((int64_t(track - h) * int64_t(top_) + int64_t(max_top()) / 2) / int64_t(max_top()));
+        }
+        tree_[O_SLIDER].ob_y = int16_t(y);
+        tree_[O_SLIDER].ob_height = int16_t(h);
+    }
+
+    void draw(int16_t obj) { objc_draw(tree_.data(), obj, MAX_DEPTH, area_.g_x, area_.g_y, area_.g_w, area_.g_h); }
+    void draw_fields() {
+        show_fields();
+        draw(O_DIR);
+        draw(O_SEL);
+    }
+    void draw_list() {
+        show_list();
+        draw(O_LIST);
+        draw(O_TRACK);
+    }
+    void redraw_all() {
+        draw_fields();
+        draw_list();
+    }
+
+    void scroll_to(long top) {
+        const size_t t = size_t(std::clamp(top, 0L, long(max_top())));
+        if (t == top_) return;
+        top_ = t;
+        draw_list();
+    }
+
+    // --- Input ---
+
+    int16_t loop() {
+        for (;;) {
+            int16_t msg[8] = {0}, mx = 0, my = 0, mb = 0, ks = 0, key = 0, clicks = 0;
+            const int16_t ev = evnt_multi(MU_KEYBD | MU_BUTTON | MU_MESAG, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                          0, msg, 0, 0, &mx, &my, &mb, &ks, &key, &clicks);
+            if (ev & MU_MESAG) {
+                std::array<int16_t, 8> held;
+                std::copy(msg, msg + 8, held.begin());
+                held_messages_.push_back(held);
+                if (msg[0] == AP_TERM) return 0;  // the host is closing: leave as Cancel
+            }
+            int16_t r = -1;
+            if (ev & MU_BUTTON) r = on_press(mx, my, clicks);
+            if (r < 0 && (ev & MU_KEYBD)) r = on_key(uint16_t(key));
+            if (r >= 0) return r;
+        }
+    }
+
+    // OK leaves, unless the directory line was changed: then it is read anew.
+    int16_t confirm() {
+        if (dir_text_ != spec_.text()) {
+            go(split_spec(dir_text_));
+            redraw_all();
+            return -1;
+        }
+        return 1;
+    }
+
+    void enter_folder(const std::string& name) {
+        go(enter(spec_, name));
+        redraw_all();
+    }
+
+    int16_t on_press(int16_t x, int16_t y, int16_t clicks) {
+        const int16_t obj = objc_find(tree_.data(), O_ROOT, MAX_DEPTH, x, y);
+        int16_t r = -1;
+        if (obj >= O_ROW0 && obj < O_ROW0 + ROWS) {
+            r = on_row(top_ + size_t(obj - O_ROW0), clicks);
+        } else if (obj == O_UP) {
+            scroll_to(long(top_) - 1);
+        } else if (obj == O_DOWN) {
+            scroll_to(long(top_) + 1);
+        } else if (obj == O_TRACK) {
+            int16_t sx = 0, sy = 0;
+            objc_offset(tree_.data(), O_SLIDER, &sx, &sy);
+            scroll_to(long(top_) + (y < sy ? -ROWS : ROWS));
+        } else if (obj == O_SLIDER) {
+            if (max_top() > 0) {
+                const long v = graf_slidebox(tree_.data(), O_TRACK, O_SLIDER, 1);
+                scroll_to((v * long(max_top()) + 500) / 1000);
+            }
+        } else if (obj == O_DIR || obj == O_SEL) {
+            active_ = obj;
+            draw_fields();
+        } else if (obj == O_OK) {
+            r = confirm();
+        } else if (obj == O_CANCEL) {
+            r = 0;
+        }
+        wait_buttons_up();
+        return r;
+    }
+
+    int16_t on_row(size_t idx, int16_t clicks) {
+        if (idx >= entries_.size()) return -1;
+        const Entry& e = entries_[idx];
+        if (e.is_dir) {
+            enter_folder(e.name);
+            return -1;
+        }
+        chosen_ = int(idx);
+        sel_text_ = e.name;
+        draw_fields();
+        draw_list();
+        return clicks >= 2 ? 1 : -1;
+    }
+
+    int16_t on_key(uint16_t key) {
+        const uint8_t ch = uint8_t(key & 0xFF);
+        std::string& text = active_ == O_DIR ? dir_text_ : sel_text_;
+        const size_t cap = size_t(active_ == O_DIR ? GEM_PATH_MAX : GEM_NAME_MAX) - 1;
+        if (ch == '\r') return confirm();
+        if (key == KEY_PGUP) {
+            scroll_to(long(top_) - ROWS);
+        } else if (key == KEY_PGDN) {
+            scroll_to(long(top_) + ROWS);
+        } else if (ch == '\t' || key == KEY_UP || key == KEY_DOWN) {
+            active_ = active_ == O_DIR ? O_SEL : O_DIR;
+        } else if (ch == 0x1B) {
+            text.clear();
+        } else if (ch == '\b') {
+            if (!text.empty()) text.pop_back();
+        } else if (ch >= 0x20 && ch != 0x7F) {
+            if (text.size() < cap) text += char(ch);
+        } else {
+            return -1;
+        }
+        draw_fields();
+        return -1;
+    }
+
+    std::vector<OBJECT> tree_;
+    TEDINFO dir_ted_{}, sel_ted_{};
+    char empty_[1] = "";
+    std::array<char, DIR_COLS + 2> dir_show_{};
+    std::array<char, SEL_COLS + 2> sel_show_{};
+    std::array<std::array<char, ROW_COLS + 1>, ROWS> rows_{};
+
+    DirSpec spec_;
+    std::vector<Entry> entries_;
+    size_t top_ = 0;
+    int chosen_ = -1;
+    std::string dir_text_, sel_text_;
+    int16_t active_ = O_SEL;
+
+    GRECT area_{0, 0, 0, 0};
+    SavedArea saved_;
+    std::vector<std::array<int16_t, 8>> held_messages_;
+};
+
+void copy_out(const std::string& s, char* out, size_t cap) {
+    const size_t n = std::min(s.size(), cap - 1);
+    std::memcpy(out, s.data(), n);
+    out[n] = '\0';
+}
+
+}  // namespace
+
+}  // namespace aes::fsel
+
+int16_t fsel_input(char* path, char* sel, int16_t* button) {
+    if (!path || !sel) return 0;
+    aes::fsel::Dialog dialog(path, sel);
+    const int16_t b = dialog.run();
+    aes::fsel::copy_out(dialog.dir_text(), path, GEM_PATH_MAX);
+    aes::fsel::copy_out(dialog.sel_text(), sel, GEM_NAME_MAX);
+    if (button) *button = b;
+    return 1;
+}

@@ -1,0 +1,32 @@
+// What the file selector lists: a directory specification split into its
+// folder and its pattern, and the folder's entries that match.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace aes::fsel {
+
+// "C:\home\ann\ICONS\*.IC?" is the folder "C:\home\ann\ICONS\" and the pattern "*.IC?".
+struct DirSpec {
+    std::string folder;   // DOS form, always ending in a backslash
+    std::string pattern;  // "*.*" when none was given
+    std::string text() const { return folder + pattern; }
+};
+
+// Splits a specification; an empty one means the current directory and "*.*".
+DirSpec split_spec(const std::string& spec);
+
+struct Entry {
+    std::string name;
+    bool is_dir = false;
+};
+
+// Folders (the parent ".." first, below a drive's root) then the files that
+// match, each group sorted by name without regard to case. A folder that
+// cannot be read gives only the way back up.
+std::vector<Entry> list_folder(const DirSpec& spec);
+
+// The specification one folder down (name) or up (".."), pattern kept.
+DirSpec enter(const DirSpec& spec, const std::string& name);
+
+}  // namespace aes::fsel

@@ -1,0 +1,43 @@
+// The menu tree as the menu modules see it: which tree is in the bar, its
+// titles and the drop-down box that belongs to each.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "gem/gem.h"
+
+namespace aes::menu {
+
+// Fixed places in a menu tree: the root covers the screen, the bar is its
+// first child, the titles live in the "active" box inside the bar.
+constexpr int16_t BAR = 1;
+constexpr int16_t ACTIVE = 2;
+constexpr int16_t FIRST_TITLE = 3;
+
+// The tree shown in the bar, or nullptr.
+OBJECT* shown();
+void set_shown(OBJECT* tree);
+
+// Room in an item's string for menu_text (its length when first written).
+size_t text_room(const OBJECT* tree, int16_t item, const char* str);
+void forget_text_room();
+
+// Screen rectangle of an object, from objc_offset.
+GRECT obj_rect(OBJECT* tree, int16_t obj);
+
+// Title under (x, y), or -1.
+int16_t title_at(OBJECT* tree, int16_t x, int16_t y);
+// Drop-down box of a title (the title's place among the titles picks the box
+// at the same place under the root's last child), or -1.
+int16_t box_of(OBJECT* tree, int16_t title);
+
+// Redraws the bar (and the line under it) inside clip.
+void draw_bar(OBJECT* tree, const GRECT& clip);
+
+// Area to save under a dropped box: the box with its frame, shadow and outline.
+GRECT box_save_rect(OBJECT* tree, int16_t box);
+
+bool intersect(const GRECT& a, const GRECT& b, GRECT& out);
+bool contains(const GRECT& r, int16_t x, int16_t y);
+
+}  // namespace aes::menu

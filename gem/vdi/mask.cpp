@@ -1,0 +1,63 @@
+// Collecting the pixels of one drawing and painting them once.
+#include <cstdlib>
+
+#include "gem/vdi/screen.h"
+#include "gem/vdi/vdi_internal.h"
+
+namespace vdi {
+
+Mask::Mask(int ax1, int ay1, int ax2, int ay2) : x1(ax1), y1(ay1), x2(ax2), y2(ay2) {
+    if (x1 > x2 || y1 > y2) {
+        x2 = x1 - 1;  // empty
+        y2 = y1 - 1;
+        return;
+    }
+    cells.assign(size_t(x2 - x1 + 1) * size_t(y2 - y1 + 1), NONE);
+}
+
+void Mask::paint(const Workstation& w, uint8_t colour) const {
+    if (cells.empty()) return;
+    uint8_t* screen = gemscreen::pixels();
+    const size_t width = size_t(x2 - x1 + 1);
+    for (int y = y1; y <= y2; ++y) {
+        const uint16_t pattern = fill_row(w, y);
+        const uint8_t* row = &cells[size_t(y - y1) * width];
+        uint8_t* out = screen + size_t(y) * gemscreen::W;
+        for (int x = x1; x <= x2; ++x) {
+            const uint8_t c = row[x - x1];
+            if (c == NONE) continue;
+            const bool bit = c == ON || (c == FILL && (pattern & (0x8000 >> (x & 15))));
+            apply_mode(out[x], bit, colour, w.mode);
+        }
+    }
+    gemscreen::mark_dirty(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+}
+
+void mask_line(Mask& m, int x0, int y0, int x1, int y1, uint16_t pattern, int& bit, bool skip_first,
+               int width) {
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const bool flat = dx >= dy;
+    const int half = width / 2;
+    int err = dx - dy;
+    int x = x0, y = y0;
+    bool first = true;
+    for (;;) {
+        if (!(first && skip_first)) {
+            const bool on = width > 1 || (pattern & (0x8000 >> (bit & 15))) != 0;
+            ++bit;
+            for (int k = -half; k <= half; ++k) {
+                // Wide lines grow across their direction.
+                if (flat) m.set(x, y + k, on ? Mask::ON : Mask::OFF);
+                else m.set(x + k, y, on ? Mask::ON : Mask::OFF);
+            }
+        }
+        first = false;
+        if (x == x1 && y == y1) break;
+        const int e2 = 2 * err;
+        if (e2 > -dy) { err -= dy; x += sx; }
+        if (e2 < dx) { err += dx; y += sy; }
+    }
+}
+
+}  // namespace vdi

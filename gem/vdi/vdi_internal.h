@@ -1,0 +1,116 @@
+// What the VDI's own files share: the workstation table, clipping and the
+// pixel rules of the writing modes. Not for the program.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vdi {
+
+// A clip rectangle in inclusive screen corners.
+struct Clip {
+    bool on = false;
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The attributes of one workstation (the physical one or a virtual one).
+struct Workstation {
+    bool open = false;
+    int16_t mode = 1;          // writing mode 1-4
+    int16_t fill_interior = 0; // 0 hollow, 1 solid, 2 pattern, 3 hatch, 4 user
+    int16_t fill_style = 1;
+    int16_t fill_color = 1;
+    int16_t perimeter = 1;
+    int16_t line_type = 1;
+    int16_t line_width = 1;
+    int16_t line_color = 1;
+    uint16_t line_udsty = 0xFFFF;
+    int16_t text_color = 1;
+    int16_t text_font = 0;     // 0 system font, 1 small font
+    int16_t text_hor = 0;      // 0 left, 1 centre, 2 right
+    int16_t text_vert = 0;     // 0 baseline ... 5 top
+    Clip clip;
+};
+
+constexpr int16_t PHYS_HANDLE = 1;
+constexpr int MAX_WORKSTATIONS = 32;  // handles 1 .. MAX_WORKSTATIONS - 1
+
+// The workstation of an open handle, or nullptr.
+Workstation* ws(int16_t handle);
+
+// The rectangle drawing may touch: the clip (when on) within the screen.
+// False when nothing of the screen is left.
+bool drawable_area(const Workstation& w, int& x1, int& y1, int& x2, int& y2);
+
+// The colour that inverting a pixel gives. The display inverts its hardware
+// pixel value (all four planes); on the PC VGA palette that turns white into
+// black and each colour into its complement, which is what XOR drawing shows.
+uint8_t invert_colour(uint8_t index);
+
+// One pixel under writing mode `mode`: bit set or clear of the source.
+inline void apply_mode(uint8_t& pixel, bool bit, uint8_t colour, int16_t mode) {
+    switch (mode) {
+        case 2:  // transparent
+            if (bit) pixel = colour;
+            break;
+        case 3:  // XOR
+            if (bit) pixel = invert_colour(pixel);
+            break;
+        case 4:  // reverse transparent
+            if (!bit) pixel = colour;
+            break;
+        default:  // replace: clear bits in the background colour 0
+            pixel = bit ? colour : 0;
+            break;
+    }
+}
+
+// Hides of the pointer not yet matched by a show; reset when the screen opens.
+int& pointer_hides();
+
+// Clip state of a workstation, so that helpers outside the VDI can copy
+// without the caller's clip and put it back afterwards.
+Clip get_clip(int16_t handle);
+void set_clip(int16_t handle, const Clip& clip);
+
+// Line style word of a workstation (bit 15 = first pixel).
+uint16_t line_pattern(const Workstation& w);
+
+// The fill pattern row of screen row y (bit 15 = pixels at x mod 16 == 0):
+// patterns are aligned to the screen, so neighbouring fills join up.
+uint16_t fill_row(const Workstation& w, int y);
+
+// Pixels of one drawing, collected before they are painted so that a pixel
+// reached twice (polyline joints, a perimeter over its fill) is painted once.
+struct Mask {
+    enum : uint8_t { NONE = 0, OFF = 1, ON = 2, FILL = 3 };
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // inclusive screen corners it covers
+    std::vector<uint8_t> cells;
+    Mask(int ax1, int ay1, int ax2, int ay2);
+    void set(int x, int y, uint8_t v) {
+        if (x < x1 || x > x2 || y < y1 || y > y2) return;
+        uint8_t& c = cells[size_t(y - y1) * size_t(x2 - x1 + 1) + size_t(x - x1)];
+        if (v > c) c = v;
+    }
+    // Paints the collected pixels in colour: ON and OFF as line bits, FILL with
+    // the workstation's fill pattern, all in its writing mode.
+    void paint(const Workstation& w, uint8_t colour) const;
+};
+// A straight line of one-pixel width into the mask; `pattern` is the line
+// style word and `bit` the running position in it (kept across segments).
+void mask_line(Mask& m, int x0, int y0, int x1, int y1, uint16_t pattern, int& bit, bool skip_first,
+               int width = 1);
+
+// --- Fonts (fonts.cpp) ---
+struct Font {
+    int width = 0;       // cell width in pixels (at most 16)
+    int height = 0;      // cell height
+    int ascent = 0;      // rows from the cell top to the baseline
+    uint16_t rows[256][16] = {};  // glyph rows, bit 15 = leftmost pixel
+};
+// Loads the system and the small font from the host's font files; false when
+// one of them cannot be read.
+bool load_fonts();
+const Font& font(int index);  // 0 system font, 1 small font
+
+}  // namespace vdi
