@@ -94,6 +94,8 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
         case gemhost::EventType::Release: g_ptr.buttons = int16_t(g_ptr.buttons & ~button_bit(ev.button)); break;
         case gemhost::EventType::Key: g_ptr.kstate = int16_t(ev.shift); break;
         case gemhost::EventType::Quit: {
+            // The host window is going: no button stays held, so no drag waits for a release.
+            g_ptr.buttons = 0;
             const int16_t msg[8] = {AP_TERM, 0, 0, 0, 0, 0, 0, 0};
             post_message(msg);
             break;

@@ -86,6 +86,17 @@ TEST_F(Events, MouseRectangleEntryAndExit) {
     EXPECT_EQ(r.mx, 460);
 }
 
+// A program that polls a condition which already holds gets it at once; asked
+// again with nothing new, the AES waits for something to happen (here the timer).
+TEST_F(Events, PollingAHeldConditionWaitsTheSecondTime) {
+    const GRECT desk{0, 19, 640, 461};
+    const uint32_t t0 = host.now_ms();
+    EXPECT_EQ(wait(MU_M1, 0, 0, 500, desk, 0).which, MU_M1);
+    EXPECT_EQ(host.now_ms(), t0);
+    EXPECT_EQ(wait(MU_M1, 0, 0, 500, desk, 0).which, MU_M1 | MU_TIMER);
+    EXPECT_GE(host.now_ms() - t0, 500u);
+}
+
 TEST_F(Events, TimerLetsTheTimePass) {
     const uint32_t before = host.now_ms();
     EXPECT_EQ(wait(MU_KEYBD, 0, 0, 70000).which, MU_TIMER);  // above 16 bits of milliseconds

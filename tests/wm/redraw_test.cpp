@@ -1,5 +1,6 @@
 // What opening, closing, moving, sizing and topping ask the application to
 // redraw, and what the AES paints itself.
+#include "gem/aes/aes_internal.h"
 #include "gem/vdi/screen.h"
 #include "tests/wm/wm_fixture.h"
 
@@ -88,6 +89,25 @@ TEST_F(Redraw, ToppingAsksForTheHiddenPartOnly) {
     int16_t top, d;
     wind_get(0, WF_TOP, &top, &d, &d, &d);
     EXPECT_EQ(top, a);
+}
+
+// What a dialog covered: desktop and frames repainted, each window asked for its share.
+TEST_F(Redraw, AreaOfAFinishedDialogIsAskedForFromEveryWindowInIt) {
+    const int16_t a = open_window(NAME | MOVER, {50, 50, 300, 200});
+    const int16_t b = open_window(NAME | MOVER, {200, 150, 300, 200});
+    messages();
+    const GRECT dialog{150, 100, 300, 150};
+    uint8_t& desk_pixel = gemscreen::pixels()[size_t(120) * SCREEN_W + 420];
+    desk_pixel = RED;  // what the dialog left on the desktop
+    aes::wm_redraw_area(dialog);
+    EXPECT_NE(desk_pixel, RED);
+    const std::vector<Msg> m = messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].handle(), b);
+    EXPECT_EQ(m[0].rect(), and_of(work_of(b), dialog));
+    EXPECT_EQ(m[1].handle(), a);
+    // a's part of the dialog area not under b: its bounding box.
+    EXPECT_EQ(m[1].rect(), and_of(work_of(a), dialog));
 }
 
 TEST_F(Redraw, RedrawsForOneWindowMergeAndNoneIsLost) {
