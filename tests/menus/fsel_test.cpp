@@ -98,6 +98,12 @@ TEST_F(FselTest, FolderThatCannotBeReadListsEmpty) {
     for (const std::string& spec : {dos(root) + "\\missing\\*.*", dos(root) + "\\b.icn\\*.*"})
         EXPECT_EQ(names(aes::fsel::list_folder(aes::fsel::split_spec(spec))), std::vector<std::string>{".."});
     EXPECT_TRUE(aes::fsel::list_folder(aes::fsel::split_spec("Q:\\*.*")).empty());  // no such drive
+    if (geteuid() != 0) {  // permissions do not stop the superuser
+        fs::permissions(root / "alpha", fs::perms::none);
+        EXPECT_EQ(names(aes::fsel::list_folder(aes::fsel::split_spec(dos(root) + "\\alpha\\*.*"))),
+                  std::vector<std::string>{".."});
+        fs::permissions(root / "alpha", fs::perms::owner_all);
+    }
 }
 
 TEST_F(FselTest, TenThousandFilesListSorted) {
