@@ -5,6 +5,16 @@
 #include "format_fixtures.h"
 #include "formats/validate_doc.h"
 #include "gem/dos/dos.h"
+#include "tests/support/gem_session.h"
+
+class ValidateDoc : public testing::Test {
+protected:
+    GemSession gem;
+};
+class ValidateDocDeathTest : public testing::Test {
+protected:
+    GemSession gem;
+};
 
 namespace {
 
@@ -30,7 +40,7 @@ std::string log_text() {
 
 }  // namespace
 
-TEST(ValidateDoc, SoundDocumentsPass) {
+TEST_F(ValidateDoc, SoundDocumentsPass) {
     const int16_t empty = fresh_doc();
     validate_doc(empty, "Load ICN file");
     const int16_t doc = doc_of_three();
@@ -42,7 +52,7 @@ TEST(ValidateDoc, SoundDocumentsPass) {
     SUCCEED();
 }
 
-TEST(ValidateDocDeathTest, FirstFailingCheckIsLoggedAndEndsTheProgram) {
+TEST_F(ValidateDocDeathTest, FirstFailingCheckIsLoggedAndEndsTheProgram) {
     std::remove((dos_state_dir() + "/gemapp.log").c_str());
     const int16_t doc = doc_of_three();
     DOCWIN& d = doc_win[doc];
@@ -61,7 +71,7 @@ TEST(ValidateDocDeathTest, FirstFailingCheckIsLoggedAndEndsTheProgram) {
     d.icons[0].ib_pdata = reinterpret_cast<int16_t*>(d.bits);
 }
 
-TEST(ValidateDocDeathTest, ObjectOutsideTheIconArrayGivesItsAddresses) {
+TEST_F(ValidateDocDeathTest, ObjectOutsideTheIconArrayGivesItsAddresses) {
     std::remove((dos_state_dir() + "/gemapp.log").c_str());
     const int16_t doc = doc_of_three();
     DOCWIN& d = doc_win[doc];
