@@ -1,4 +1,6 @@
 // form_do driven by real clicks and keys on the headless host.
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "objects_fixture.h"
@@ -176,6 +178,45 @@ TEST_F(FormTest, FormCenterCentresBelowTheMenuBar) {
     EXPECT_EQ(y, d[ROOT].ob_y - 3);
     EXPECT_EQ(w, 406);
     EXPECT_EQ(h, 206);
+}
+
+}  // namespace
+
+namespace {
+
+class FormDialTest : public ObjectsTest {
+protected:
+    // Messages waiting now, without waiting for more.
+    std::vector<std::array<int16_t, 8>> messages() {
+        std::vector<std::array<int16_t, 8>> out;
+        for (;;) {
+            std::array<int16_t, 8> m{};
+            int16_t d;
+            if (!(evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m.data(), 0, 0, &d, &d, &d,
+                             &d, &d, &d) & MU_MESAG))
+                return out;
+            out.push_back(m);
+        }
+    }
+};
+
+TEST_F(FormDialTest, FinishAsksTheWindowsUnderTheAreaToRedraw) {
+    const int16_t h = wind_create(NAME, 0, 19, 640, 461);
+    ASSERT_GT(h, 0);
+    wind_open(h, 50, 50, 400, 300);
+    messages();
+    int16_t wx, wy, ww, wh;
+    wind_get(h, WF_WORKXYWH, &wx, &wy, &ww, &wh);
+    form_dial(FMD_FINISH, 0, 0, 0, 0, 100, 100, 120, 80);
+    const auto got = messages();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0][0], WM_REDRAW);
+    EXPECT_EQ(got[0][3], h);
+    // The area, within the work area.
+    EXPECT_EQ(got[0][4], 100);
+    EXPECT_EQ(got[0][5], std::max<int16_t>(100, wy));
+    EXPECT_EQ(got[0][6], 120);
+    EXPECT_EQ(got[0][4 + 1] + got[0][7], 180);
 }
 
 }  // namespace
