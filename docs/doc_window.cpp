@@ -7,8 +7,7 @@
 #include "docs/doc_store.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
-
-void pick_current();
+#include "shell/routing.h"
 
 int16_t cascade_x = 0;
 int16_t cascade_y = 0;

@@ -52,13 +52,15 @@ bool button_holds(const Request& q) {
 bool screen_manager_active() { return !screen_locked() && !mouse_owned(); }
 
 // After a press in the wanted state: counts further presses within the
-// double-click time, until the pointer moves away or the count is reached.
+// double-click time, until that time is over or the pointer moves away.
 int16_t count_clicks(const Request& q) {
     int16_t count = 1;
     const int16_t x0 = g_ptr.x, y0 = g_ptr.y;
     uint32_t deadline = now_ms() + DCLICK_MS[g_dclick_rate];
     bool held = true;
-    while (count < (q.bclicks & 0xFF)) {
+    // The wait runs its full time even once the count is reached, so that the
+    // last release belongs to this event and does not start another.
+    for (;;) {
         const uint32_t now = now_ms();
         if (now >= deadline) break;
         gemhost::Event ev;
@@ -67,7 +69,7 @@ int16_t count_clicks(const Request& q) {
             if (g_keys.size() < KEY_LIMIT) g_keys.push_back(ev.key);
         } else if (ev.type == gemhost::EventType::Press || ev.type == gemhost::EventType::Release) {
             const bool now_held = button_holds(q);
-            if (now_held && !held) {
+            if (now_held && !held && count < (q.bclicks & 0xFF)) {
                 ++count;
                 deadline += 50;
             }
@@ -92,6 +94,8 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
         case gemhost::EventType::Release: g_ptr.buttons = int16_t(g_ptr.buttons & ~button_bit(ev.button)); break;
         case gemhost::EventType::Key: g_ptr.kstate = int16_t(ev.shift); break;
         case gemhost::EventType::Quit: {
+            // The host window is going: no button stays held, so no drag waits for a release.
+            g_ptr.buttons = 0;
             const int16_t msg[8] = {AP_TERM, 0, 0, 0, 0, 0, 0, 0};
             post_message(msg);
             break;

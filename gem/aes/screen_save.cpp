@@ -9,11 +9,6 @@
 namespace aes {
 namespace {
 
-int16_t copy_handle() {
-    const int16_t h = vdi();
-    return vdi::ws(h) ? h : vdi::PHYS_HANDLE;
-}
-
 // The save buffer as a four-plane device form of the rectangle's size.
 MFDB buffer_form(const SavedArea& a) {
     const int16_t words = int16_t((a.r.g_w + 15) / 16);
@@ -22,7 +17,8 @@ MFDB buffer_form(const SavedArea& a) {
 
 // A copy between the screen and the buffer, whatever clip the AES has set.
 void copy(const int16_t pxy[8], MFDB* src, MFDB* dst) {
-    const int16_t h = copy_handle();
+    // The screen workstation itself: open whenever the AES is.
+    const int16_t h = vdi::PHYS_HANDLE;
     const vdi::Clip saved = vdi::get_clip(h);
     vdi::set_clip(h, vdi::Clip{});
     vro_cpyfm(h, S_ONLY, pxy, src, dst);

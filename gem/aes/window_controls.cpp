@@ -103,7 +103,7 @@ bool wm_press(int16_t x, int16_t y) {
         if (top) send(WM_UNTOPPED, top);
         send(WM_TOPPED, handle);
     } else {
-        const Part part = part_at(layout(*w), w->kind, true, x, y);
+        const Part part = part_at(layout(*w), true, x, y);
         if (part == Part::Work) return false;
         act_on_top(handle, *w, part, y, x);
     }

@@ -128,7 +128,7 @@ Layout layout(const Window& w) {
     return l;
 }
 
-Part part_at(const Layout& l, int16_t kind, bool top, int16_t x, int16_t y) {
+Part part_at(const Layout& l, bool top, int16_t x, int16_t y) {
     if (!rect_contains(l.frame, x, y)) return Part::None;
     if (rect_contains(l.work, x, y)) return Part::Work;
     // Only the top window shows (and so offers) its controls.
@@ -148,7 +148,6 @@ Part part_at(const Layout& l, int16_t kind, bool top, int16_t x, int16_t y) {
     if (rect_contains(l.right, x, y)) return Part::Right;
     if (rect_contains(l.helev, x, y)) return Part::HElevator;
     if (rect_contains(l.htrack, x, y)) return Part::HTrack;
-    (void)kind;
     return Part::Border;
 }
 

@@ -86,7 +86,7 @@ struct Layout {
 };
 
 Layout layout(const Window& w);
-Part part_at(const Layout& l, int16_t kind, bool top, int16_t x, int16_t y);
+Part part_at(const Layout& l, bool top, int16_t x, int16_t y);
 // Elevator length and offset along a track (minimum one box), and back.
 int16_t elevator_length(int16_t track, int16_t size, int16_t minimum);
 int16_t elevator_offset(int16_t track, int16_t length, int16_t pos);

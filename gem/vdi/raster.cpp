@@ -1,6 +1,7 @@
 // Bitmap forms: conversion between standard and device form, and copies
 // between the screen and forms in memory.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 

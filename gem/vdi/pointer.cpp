@@ -1,5 +1,4 @@
-// The pointer: its state, and hiding and showing it.
-#include "gem/aes/aes_internal.h"
+// Hiding and showing the pointer, counted.
 #include "gem/host/host.h"
 #include "gem/vdi.h"
 #include "gem/vdi/vdi_internal.h"
@@ -9,14 +8,6 @@ void tell_host(bool visible) {
     if (gemhost::installed()) gemhost::current().show_pointer(visible);
 }
 }  // namespace
-
-void vq_mouse(int16_t handle, int16_t* status, int16_t* x, int16_t* y) {
-    int16_t px = 0, py = 0, buttons = 0, kstate = 0;
-    if (vdi::ws(handle) != nullptr) aes::mouse_state(&px, &py, &buttons, &kstate);
-    if (status) *status = buttons;
-    if (x) *x = px;
-    if (y) *y = py;
-}
 
 void v_hide_c(int16_t handle) {
     if (vdi::ws(handle) == nullptr) return;
