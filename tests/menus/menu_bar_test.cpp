@@ -208,4 +208,13 @@ TEST_F(MenuBarTest, RemovingTheBarGivesTheDesktopBack) {
     EXPECT_FALSE(state(T_FILE, SELECTED));
 }
 
+TEST(MenuText, KeepsToTheRoomTheItemStringHas) {
+    char item[] = "  Open  ";
+    OBJECT tree[1] = {{-1, -1, -1, G_STRING, LASTOB, NORMAL, str(item), 0, 0, 64, 16}};
+    menu_text(tree, 0, "  Shut");
+    EXPECT_STREQ(item, "  Shut  ");
+    menu_text(tree, 0, "  Open again, and longer");  // the string has room for 8 characters
+    EXPECT_STREQ(item, "  Open a");
+}
+
 }  // namespace
