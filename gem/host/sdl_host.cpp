@@ -1,0 +1,291 @@
+// The SDL2 host: a window showing the 640 x 480 screen scaled by a whole
+// number, the host's own pointer shapes, and input translated to what GEM
+// expects. Nothing here polls: waiting for input sleeps in SDL.
+#include "gem/host/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "gem/gem.h"
+#include "gem/host/sdl_keys.h"
+#include "gem/vdi/screen.h"
+
+namespace gemhost {
+namespace {
+
+constexpr int kMaxScale = 3;
+
+// The largest whole scale at which the screen fits the display, 1 to 3.
+int pick_scale() {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0) return 1;
+    int s = kMaxScale;
+    while (s > 1 && (gemscreen::W * s > r.w || gemscreen::H * s > r.h)) --s;
+    return s;
+}
+
+class SdlHost : public Host {
+public:
+    SdlHost() : shown_(size_t(gemscreen::W) * gemscreen::H, 0) {}
+    ~SdlHost() override { close_display(); }
+
+    bool open_display() override;
+    void close_display() override;
+    void present(const uint8_t* pixels, int x, int y, int w, int h) override;
+    bool next_event(Event& ev, int32_t timeout_ms) override;
+    uint32_t now_ms() override { return SDL_GetTicks(); }
+    void set_pointer(int16_t shape, const MFORM* form) override;
+    void show_pointer(bool visible) override { want_visible_ = visible; }
+
+private:
+    void paint(int x, int y, int w, int h);
+    void repaint_all();
+    bool translate(const SDL_Event& e, Event& ev);
+    void apply_pointer_visibility();
+    SDL_Cursor* system_cursor(SDL_SystemCursor id);
+    SDL_Cursor* user_cursor(const MFORM& form);
+
+    SDL_Window* window_ = nullptr;
+    int scale_ = 1;                    // window points per screen pixel
+    std::vector<uint8_t> shown_;       // the screen as last presented, for exposures
+    std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors_{};
+    SDL_Cursor* user_ = nullptr;
+    int16_t shape_ = -1;
+    bool want_visible_ = true;
+    bool visible_ = true;
+    int16_t mx_ = 0, my_ = 0;          // pointer in screen pixels
+};
+
+bool SdlHost::open_display() {
+    if (window_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    scale_ = pick_scale();
+    window_ = SDL_CreateWindow("TAMBEX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gemscreen::W * scale_,
+                               gemscreen::H * scale_, 0);
+    if (!window_ || !SDL_GetWindowSurface(window_)) {
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    std::fill(shown_.begin(), shown_.end(), uint8_t(0));
+    repaint_all();
+    shape_ = -1;
+    set_pointer(ARROW, nullptr);
+    return true;
+}
+
+void SdlHost::close_display() {
+    if (!window_) return;
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    for (SDL_Cursor*& c : cursors_) {
+        if (c) SDL_FreeCursor(c);
+        c = nullptr;
+    }
+    if (user_) SDL_FreeCursor(user_);
+    user_ = nullptr;
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Writes screen pixels of (x, y, w, h) into the window surface, each one
+// scale x scale, in the surface's own pixel format.
+void SdlHost::paint(int x, int y, int w, int h) {
+    SDL_Surface* surf = SDL_GetWindowSurface(window_);
+    if (!surf) return;
+    // A high-density display may give more surface pixels than window points.
+    const int s = std::max(1, std::min(surf->w / gemscreen::W, surf->h / gemscreen::H));
+    uint32_t colour[16];
+    for (int i = 0; i < 16; ++i)
+        colour[i] = SDL_MapRGB(surf->format, gemscreen::palette[i][0], gemscreen::palette[i][1], gemscreen::palette[i][2]);
+    const int bpp = surf->format->BytesPerPixel;
+    if (SDL_MUSTLOCK(surf) && SDL_LockSurface(surf) != 0) return;
+    for (int row = y; row < y + h; ++row) {
+        const uint8_t* src = shown_.data() + size_t(row) * gemscreen::W;
+        for (int k = 0; k < s; ++k) {
+            const int sy = row * s + k;
+            if (sy >= surf->h) break;
+            uint8_t* dst = static_cast<uint8_t*>(surf->pixels) + size_t(sy) * size_t(surf->pitch);
+            for (int col = x; col < x + w; ++col) {
+                const uint32_t c = colour[src[col] & 15];
+                for (int j = 0; j < s; ++j) {
+                    const int sx = col * s + j;
+                    if (sx >= surf->w) break;
+                    uint8_t* p = dst + size_t(sx) * size_t(bpp);
+                    if (bpp == 4) std::memcpy(p, &c, 4);
+                    else if (bpp == 2) { const uint16_t c16 = uint16_t(c); std::memcpy(p, &c16, 2); }
+                    else std::memcpy(p, &c, size_t(bpp));  // little-endian host: low bytes first
+                }
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surf)) SDL_UnlockSurface(surf);
+    const SDL_Rect r{x * s, y * s, w * s, h * s};
+    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+}
+
+void SdlHost::repaint_all() { paint(0, 0, gemscreen::W, gemscreen::H); }
+
+void SdlHost::present(const uint8_t* pixels, int x, int y, int w, int h) {
+    // Clip to the screen: a caller's rectangle never reaches outside it here.
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(gemscreen::W, x + w), y1 = std::min(gemscreen::H, y + h);
+    if (!window_ || x0 >= x1 || y0 >= y1) return;
+    for (int row = y0; row < y1; ++row) {
+        const size_t off = size_t(row) * gemscreen::W + size_t(x0);
+        std::memcpy(shown_.data() + off, pixels + off, size_t(x1 - x0));
+    }
+    paint(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool SdlHost::translate(const SDL_Event& e, Event& ev) {
+    ev = Event{};
+    ev.time_ms = e.common.timestamp;
+    ev.shift = sdl_shift_state(uint16_t(SDL_GetModState()));
+    auto at = [this](int wx, int wy) {
+        mx_ = int16_t(std::clamp(wx / scale_, 0, gemscreen::W - 1));
+        my_ = int16_t(std::clamp(wy / scale_, 0, gemscreen::H - 1));
+    };
+    switch (e.type) {
+    case SDL_QUIT:
+        ev.type = EventType::Quit;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            ev.type = EventType::Quit;
+            break;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            repaint_all();  // the window system lost our pixels; ours are kept
+        return false;
+    case SDL_MOUSEMOTION:
+        at(e.motion.x, e.motion.y);
+        ev.type = EventType::Motion;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return false;
+        at(e.button.x, e.button.y);
+        ev.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::Press : EventType::Release;
+        ev.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+        break;
+    case SDL_KEYDOWN: {
+        // The layout's character comes as text right behind its key.
+        char typed = 0;
+        SDL_Event text;
+        if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+            text.type == SDL_TEXTINPUT) {
+            SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+            if (text.text.text[0] && !text.text.text[1]) typed = text.text.text[0];
+        }
+        ev.key = sdl_bios_key_typed(e.key.keysym.sym, e.key.keysym.mod, typed);
+        ev.shift = sdl_shift_state(e.key.keysym.mod);
+        if (!ev.key) return false;
+        ev.type = EventType::Key;
+        break;
+    }
+    default:
+        return false;
+    }
+    ev.x = mx_;
+    ev.y = my_;
+    return true;
+}
+
+bool SdlHost::next_event(Event& ev, int32_t timeout_ms) {
+    if (!window_) return false;
+    apply_pointer_visibility();
+    const uint32_t start = SDL_GetTicks();
+    for (;;) {
+        SDL_Event e;
+        int got;
+        if (timeout_ms < 0) {
+            got = SDL_WaitEvent(&e);
+        } else {
+            const uint32_t spent = SDL_GetTicks() - start;
+            if (spent >= uint32_t(timeout_ms)) got = SDL_PollEvent(&e);
+            else got = SDL_WaitEventTimeout(&e, int(uint32_t(timeout_ms) - spent));
+        }
+        if (!got) return false;
+        if (translate(e, ev)) return true;
+    }
+}
+
+// Hiding the pointer only matters to a pointer drawn into the screen; ours is
+// the window system's, so a hide and show between two waits changes nothing.
+void SdlHost::apply_pointer_visibility() {
+    if (want_visible_ == visible_) return;
+    visible_ = want_visible_;
+    SDL_ShowCursor(visible_ ? SDL_ENABLE : SDL_DISABLE);
+}
+
+SDL_Cursor* SdlHost::system_cursor(SDL_SystemCursor id) {
+    if (!cursors_[id]) cursors_[id] = SDL_CreateSystemCursor(id);
+    return cursors_[id];
+}
+
+// A GEM pointer form as a colour cursor: mask pixels in mf_bg, data pixels
+// in mf_fg, drawn at the window's scale.
+SDL_Cursor* SdlHost::user_cursor(const MFORM& form) {
+    const int s = scale_;
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 16 * s, 16 * s, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surf) return nullptr;
+    const uint8_t* fg = gemscreen::palette[form.mf_fg & 15];
+    const uint8_t* bg = gemscreen::palette[form.mf_bg & 15];
+    const uint32_t fg_c = SDL_MapRGBA(surf->format, fg[0], fg[1], fg[2], 255);
+    const uint32_t bg_c = SDL_MapRGBA(surf->format, bg[0], bg[1], bg[2], 255);
+    for (int y = 0; y < 16 * s; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + size_t(y) * size_t(surf->pitch));
+        for (int x = 0; x < 16 * s; ++x) {
+            const uint16_t bit = uint16_t(0x8000u >> (x / s));
+            uint32_t c = 0;  // transparent
+            if (form.mf_mask[y / s] & bit) c = bg_c;
+            if (form.mf_data[y / s] & bit) c = fg_c;
+            row[x] = c;
+        }
+    }
+    const int hx = std::clamp(int(form.mf_xhot), 0, 15) * s;
+    const int hy = std::clamp(int(form.mf_yhot), 0, 15) * s;
+    SDL_Cursor* c = SDL_CreateColorCursor(surf, hx, hy);
+    SDL_FreeSurface(surf);
+    return c;
+}
+
+void SdlHost::set_pointer(int16_t shape, const MFORM* form) {
+    if (!window_) return;
+    if (shape == shape_ && shape != USER_DEF) return;
+    SDL_Cursor* c = nullptr;
+    if (shape == USER_DEF && form) {
+        SDL_Cursor* made = user_cursor(*form);
+        if (made) {
+            SDL_SetCursor(made);
+            if (user_) SDL_FreeCursor(user_);
+            user_ = made;
+            shape_ = shape;
+            return;
+        }
+    }
+    switch (shape) {
+    case TEXT_CRSR: c = system_cursor(SDL_SYSTEM_CURSOR_IBEAM); break;
+    case HOURGLASS: c = system_cursor(SDL_SYSTEM_CURSOR_WAIT); break;
+    case POINT_HAND: c = system_cursor(SDL_SYSTEM_CURSOR_HAND); break;
+    case FLAT_HAND: c = system_cursor(SDL_SYSTEM_CURSOR_HAND); break;
+    case THIN_CROSS: c = system_cursor(SDL_SYSTEM_CURSOR_CROSSHAIR); break;
+    case THICK_CROSS: c = system_cursor(SDL_SYSTEM_CURSOR_CROSSHAIR); break;
+    case OUTLN_CROSS: c = system_cursor(SDL_SYSTEM_CURSOR_SIZEALL); break;
+    default: c = system_cursor(SDL_SYSTEM_CURSOR_ARROW); break;  // unknown shapes are the arrow
+    }
+    if (c) SDL_SetCursor(c);
+    shape_ = shape;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> make_sdl_host() { return std::make_unique<SdlHost>(); }
+
+}  // namespace gemhost
