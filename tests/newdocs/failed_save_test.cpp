@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -225,6 +227,38 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
         EXPECT_NE(ui::read_bytes(dir.path(c.name)), precious(5000));
         app_.reset();
     }
+}
+
+// Under a file-size limit whose signal nobody ignores, the program is not
+// ended half-way through a save: the write fails, it says so, and neither the
+// file nor a temporary one is left changed. Run in a process of its own.
+TEST(FileSizeLimitSignal, TheProgramLivesOnAndKeepsTheFile) {
+    ui::ScratchDir dir("fsizesignal");
+    const std::vector<uint8_t> set = ico_of(72);  // 23 KB, written back in pieces
+    ui::write_bytes(dir.path("SET.ICO"), set);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit lim{};
+        ::getrlimit(RLIMIT_FSIZE, &lim);
+        lim.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        AppRunner app({dir.path("SET.ICO").string()});
+        if (!app.start() || doc_win[0].icon_count != 72) ::_exit(2);
+        const std::vector<uint8_t> before = app.host.screen();
+        app.host.key(ui::CTRL_S, K_CTRL);
+        if (!app.idle() || app.host.screen() == before) ::_exit(3);  // no alert
+        app.host.key(ui::RETURN);
+        if (!app.idle() || app.host.screen() != before || app.ended()) ::_exit(4);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ui::read_bytes(dir.path("SET.ICO")), set);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"SET.ICO"});
 }
 
 }  // namespace
