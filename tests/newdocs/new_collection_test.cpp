@@ -11,6 +11,7 @@
 #include "docs/sample_icons.h"
 #include "gem/gem.h"
 #include "shell/globals.h"
+#include "shell/helpers.h"
 #include "tests/newdocs/ui.h"
 
 namespace {
@@ -322,6 +323,21 @@ TEST_F(NewCollection, ANinthCollectionIsRefusedWithAnAlert) {
     ASSERT_TRUE(app.idle());
     EXPECT_EQ(docs_in_use(), MAX_DOCS);
     EXPECT_TRUE(app.host.screen() == before) << "everything as it was";
+}
+
+TEST_F(NewCollection, WithoutMemoryForTheIconsNothingIsLeftOpen) {
+    AppRunner& app = start();
+    const std::vector<uint8_t> before = app.host.screen();
+    ui::choose(app, MT_FILE, MI_NEW);
+    OBJECT* t = ui::resource_tree(TREE_NEW);
+    ASSERT_NE(t, nullptr);
+    ui::click(app, t, 4);
+    mem_fail_after(1);  // the store's first buffer
+    ui::click(app, t, 10);
+    mem_fail_after(0);
+    EXPECT_EQ(docs_in_use(), 0);
+    EXPECT_EQ(cur_doc, -1);
+    EXPECT_TRUE(app.host.screen() == before) << "no window and no alert";
 }
 
 }  // namespace
