@@ -1,12 +1,12 @@
 // The GEM desktop icon file: 72 icon records, shared bitmaps addressed by
 // number, and a table of 32 caption addresses relative to an address base.
-#include <climits>
 #include <cstring>
 
 #include "docs/doc_store.h"
 #include "docs/doc_window.h"
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
+#include "formats/stream_window.h"
 #include "formats/validate_doc.h"
 #include "shell/globals.h"
 #include "shell/helpers.h"
@@ -43,23 +43,18 @@ ICONBLK parse_record(const uint8_t* r, int32_t* mask_no, int32_t* data_no) {
 // Reads bitmap `number` into `out`. Bytes the file does not have (a bitmap
 // cut off by the end, or a number that points before the start or past any
 // file) stay 0: transparent pixels, never leftover memory.
-void read_bitmap(FILE* f, int32_t number, int32_t size, uint8_t* out) {
+void read_bitmap(StreamWindow& file, int32_t number, int32_t size, uint8_t* out) {
     std::memset(out, 0, size_t(size));
-    const int64_t at = DESK_BITMAP_BASE + int64_t(number) * size;
-    if (at < 0 || at > LONG_MAX) return;
-    if (std::fseek(f, long(at), SEEK_SET) != 0) return;
-    (void)std::fread(out, 1, size_t(size), f);
+    (void)file.read_at(DESK_BITMAP_BASE + int64_t(number) * size, out, size_t(size));
 }
 
 // Caption at file offset `at`, up to its NUL, the end of the file, or the 77
 // characters caption_buf holds; a longer caption is cut there.
-void read_caption(FILE* f, int16_t at) {
-    caption_buf[0] = '\0';
-    if (at < 0 || std::fseek(f, at, SEEK_SET) != 0) return;
+void read_caption(StreamWindow& file, int16_t at) {
     int n = 0;
-    while (n < CAPTION_BUF_SIZE - 1) {
-        const int c = std::fgetc(f);
-        if (c == EOF || c == 0) break;
+    while (at >= 0 && n < CAPTION_BUF_SIZE - 1) {
+        const int c = file.byte_at(at + n);
+        if (c <= 0) break;
         caption_buf[n++] = char(c);
     }
     caption_buf[n] = '\0';
@@ -68,22 +63,22 @@ void read_caption(FILE* f, int16_t at) {
 }  // namespace
 
 int16_t read_desktop_icons(int16_t doc, FILE* f) {
+    StreamWindow file(f);
     uint8_t head[4];
-    if (std::fread(head, 1, 4, f) != 4) return -1;
+    if (file.read_at(0, head, 4) != 4) return -1;
     const uint16_t a = le_u16(head), b = le_u16(head + 2);
 
     // Addresses become file offsets as signed 16-bit differences from B.
     uint8_t raw_table[DESK_CAPTION_COUNT * 2];
     const int16_t table_at = int16_t(a - b);
-    if (table_at < 0 || std::fseek(f, table_at, SEEK_SET) != 0) return -1;
-    if (std::fread(raw_table, 2, DESK_CAPTION_COUNT, f) != DESK_CAPTION_COUNT) return -1;
+    if (file.read_at(table_at, raw_table, sizeof raw_table) != sizeof raw_table) return -1;
     uint16_t table[DESK_CAPTION_COUNT];
     for (int k = 0; k < DESK_CAPTION_COUNT; ++k) table[k] = le_u16(raw_table + 2 * k);
 
     for (int i = 0; i < DESK_ICON_COUNT; ++i) {
         uint8_t rec[DESK_RECORD_BYTES];
-        if (std::fseek(f, DESK_RECORDS + long(i) * DESK_RECORD_BYTES, SEEK_SET) != 0) return -1;
-        if (std::fread(rec, 1, DESK_RECORD_BYTES, f) != DESK_RECORD_BYTES) return -1;
+        if (file.read_at(DESK_RECORDS + i * DESK_RECORD_BYTES, rec, DESK_RECORD_BYTES) != DESK_RECORD_BYTES)
+            return -1;
         int32_t mask_no = 0, data_no = 0;
         ICONBLK ib = parse_record(rec, &mask_no, &data_no);
 
@@ -95,8 +90,8 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
         }
         auto* planes = static_cast<uint8_t*>(mem_alloc(size_t(2 * size)));
         if (planes == nullptr) return -1;
-        read_bitmap(f, data_no, size, planes);
-        read_bitmap(f, mask_no, size, planes + size);
+        read_bitmap(file, data_no, size, planes);
+        read_bitmap(file, mask_no, size, planes + size);
         ib.ib_pdata = reinterpret_cast<int16_t*>(planes);
         ib.ib_pmask = reinterpret_cast<int16_t*>(planes + size);
 
@@ -104,7 +99,7 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
             std::snprintf(caption_buf, CAPTION_BUF_SIZE, "Drive %d", i + 1);
             ib.ib_char = int16_t((ib.ib_char & 0xFF00) | ('A' + i));
         } else {
-            read_caption(f, int16_t(table[(i - DESK_DRIVE_ICONS) % DESK_CAPTION_COUNT] - b));
+            read_caption(file, int16_t(table[(i - DESK_DRIVE_ICONS) % DESK_CAPTION_COUNT] - b));
         }
         ib.ib_ptext = caption_buf;
 

@@ -139,7 +139,11 @@ private:
     static void show_line(const std::string& text, bool active, size_t cols, char* out) {
         std::string s = text;
         if (active) s += '_';
-        if (s.size() > cols) s = "<" + s.substr(s.size() - (cols - 1));
+        if (cols > 1 && s.size() > cols) {
+            std::string shown(1, '<');
+            shown.append(s, s.size() - (cols - 1), std::string::npos);
+            s.swap(shown);
+        }
         std::memcpy(out, s.data(), s.size());
         out[s.size()] = '\0';
     }

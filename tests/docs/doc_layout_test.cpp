@@ -4,6 +4,12 @@
 #include "docs/doc_window.h"
 #include "shell/globals.h"
 #include "store_fixtures.h"
+#include "tests/support/gem_session.h"
+
+class DocLayout : public testing::Test {
+protected:
+    GemSession gem;
+};
 
 namespace {
 
@@ -19,7 +25,7 @@ int16_t doc_with(int icons, int16_t format, GRECT work) {
 
 }  // namespace
 
-TEST(DocLayout, FourColumnsInFourHundredPixels) {
+TEST_F(DocLayout, FourColumnsInFourHundredPixels) {
     const DOCWIN& d = doc_win[doc_with(72, FMT_DESKTOP, {16, 40, 400, 300})];
     EXPECT_EQ(d.columns, 4);
     EXPECT_EQ(d.content_h, 772);
@@ -38,7 +44,7 @@ TEST(DocLayout, FourColumnsInFourHundredPixels) {
     EXPECT_EQ(doc_win[doc_with(70, FMT_DESKTOP, {16, 40, 400, 300})].content_h, 772);
 }
 
-TEST(DocLayout, ColumnsFollowTheWorkWidth) {
+TEST_F(DocLayout, ColumnsFollowTheWorkWidth) {
     struct Case { int16_t width; int16_t columns; };
     for (const Case& c : {Case{88, 1}, Case{167, 1}, Case{168, 2}, Case{40, 1}, Case{640, 7}}) {
         SCOPED_TRACE(c.width);
@@ -48,7 +54,7 @@ TEST(DocLayout, ColumnsFollowTheWorkWidth) {
     }
 }
 
-TEST(DocLayout, EmptyDocumentsAndTheRootHeight) {
+TEST_F(DocLayout, EmptyDocumentsAndTheRootHeight) {
     const DOCWIN& empty = doc_win[doc_with(0, FMT_NONE, {0, 0, 300, 200})];
     EXPECT_EQ(empty.columns, 0);
     EXPECT_EQ(empty.content_h, 16);
@@ -57,7 +63,7 @@ TEST(DocLayout, EmptyDocumentsAndTheRootHeight) {
     EXPECT_EQ(few.tree[0].ob_height, 200);  // the work area is taller than the grid
 }
 
-TEST(DocLayout, InfoLineNamesTheFormatAndCount) {
+TEST_F(DocLayout, InfoLineNamesTheFormatAndCount) {
     struct Case { int icons; int16_t format; const char* text; };
     const Case cases[] = {
         {1, FMT_DESKTOP, "GEM desktop format. 1 icon."},

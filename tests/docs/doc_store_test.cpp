@@ -6,8 +6,18 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 #include "store_fixtures.h"
+#include "tests/support/gem_session.h"
 
-TEST(DocTable, ClaimsTheLowestFreeSlotCleared) {
+class DocTable : public testing::Test {
+protected:
+    GemSession gem;
+};
+class IconStore : public testing::Test {
+protected:
+    GemSession gem;
+};
+
+TEST_F(DocTable, ClaimsTheLowestFreeSlotCleared) {
     for (int16_t i = 0; i < MAX_DOCS; ++i) doc_free(i);
     for (int16_t i = 0; i < MAX_DOCS; ++i) ASSERT_EQ(doc_alloc(), i);
     std::strcpy(doc_win[3].title, " old ");
@@ -25,7 +35,7 @@ TEST(DocTable, ClaimsTheLowestFreeSlotCleared) {
     for (int16_t i = 0; i < MAX_DOCS; ++i) doc_free(i);
 }
 
-TEST(IconStore, FirstIconCreatesTheFourBuffers) {
+TEST_F(IconStore, FirstIconCreatesTheFourBuffers) {
     const int16_t doc = fresh_doc();
     TestIcon icon(32, 32, 1, "Caption 71");
     ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
@@ -50,7 +60,7 @@ TEST(IconStore, FirstIconCreatesTheFourBuffers) {
     EXPECT_TRUE(o.ob_flags & LASTOB);
 }
 
-TEST(IconStore, StoredIconTakesItsOwnPlacement) {
+TEST_F(IconStore, StoredIconTakesItsOwnPlacement) {
     const int16_t doc = fresh_doc();
     TestIcon narrow(32, 32, 1), wide(48, 24, 2, "twenty characters ok");
     ASSERT_EQ(doc_add_icon(doc, narrow.blk()), 0);
@@ -74,7 +84,7 @@ TEST(IconStore, StoredIconTakesItsOwnPlacement) {
     EXPECT_EQ(d.tree[1].ob_next, 2);
 }
 
-TEST(IconStore, HoldsSeventyTwoIconsOfEitherDesktopSize) {
+TEST_F(IconStore, HoldsSeventyTwoIconsOfEitherDesktopSize) {
     for (int16_t h : {32, 24}) {
         const int16_t w = h == 32 ? 32 : 48;
         const int16_t doc = fresh_doc();
@@ -86,7 +96,7 @@ TEST(IconStore, HoldsSeventyTwoIconsOfEitherDesktopSize) {
     }
 }
 
-TEST(IconStore, DoublingKeepsEveryIconOnItsPlanes) {
+TEST_F(IconStore, DoublingKeepsEveryIconOnItsPlanes) {
     const int16_t doc = fresh_doc();
     std::vector<TestIcon> icons;
     for (uint8_t k = 0; k < 48; ++k) icons.emplace_back(64, 64, k, "Icon " + std::to_string(k));
@@ -101,7 +111,7 @@ TEST(IconStore, DoublingKeepsEveryIconOnItsPlanes) {
     }
 }
 
-TEST(IconStore, CopyWithinTheDocumentWhileItsBuffersMove) {
+TEST_F(IconStore, CopyWithinTheDocumentWhileItsBuffersMove) {
     const int16_t doc = fresh_doc();
     std::vector<TestIcon> icons;
     for (uint8_t k = 0; k < 24; ++k) icons.emplace_back(64, 64, k);
@@ -125,7 +135,7 @@ TEST(IconStore, CopyWithinTheDocumentWhileItsBuffersMove) {
     EXPECT_EQ(d.icons[24].ib_ptext, caption);
 }
 
-TEST(IconStore, SeventyThirdIconIsRefusedAndNothingChanges) {
+TEST_F(IconStore, SeventyThirdIconIsRefusedAndNothingChanges) {
     const int16_t doc = fresh_doc();
     TestIcon icon(32, 32, 3);
     for (int k = 0; k < 72; ++k) ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
@@ -137,7 +147,7 @@ TEST(IconStore, SeventyThirdIconIsRefusedAndNothingChanges) {
     EXPECT_EQ(doc_win[doc].tree[0].ob_tail, 72);
 }
 
-TEST(IconStore, OutOfMemoryLeavesTheDocumentAsItWas) {
+TEST_F(IconStore, OutOfMemoryLeavesTheDocumentAsItWas) {
     const int16_t doc = fresh_doc();
     std::vector<TestIcon> icons;
     for (uint8_t k = 0; k < 25; ++k) icons.emplace_back(64, 64, k);
@@ -159,7 +169,7 @@ TEST(IconStore, OutOfMemoryLeavesTheDocumentAsItWas) {
     doc_free(other);
 }
 
-TEST(IconStore, SizesTheStoreCannotHoldAreRefused) {
+TEST_F(IconStore, SizesTheStoreCannotHoldAreRefused) {
     const int16_t doc = fresh_doc();
     for (auto [w, h] : {std::pair<int16_t, int16_t>{0, 32}, {32, 0}, {-16, 16}, {16, -4}, {24, 24},
                         {512, 512}, {384, 520}}) {
@@ -176,7 +186,7 @@ TEST(IconStore, SizesTheStoreCannotHoldAreRefused) {
     EXPECT_EQ(doc_plane_bytes(384, 513), -1);
 }
 
-TEST(IconStore, CaptionChangesReuseTheirSlotWhenTheyFit) {
+TEST_F(IconStore, CaptionChangesReuseTheirSlotWhenTheyFit) {
     const int16_t doc = fresh_doc();
     TestIcon icon(32, 32, 1, "ten chars.");
     ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
@@ -198,7 +208,7 @@ TEST(IconStore, CaptionChangesReuseTheirSlotWhenTheyFit) {
     EXPECT_STREQ(d.icons[1].ib_ptext, "short");
 }
 
-TEST(IconStore, CaptionBufferNeverPassesItsLimit) {
+TEST_F(IconStore, CaptionBufferNeverPassesItsLimit) {
     const int16_t doc = fresh_doc();
     TestIcon icon(16, 16, 1, "x");
     ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);

@@ -6,6 +6,12 @@
 #include "format_fixtures.h"
 #include "formats/icon_readers.h"
 #include "shell/globals.h"
+#include "tests/support/gem_session.h"
+
+class DesktopReader : public testing::Test {
+protected:
+    GemSession gem;
+};
 
 namespace {
 
@@ -83,7 +89,7 @@ Bytes mask_of(const DOCWIN& d, int k, size_t n) { return standard_plane(d.icons[
 
 }  // namespace
 
-TEST(DesktopReader, ReadsRecordsBitmapsAndCaptionRules) {
+TEST_F(DesktopReader, ReadsRecordsBitmapsAndCaptionRules) {
     const DeskFile file = six_bitmap_file();
     int16_t doc;
     ASSERT_EQ(load(file.bytes(), &doc), 0);
@@ -106,7 +112,7 @@ TEST(DesktopReader, ReadsRecordsBitmapsAndCaptionRules) {
     }
 }
 
-TEST(DesktopReader, SharedBitmapNumbersGiveEqualPlanes) {
+TEST_F(DesktopReader, SharedBitmapNumbersGiveEqualPlanes) {
     DeskFile file = six_bitmap_file();
     file.mask_no[9] = file.data_no[9] = 4;
     file.ib_char[20] = 0x2041;  // passed through for icons past the drives
@@ -118,7 +124,7 @@ TEST(DesktopReader, SharedBitmapNumbersGiveEqualPlanes) {
     EXPECT_EQ(d.icons[20].ib_char, 0x2041);
 }
 
-TEST(DesktopReader, BitmapsTheFileDoesNotHoldAreClear) {
+TEST_F(DesktopReader, BitmapsTheFileDoesNotHoldAreClear) {
     DeskFile file = six_bitmap_file();
     file.data_no[10] = 1000;   // far past the end of the file
     file.mask_no[10] = -100;   // before the start of the file
@@ -129,7 +135,7 @@ TEST(DesktopReader, BitmapsTheFileDoesNotHoldAreClear) {
     EXPECT_EQ(mask_of(doc_win[doc], 10, file.plane()), clear);
 }
 
-TEST(DesktopReader, BitmapCutByTheEndOfTheFileEndsInClearBytes) {
+TEST_F(DesktopReader, BitmapCutByTheEndOfTheFileEndsInClearBytes) {
     DeskFile file = six_bitmap_file();
     file.captions.assign(32, "");
     Bytes b = file.bytes();
@@ -148,7 +154,7 @@ TEST(DesktopReader, BitmapCutByTheEndOfTheFileEndsInClearBytes) {
     EXPECT_EQ(data_of(doc_win[doc], 2, 128), want);
 }
 
-TEST(DesktopReader, CaptionRules) {
+TEST_F(DesktopReader, CaptionRules) {
     DeskFile file = six_bitmap_file();
     file.captions[0] = std::string(100, 'x');  // longer than caption_buf
     file.captions[1] = "";
@@ -167,7 +173,7 @@ TEST(DesktopReader, CaptionRules) {
     EXPECT_EQ(std::string(d.icons[40].ib_ptext), std::string(77, 'x'));
 }
 
-TEST(DesktopReader, FilesTooShortFail) {
+TEST_F(DesktopReader, FilesTooShortFail) {
     const Bytes whole = six_bitmap_file().bytes();
     struct Case { const char* what; Bytes bytes; };
     Bytes no_table = whole;
@@ -201,7 +207,7 @@ std::vector<std::string> sample_files(const std::string& sub) {
 }
 }  // namespace
 
-TEST(DesktopReader, EverySampleLoadsAsTheFileHoldsIt) {
+TEST_F(DesktopReader, EverySampleLoadsAsTheFileHoldsIt) {
     REQUIRE_SAMPLES();
     const auto files = sample_files("desktop");
     ASSERT_FALSE(files.empty());

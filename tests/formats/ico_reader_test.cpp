@@ -5,6 +5,12 @@
 #include "formats/ico_reader.h"
 #include "formats/icon_readers.h"
 #include "shell/globals.h"
+#include "tests/support/gem_session.h"
+
+class IcoReader : public testing::Test {
+protected:
+    GemSession gem;
+};
 
 namespace {
 
@@ -146,7 +152,7 @@ TEST(IcoDither, SetsExactlyWhereTheBayerIndexIsAboveTheLightness) {
     }
 }
 
-TEST(IcoReader, BlackSixteenColourImageLeavesOnePixelOfEveryTile) {
+TEST_F(IcoReader, BlackSixteenColourImageLeavesOnePixelOfEveryTile) {
     int16_t doc;
     ASSERT_EQ(load(ico_file({image(16, 32, 32, 0)}), &doc), 0);
     const Bytes data = standard_plane(doc_win[doc].icons[0].ib_pdata, 128);
@@ -160,7 +166,7 @@ TEST(IcoReader, BlackSixteenColourImageLeavesOnePixelOfEveryTile) {
     EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 128), Bytes(128, 0));
 }
 
-TEST(IcoReader, MonoPixelsByTransparencyAndColour) {
+TEST_F(IcoReader, MonoPixelsByTransparencyAndColour) {
     IcoImage im = image(2, 16, 16, 0, {{255, 255, 255}, {0, 0, 0}});  // palette swapped
     // Columns 0-3: opaque 0, opaque 1, clear 0, clear 1.
     for (int y = 0; y < 16; ++y) {
@@ -179,7 +185,7 @@ TEST(IcoReader, MonoPixelsByTransparencyAndColour) {
         }
 }
 
-TEST(IcoReader, ImagesInDirectoryOrderWithTheirTemplate) {
+TEST_F(IcoReader, ImagesInDirectoryOrderWithTheirTemplate) {
     int16_t doc;
     ASSERT_EQ(load(ico_file({image(16, 32, 32, 0), image(2, 32, 32, 1), image(16, 48, 48, 0)}), &doc), 0);
     const DOCWIN& d = doc_win[doc];
@@ -193,7 +199,7 @@ TEST(IcoReader, ImagesInDirectoryOrderWithTheirTemplate) {
     EXPECT_EQ(d.icons[2].ib_wtext, 72);
 }
 
-TEST(IcoReader, DirectoryColourCountChoosesTheConversion) {
+TEST_F(IcoReader, DirectoryColourCountChoosesTheConversion) {
     IcoImage im = image(16, 32, 32, 0);
     Bytes b = ico_file({im});
     put16(b, 22 + 14, 1);  // the header claims 1 bit per pixel
@@ -202,7 +208,7 @@ TEST(IcoReader, DirectoryColourCountChoosesTheConversion) {
     EXPECT_EQ(doc_win[doc].icon_count, 1);
 }
 
-TEST(IcoReader, UnusableImagesAreSkipped) {
+TEST_F(IcoReader, UnusableImagesAreSkipped) {
     IcoImage disagree = image(2, 32, 32, 0);
     disagree.head_w = 16;  // the header says another size than the directory
     disagree.pixels.resize(16 * 32);
@@ -219,7 +225,7 @@ TEST(IcoReader, UnusableImagesAreSkipped) {
     EXPECT_STREQ(doc_win[doc].icons[0].ib_ptext, "Icon 1");
 }
 
-TEST(IcoReader, MissingBytesAtTheEndCountAsFF) {
+TEST_F(IcoReader, MissingBytesAtTheEndCountAsFF) {
     IcoImage im = image(2, 16, 16, 1);
     im.cut = 64;  // the whole transparency bitmap
     int16_t doc;
@@ -229,7 +235,7 @@ TEST(IcoReader, MissingBytesAtTheEndCountAsFF) {
     EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 32), Bytes(32, 0xFF));
 }
 
-TEST(IcoReader, DirectoryCutShortFails) {
+TEST_F(IcoReader, DirectoryCutShortFails) {
     Bytes four = {0, 0, 1, 0};
     Bytes entry_cut = ico_file({image(2, 16, 16, 0)});
     entry_cut.resize(15);
@@ -242,7 +248,7 @@ TEST(IcoReader, DirectoryCutShortFails) {
     }
 }
 
-TEST(IcoReader, SamplesGiveTheirTwoAndSixteenColourImages) {
+TEST_F(IcoReader, SamplesGiveTheirTwoAndSixteenColourImages) {
     REQUIRE_SAMPLES();
     struct Case { const char* file; int icons; int first_w; };
     const Case cases[] = {

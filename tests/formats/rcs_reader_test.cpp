@@ -6,6 +6,12 @@
 #include "format_fixtures.h"
 #include "formats/icon_readers.h"
 #include "shell/globals.h"
+#include "tests/support/gem_session.h"
+
+class RcsReader : public testing::Test {
+protected:
+    GemSession gem;
+};
 
 namespace {
 
@@ -64,7 +70,7 @@ int16_t load(const std::string& text, int16_t* doc_out = nullptr) {
 
 }  // namespace
 
-TEST(RcsReader, ReadsTheIconAsWritten) {
+TEST_F(RcsReader, ReadsTheIconAsWritten) {
     const auto data = words(64, 0x0101), mask = words(64, 0xF00F);
     int16_t doc;
     ASSERT_EQ(load(rcs_text(32, 32, 64, "caption3", data, mask), &doc), 0);
@@ -83,13 +89,13 @@ TEST(RcsReader, ReadsTheIconAsWritten) {
     EXPECT_EQ(standard_plane(ib.ib_pmask, 128), plane_bytes(mask));
 }
 
-TEST(RcsReader, LineEndsMayBeLfAlone) {
+TEST_F(RcsReader, LineEndsMayBeLfAlone) {
     int16_t doc;
     ASSERT_EQ(load(rcs_text(16, 16, 16, "a", words(16, 1), words(16, 2), "\n"), &doc), 0);
     EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 32), plane_bytes(words(16, 1)));
 }
 
-TEST(RcsReader, OnlyTheFirstIconOfSeveralIsRead) {
+TEST_F(RcsReader, OnlyTheFirstIconOfSeveralIsRead) {
     const std::string first = rcs_text(16, 16, 16, "one", words(16, 1), words(16, 2));
     int16_t doc;
     ASSERT_EQ(load(first + rcs_text(16, 16, 16, "two", words(16, 3), words(16, 4)), &doc), 0);
@@ -97,7 +103,7 @@ TEST(RcsReader, OnlyTheFirstIconOfSeveralIsRead) {
     EXPECT_STREQ(doc_win[doc].icons[0].ib_ptext, "one");
 }
 
-TEST(RcsReader, SixWordsTakeTwoLinesAndDropTheSurplus) {
+TEST_F(RcsReader, SixWordsTakeTwoLinesAndDropTheSurplus) {
     // 16 x 6 has six words a plane; the last line carries two values too many.
     std::string t = rcs_text(16, 6, 6, "six", words(8, 5), words(8, 9));
     int16_t doc;
@@ -107,7 +113,7 @@ TEST(RcsReader, SixWordsTakeTwoLinesAndDropTheSurplus) {
     EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 12), plane_bytes(want));
 }
 
-TEST(RcsReader, DeclarationWithoutBracketKeepsTheRestOfTheLine) {
+TEST_F(RcsReader, DeclarationWithoutBracketKeepsTheRestOfTheLine) {
     std::string t = rcs_text(16, 16, 16, "x", words(16, 1), words(16, 2));
     const size_t at = t.find("UWORD x[DATASIZE] =");
     t.replace(at, 19, "UWORD plain name");
@@ -116,7 +122,7 @@ TEST(RcsReader, DeclarationWithoutBracketKeepsTheRestOfTheLine) {
     EXPECT_STREQ(doc_win[doc].icons[0].ib_ptext, "plain name\r\n");
 }
 
-TEST(RcsReader, ShortDataLinesGiveClearWords) {
+TEST_F(RcsReader, ShortDataLinesGiveClearWords) {
     std::string t = rcs_text(16, 8, 8, "s", words(8, 1), words(8, 2));
     const size_t line = t.find("{ ");
     const size_t second = t.find(", ", t.find(", ", line) + 1);
@@ -128,7 +134,7 @@ TEST(RcsReader, ShortDataLinesGiveClearWords) {
     EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 16), plane_bytes(want));
 }
 
-TEST(RcsReader, WordCountThatDisagreesWithTheSizeIsMadeUpFor) {
+TEST_F(RcsReader, WordCountThatDisagreesWithTheSizeIsMadeUpFor) {
     int16_t doc;
     // DATASIZE 8 for a 16 x 16 icon: the other eight words are clear.
     ASSERT_EQ(load(rcs_text(16, 16, 8, "few", words(8, 1), words(8, 2)), &doc), 0);
@@ -142,7 +148,7 @@ TEST(RcsReader, WordCountThatDisagreesWithTheSizeIsMadeUpFor) {
     EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pmask, 32), plane_bytes(want2));
 }
 
-TEST(RcsReader, RefusedSources) {
+TEST_F(RcsReader, RefusedSources) {
     const std::string good = rcs_text(32, 32, 64, "g", words(64, 1), words(64, 2));
     auto with = [&](const std::string& from, const std::string& to) {
         std::string t = good;
@@ -170,7 +176,7 @@ TEST(RcsReader, RefusedSources) {
     }
 }
 
-TEST(RcsReader, SamplesWithTheDataArrayAloneAreRefused) {
+TEST_F(RcsReader, SamplesWithTheDataArrayAloneAreRefused) {
     REQUIRE_SAMPLES();
     std::vector<std::string> files;
     if (DIR* dir = opendir((samples_dir() + "/rcs").c_str())) {
