@@ -1,6 +1,7 @@
 // Bitmap forms: conversion between standard and device form, and copies
 // between the screen and forms in memory.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -157,6 +158,45 @@ void vro_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     if (d.screen) gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
 }
 
+namespace {
+
+// Copies a one-plane form in memory onto the screen row by row, a source word
+// at a time: transparent and XOR copies pass over words with no set bits and
+// reverse transparent ones over words with no clear bits.
+void copy_plane_to_screen(const Form& s, const Copy& c, int16_t mode, uint8_t fg, uint8_t bg) {
+    const int last = c.sx + c.w - 1;
+    for (int y = 0; y < c.h; ++y) {
+        const uint8_t* src = s.bytes + size_t(c.sy + y) * s.row_bytes;
+        uint8_t* row = gemscreen::pixels() + size_t(c.dy + y) * gemscreen::W;
+        const int shift = c.dx - c.sx;  // source x to screen x
+        for (int k = c.sx / 16; k <= last / 16; ++k) {
+            const int base = k * 16;
+            // The bits of this word inside the copy (bit 15 = pixel base).
+            uint16_t inside = 0xFFFF;
+            if (base < c.sx) inside = uint16_t(inside >> (c.sx - base));
+            if (base + 15 > last) inside = uint16_t(inside & (0xFFFF << (base + 15 - last)));
+            const uint16_t word = uint16_t((src[2 * k] << 8) | src[2 * k + 1]);
+            if (mode == MD_REPLACE || (mode != MD_TRANS && mode != MD_XOR && mode != MD_ERASE)) {
+                for (int i = 0; i < 16; ++i) {
+                    const uint16_t bit = uint16_t(0x8000 >> i);
+                    if (inside & bit) row[shift + base + i] = (word & bit) ? fg : bg;
+                }
+                continue;
+            }
+            uint16_t hits = uint16_t((mode == MD_ERASE ? ~word : word) & inside);
+            while (hits != 0) {
+                const int i = std::countl_zero(hits);
+                hits = uint16_t(hits & ~(0x8000 >> i));
+                uint8_t& p = row[shift + base + i];
+                if (mode == MD_XOR) p = vdi::invert_colour(p);
+                else p = mode == MD_ERASE ? bg : fg;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB* dst, const int16_t* colors) {
     vdi::Workstation* w = vdi::ws(handle);
     Form s, d;
@@ -166,6 +206,11 @@ void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     if (!plan_copy(*w, pxy, s, d, c)) return;
     const uint8_t fg = uint8_t(valid_colour(colors[0]) & d.value_mask());
     const uint8_t bg = uint8_t(valid_colour(colors[1]) & d.value_mask());
+    if (d.screen) {
+        copy_plane_to_screen(s, c, mode, fg, bg);
+        gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
+        return;
+    }
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             const bool bit = s.get(c.sx + x, c.sy + y) != 0;
@@ -185,5 +230,4 @@ void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
                     break;
             }
         }
-    if (d.screen) gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
 }
