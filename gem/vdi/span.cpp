@@ -8,12 +8,11 @@
 namespace vdi {
 namespace {
 
-// The pattern word as one byte per pixel, twice over, so that any 16 pixels
-// starting at x are tile[(x & 15) ...] without wrapping.
+// The pattern word as one byte per pixel.
 struct Tile {
-    uint8_t bit[32];
+    uint8_t bit[16];
     explicit Tile(uint16_t pattern) {
-        for (int i = 0; i < 16; ++i) bit[i] = bit[i + 16] = (pattern & (0x8000 >> i)) ? 1 : 0;
+        for (int i = 0; i < 16; ++i) bit[i] = (pattern & (0x8000 >> i)) ? 1 : 0;
     }
 };
 
@@ -23,12 +22,13 @@ void replace_span(uint8_t* row, int x1, int x2, uint16_t pattern, uint8_t colour
         std::memset(row + x1, pattern ? colour : 0, size_t(x2 - x1 + 1));
         return;
     }
+    // 64 pixels a step from a run of 80 that starts at any phase of the pattern.
     const Tile t(pattern);
-    uint8_t tile[32];
-    for (int i = 0; i < 32; ++i) tile[i] = t.bit[i] ? colour : 0;
-    for (int x = x1; x <= x2; x += 16) {
-        const int n = x2 - x + 1 < 16 ? x2 - x + 1 : 16;
-        std::memcpy(row + x, tile + (x & 15), size_t(n));
+    uint8_t run[80];
+    for (int i = 0; i < 80; ++i) run[i] = t.bit[i & 15] ? colour : 0;
+    for (int x = x1; x <= x2; x += 64) {
+        const int n = x2 - x + 1 < 64 ? x2 - x + 1 : 64;
+        std::memcpy(row + x, run + (x & 15), size_t(n));
     }
 }
 
