@@ -25,6 +25,9 @@ int16_t save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name) {
     default: result = -1; break;
     }
     if (result < 0) return result;
+    // The stream's own buffer too: a document takes the name of a file only
+    // once the system has accepted every byte of it.
+    if (std::fflush(f) != 0 || std::ferror(f) != 0) return -1;
 
     std::snprintf(d.title, sizeof d.title, " %s ", name);
     d.format = format;

@@ -19,7 +19,6 @@ namespace {
 constexpr uint16_t CTRL_Q = 0x1011;
 constexpr uint16_t CTRL_O = 0x180F;
 constexpr uint16_t RETURN = 0x1C0D;
-constexpr uint16_t ESCAPE = 0x011B;
 
 struct Point {
     int x, y;
