@@ -44,9 +44,9 @@ TEST_F(Gaddr, RecordsAndFields) {
     }());
     ASSERT_EQ(rsrc_gaddr(R_OBJECT, int16_t(first + 4), &obj), 1);
     EXPECT_EQ(obj, &tree[4]);
-    OBSPEC* spec = nullptr;
-    ASSERT_EQ(rsrc_gaddr(R_OBSPEC, int16_t(first + 4), &spec), 1);
-    EXPECT_EQ(spec, &tree[4].ob_spec);
+    OBSPEC* obspec = nullptr;
+    ASSERT_EQ(rsrc_gaddr(R_OBSPEC, int16_t(first + 4), &obspec), 1);
+    EXPECT_EQ(obspec, &tree[4].ob_spec);
 
     TEDINFO* ted = reinterpret_cast<TEDINFO*>(tree[4].ob_spec);
     bool found = false;
