@@ -16,13 +16,14 @@ constexpr int16_t ALERT_RCS_ONE = 6;
 constexpr int IDENTIFIER_CHARS = 13;
 constexpr int WORDS_PER_LINE = 4;
 
+constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
+
 // Upper-case hexadecimal with at least four digits, as "%04X" prints it.
 void put_hex(ByteSink& out, uint32_t v) {
-    static const char digits[] = "0123456789ABCDEF";
     char text[8];
     int n = 0;
     do {
-        text[n++] = digits[v & 15];
+        text[n++] = HEX_DIGITS[v & 15];
         v >>= 4;
     } while (v != 0 || n < 4);
     while (n > 0) out.put(uint8_t(text[--n]));
@@ -49,13 +50,23 @@ void put_definition(ByteSink& out, const ICONBLK& ib, const char* name, const ui
     out.put_text(name);
     out.put_text("[DATASIZE] =\r\n");
     for (int32_t w = 0; w < words; w += WORDS_PER_LINE) {
-        out.put_text(w == 0 ? "{ " : "  ");
+        // One line is made whole and handed over at once: these lines are
+        // nearly all of the text.
+        char line[2 + WORDS_PER_LINE * 8 + 2];
+        int n = 0;
+        line[n++] = w == 0 ? '{' : ' ';
+        line[n++] = ' ';
         for (int32_t i = w; i < w + WORDS_PER_LINE && i < words; ++i) {
-            out.put_text("0x");
-            put_hex(out, uint32_t(plane[2 * i] | (plane[2 * i + 1] << 8)));
-            out.put_text(", ");
+            const unsigned v = unsigned(plane[2 * i] | (plane[2 * i + 1] << 8));
+            line[n++] = '0';
+            line[n++] = 'x';
+            for (int shift = 12; shift >= 0; shift -= 4) line[n++] = HEX_DIGITS[(v >> shift) & 15];
+            line[n++] = ',';
+            line[n++] = ' ';
         }
-        out.put_text("\r\n");
+        line[n++] = '\r';
+        line[n++] = '\n';
+        out.put_bytes(line, size_t(n));
     }
     out.put_text("};\r\n");
 }
