@@ -48,7 +48,7 @@ const char* info_template(int16_t format) {
     }
 }
 
-void set_info(DOCWIN* d) {
+void set_info_text(DOCWIN* d) {
     std::snprintf(d->info, sizeof d->info, info_template(d->format), int(d->icon_count),
                   d->icon_count == 1 ? "" : "s");
     if (d->handle != -1) wind_set_str(d->handle, WF_INFO, d->info);
@@ -130,13 +130,15 @@ void doc_close_window(int16_t doc) {
     pick_current();
 }
 
+void doc_show_info(int16_t doc) { set_info_text(&doc_win[doc]); }
+
 void doc_layout(int16_t doc) {
     // Also run by doc_free's close, when the slot is already marked free.
     if (doc < 0 || doc >= MAX_DOCS) return;
     DOCWIN* d = &doc_win[doc];
     if (d->handle != -1)
         wind_get(d->handle, WF_WORKXYWH, &d->work.g_x, &d->work.g_y, &d->work.g_w, &d->work.g_h);
-    set_info(d);
+    set_info_text(d);
     d->content_h = place_icons(d);
     if (d->tree != nullptr && d->content_h > d->work.g_h) d->tree[ROOT].ob_height = d->content_h;
 

@@ -7,6 +7,8 @@
 int16_t doc_open_window(int16_t doc);
 void doc_close_window(int16_t doc);
 void doc_layout(int16_t doc);
+// Rebuilds the info line from the icon count and format (after a save changed the format).
+void doc_show_info(int16_t doc);
 struct DOCWIN;
 // Puts the slider where scroll_y says; redraws the work area when it moved.
 void doc_sync_slider(DOCWIN* d);

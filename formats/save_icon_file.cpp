@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "docs/doc_store.h"
+#include "docs/doc_window.h"
 #include "formats/icon_file.h"
 #include "formats/icon_writers.h"
 #include "shell/globals.h"
@@ -34,6 +35,7 @@ int16_t save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name) {
     if (d.handle != -1) {
         // The window shows the title from the record; the frame is told anew.
         wind_set_str(d.handle, WF_NAME, d.title);
+        doc_show_info(doc);
         post_redraw(d.handle, d.work);
     }
     return 0;
