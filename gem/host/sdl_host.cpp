@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -60,9 +61,27 @@ private:
     int16_t mx_ = 0, my_ = 0;          // pointer in screen pixels
 };
 
+// SDL falls back to drivers that draw nowhere; for us they mean no display.
+bool shows_nothing(const char* driver) {
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+// Only the drivers that show a window, unless the user chose one. Wayland
+// cannot connect without a runtime directory and would only complain.
+void choose_video_drivers() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, runtime && *runtime ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+}
+
 bool SdlHost::open_display() {
     if (window_) return true;
+    choose_video_drivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (shows_nothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     scale_ = pick_scale();
     window_ = SDL_CreateWindow("TAMBEX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gemscreen::W * scale_,
                                gemscreen::H * scale_, 0);

@@ -19,7 +19,6 @@ namespace {
 constexpr uint16_t CTRL_Q = 0x1011;
 constexpr uint16_t CTRL_O = 0x180F;
 constexpr uint16_t RETURN = 0x1C0D;
-constexpr uint16_t ESCAPE = 0x011B;
 
 struct Point {
     int x, y;
@@ -229,6 +228,75 @@ TEST_F(App, CascadeOneWindowToHalfTheDesktopAtTheTopLeft) {
     EXPECT_EQ(r.g_y, desk_area.g_y);
     EXPECT_EQ(r.g_h, desk_area.g_h / 2);
     EXPECT_NEAR(r.g_w, desk_area.g_w / 2, 16);
+    shot_on_failure(app);
+}
+
+TEST_F(App, CtrlOOpensTheChosenFileByItsFullName) {
+    const std::vector<std::string> files = desktop_samples(1);
+    if (files.empty()) GTEST_SKIP() << "sample desktop icon files not found under " TAMBEX_SAMPLES_DIR;
+    const fs::path file(files[0]);
+    InDirectory at(file.parent_path());
+    AppRunner app;
+    ASSERT_TRUE(app.start());
+    const std::vector<uint8_t> before = app.host.screen();
+    app.host.key(CTRL_O, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    EXPECT_FALSE(app.host.screen() == before) << "the file selector is shown";
+    for (char c : file.filename().string()) app.host.key(uint16_t(uint8_t(c)));
+    app.host.key(RETURN);
+    ASSERT_TRUE(app.idle());
+
+    std::string dos = "C:" + fs::canonical(file).string();
+    for (char& c : dos)
+        if (c == '/') c = '\\';
+    ASSERT_TRUE(doc_win[0].in_use);
+    EXPECT_EQ(std::string(doc_win[0].title), " " + dos + " ");
+    EXPECT_EQ(cur_doc, 0);
+    EXPECT_FALSE(disabled(MI_SAVE));
+    EXPECT_FALSE(disabled(MI_SAVEAS));
+    shot_on_failure(app);
+}
+
+TEST_F(App, ANameThatCannotBeOpenedBringsTheSelectorBack) {
+    InDirectory at("/");
+    AppRunner app;
+    ASSERT_TRUE(app.start());
+    const std::vector<uint8_t> before = app.host.screen();
+    app.host.key(CTRL_O, K_CTRL);
+    for (char c : std::string("no-such-file.icn")) app.host.key(uint16_t(uint8_t(c)));
+    app.host.key(RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_FALSE(app.host.screen() == before) << "the selector is open again";
+    EXPECT_FALSE(doc_win[0].in_use);
+    // The host window's close button cancels the selector and then quits.
+    app.host.quit();
+    ASSERT_TRUE(app.idle());
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(app.exit_status(), 1);
+    shot_on_failure(app);
+}
+
+TEST_F(App, SaveIntoAFolderThatIsGoneSaysSoAndWritesNothing) {
+    const std::vector<std::string> files = desktop_samples(1);
+    if (files.empty()) GTEST_SKIP() << "sample desktop icon files not found under " TAMBEX_SAMPLES_DIR;
+    const fs::path dir = fs::temp_directory_path() / ("tambex-gone-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path copy = dir / fs::path(files[0]).filename();
+    fs::copy_file(files[0], copy, fs::copy_options::overwrite_existing);
+    AppRunner app({copy.string()});
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(cur_doc, 0);
+    fs::remove_all(dir);
+
+    const std::vector<uint8_t> before = app.host.screen();
+    app.host.key(0x1F13, K_CTRL);  // Ctrl+S
+    ASSERT_TRUE(app.idle());
+    EXPECT_FALSE(app.host.screen() == before) << "an alert says the file was not written";
+    app.host.key(RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_FALSE(app.ended());
+    EXPECT_FALSE(fs::exists(dir));
+    EXPECT_EQ(std::string(doc_win[0].title), " " + copy.string() + " ");
     shot_on_failure(app);
 }
 
