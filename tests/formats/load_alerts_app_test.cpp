@@ -1,0 +1,195 @@
+// Files that cannot become a document, named on the command line of the
+// running program: the alert of the resource file that says why, its button,
+// and nothing left behind.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "format_fixtures.h"
+#include "gem/aes/alerts.h"
+#include "shell/helpers.h"
+#include "tests/docs/app_screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint16_t RETURN = 0x1C0D;
+
+// Width of alert string n as the AES lays it out: the picture, its longest
+// line and its longest button, in 8-pixel cells with their margins.
+int alert_width(int16_t n) {
+    const aes::AlertText t = aes::parse_alert(get_rsrc_string(n));
+    size_t line = 0, button = 0;
+    for (const std::string& s : t.lines) line = std::max(line, s.size());
+    for (const std::string& s : t.buttons) button = std::max(button, s.size());
+    const int text_col = t.icon != 0 ? 8 : 2;
+    return (text_col + int(line) + 3 + int(button) + 2 + 2) * 8;
+}
+
+// The one-button alert on the screen, by its width (it is centred across the
+// screen, its button's right edge two cells in from the box's).
+int shown_alert_width(const AppRunner& app) {
+    const std::vector<Point> b = alert_buttons(app.host, 1);
+    if (b.size() != 1) return -1;
+    const int right_interior = b[0].x + 4;
+    return 2 * (right_interior + 17 - 320);
+}
+
+int documents() {
+    int n = 0;
+    for (const DOCWIN& d : doc_win) n += d.in_use ? 1 : 0;
+    return n;
+}
+
+// A file of its own under the temporary folder, removed afterwards.
+class TempFile {
+public:
+    TempFile(const std::string& name, const Bytes& bytes)
+        : path_(fs::temp_directory_path() / ("tambex-" + std::to_string(::getpid()) + "-" + name)) {
+        std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      std::streamsize(bytes.size()));
+    }
+    ~TempFile() { fs::remove(path_); }
+    std::string path() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+// An ICO file of n 2-colour 16 x 16 images, every entry naming the same image.
+Bytes mono_ico(int n) {
+    Bytes b(6, 0);
+    put16(b, 2, 1);
+    put16(b, 4, uint16_t(n));
+    const size_t image = 6 + 16 * size_t(n);
+    for (int i = 0; i < n; ++i) {
+        const size_t e = 6 + 16 * size_t(i);
+        b.resize(e + 16, 0);
+        b[e] = 16;
+        b[e + 1] = 16;
+        b[e + 2] = 2;
+        put32(b, e + 12, uint32_t(image));
+    }
+    Bytes head(48 + 64 + 64, 0);
+    put32(head, 0, 40);
+    put32(head, 4, 16);
+    put32(head, 8, 32);
+    b.insert(b.end(), head.begin(), head.end());
+    return b;
+}
+
+class LoadAlerts : public ScreenTest {
+protected:
+    // Starts with the file, expects alert n over the loading and answers it.
+    void expect_alert_then_nothing(const std::string& file, int16_t n) {
+        AppRunner app({file});
+        ASSERT_TRUE(app.start());
+        EXPECT_FALSE(app.ended()) << "the alert waits for its button";
+        EXPECT_EQ(shown_alert_width(app), alert_width(n)) << "alert " << n << " is shown";
+        app.host.key(RETURN);
+        ASSERT_TRUE(app.idle());
+        EXPECT_FALSE(app.ended());
+        EXPECT_EQ(documents(), 0) << "no document is left";
+        EXPECT_EQ(aes::top_window(), 0) << "no window is left";
+        EXPECT_EQ(cur_doc, -1);
+        EXPECT_EQ(shown_alert_width(app), -1) << "the alert is gone";
+        shot_on_failure(app);
+    }
+};
+
+TEST_F(LoadAlerts, IcoSamplesWithoutTwoOrSixteenColourImagesGiveAlert4) {
+    const char* const files[] = {
+        "ico/imagers_lenient-bpp.ico",           // PNG
+        "ico/imagers_oom-ff076e70.ico",          // PNG
+        "ico/imagers_truncated_mask_32bpp.ico",  // 32 bits
+        "ico/nsis_pixel-install.ico",            // 256 colours and more
+        "ico/pillow_hopper_mask.ico",
+        "ico/pillow_hopper_unexpected.ico",
+        "ico/pillow_decompression_bomb.ico",     // header size far from the directory's
+    };
+    for (const char* f : files) {
+        SCOPED_TRACE(f);
+        if (!have_sample(f)) GTEST_SKIP() << "sample file " << f << " not found under " TAMBEX_SAMPLES_DIR;
+        expect_alert_then_nothing(sample(f), 4);
+    }
+}
+
+TEST_F(LoadAlerts, TheSeventyThirdImageGivesAlert7AndNoDocument) {
+    TempFile f("73.ico", mono_ico(73));
+    expect_alert_then_nothing(f.path(), 7);
+}
+
+TEST_F(LoadAlerts, SeventyTwoImagesMakeAFullDocument) {
+    TempFile f("72.ico", mono_ico(72));
+    AppRunner app({f.path()});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(doc_win[0].in_use);
+    EXPECT_EQ(doc_win[0].icon_count, 72);
+    EXPECT_STREQ(doc_win[0].info, "Windows ICO format. 72 images.");
+}
+
+TEST_F(LoadAlerts, DesktopRecordsOfASizeNoIconCanHaveGiveAlert5) {
+    // 72 records of 24 x 24 pixels: rows that are not whole words.
+    Bytes b(2452 + 64, 0);
+    put16(b, 0, 2312 + 2452);
+    put16(b, 2, 2312);
+    for (int i = 0; i < 72; ++i) {
+        put16(b, size_t(4 + 34 * i + 22), 24);
+        put16(b, size_t(4 + 34 * i + 24), 24);
+    }
+    TempFile f("odd.icn", b);
+    expect_alert_then_nothing(f.path(), 5);
+}
+
+TEST_F(LoadAlerts, ANinthFileGivesAlert1AndTheEightStay) {
+    std::vector<std::string> files;
+    for (const char* f : {"desktop/gemxm_DESKHI.ICN", "desktop/gemxm_DESKLO.ICN", "desktop/opengem_DESKHI.ICN",
+                          "desktop/opengem_DESKLO.ICN", "desktop/emutos2002_deskhi.icn", "ico/putty_putty.ico",
+                          "ico/imagers_smile.ico", "ico/infozip_sfxw.ico", "ico/putty_pageants.ico"}) {
+        if (!have_sample(f)) GTEST_SKIP() << "sample file " << f << " not found under " TAMBEX_SAMPLES_DIR;
+        files.push_back(sample(f));
+    }
+    AppRunner app(files);
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(documents(), 8);
+    EXPECT_EQ(shown_alert_width(app), alert_width(1)) << "alert 1 is shown";
+    app.host.key(RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_FALSE(app.ended());
+    EXPECT_EQ(documents(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(std::string(doc_win[i].title), " " + files[size_t(i)] + " ");
+    EXPECT_EQ(cur_doc, 7);
+    shot_on_failure(app);
+}
+
+// Damaged files fail without an alert or load what they hold; none leaves a
+// half-made document or stops the program.
+TEST_F(LoadAlerts, DamagedSamplesFailQuietlyOrLoad) {
+    struct Case {
+        const char* file;
+        int icons;  // 0: refused
+    };
+    const Case cases[] = {
+        {"ico/imagers_crash-981fee30.ico", 1},        // bitmap cut off: missing bytes are FF
+        {"ico/pillow_ico1device_independent.ico", 0},  // not an ICO header: read as a desktop file
+        {"rcs/opengem_hires_BULLET.ICN", 0},           // the data array alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (!have_sample(c.file)) GTEST_SKIP() << "sample file " << c.file << " not found under " TAMBEX_SAMPLES_DIR;
+        AppRunner app({sample(c.file)});
+        ASSERT_TRUE(app.start());
+        EXPECT_FALSE(app.ended());
+        EXPECT_EQ(shown_alert_width(app), -1) << "no alert";
+        EXPECT_EQ(documents(), c.icons ? 1 : 0);
+        if (c.icons) {
+            EXPECT_EQ(doc_win[0].icon_count, c.icons);
+        }
+        EXPECT_EQ(aes::top_window() != 0, c.icons != 0);
+        shot_on_failure(app);
+    }
+}
+
+}  // namespace
