@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Compiles everything outside gem/host with Debian's emscripten (libc++ 13),
+# so the program and our GEM stay buildable for a browser host.
+# Syntax and semantic checks only: no link, no zlib port needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+command -v em++ >/dev/null || { echo "em++ not found"; exit 1; }
+# zlib's own headers stand in for emscripten's zlib port.
+zinc=$(mktemp -d)
+trap 'rm -rf "$zinc"' EXIT
+ln -s /usr/include/zlib.h /usr/include/zconf.h "$zinc"/
+export zinc
+check() { em++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I. -I"$zinc" "$1" || { echo "emscripten: $1 does not compile"; exit 255; }; }
+export -f check
+git ls-files 'shell/*.cpp' 'docs/*.cpp' 'formats/*.cpp' 'editor/*.cpp' 'dialogs/*.cpp' \
+             'gem/aes/*.cpp' 'gem/vdi/*.cpp' 'gem/dos/*.cpp' | grep -v '^shell/main\.cpp$' |
+    xargs -P "$(nproc)" -n 1 bash -c 'check "$0"'
+echo "emscripten: everything outside gem/host compiles"
