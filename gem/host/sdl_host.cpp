@@ -82,6 +82,9 @@ bool SdlHost::open_display() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    // On X11 the window's own shared-memory image takes our changed
+    // rectangles as they are; a GL texture would redraw the whole window.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     scale_ = pick_scale();
     window_ = SDL_CreateWindow("TAMBEX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gemscreen::W * scale_,
                                gemscreen::H * scale_, 0);
