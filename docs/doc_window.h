@@ -7,6 +7,14 @@
 int16_t doc_open_window(int16_t doc);
 void doc_close_window(int16_t doc);
 void doc_layout(int16_t doc);
+struct DOCWIN;
+// Puts the slider where scroll_y says; redraws the work area when it moved.
+void doc_sync_slider(DOCWIN* d);
+
+// Window kind of a document window: every part but the horizontal ones.
+constexpr int16_t DOC_WINDOW_KIND = NAME | CLOSER | FULLER | MOVER | INFO | SIZER | UPARROW | DNARROW | VSLIDE;
+// Where the next document window opens, relative to the desktop's origin.
+extern int16_t cascade_x, cascade_y;
 
 // Window message handlers (slot, parameter or nullptr).
 void doc_redraw(int16_t doc, const void* param);

@@ -43,9 +43,12 @@ public:
 
     // Runs the dialog; 1 for OK, 0 for Cancel.
     int16_t run() {
-        int16_t x, y, w, h;
-        form_center(tree_.data(), &x, &y, &w, &h);
-        area_ = {x, y, w, h};
+        // Centred on the screen; the area taken includes the 3-pixel outline.
+        OBJECT& root = tree_[O_ROOT];
+        root.ob_x = int16_t((SCREEN_W - root.ob_width) / 2);
+        root.ob_y = int16_t((SCREEN_H - root.ob_height) / 2);
+        area_ = {int16_t(root.ob_x - 3), int16_t(root.ob_y - 3), int16_t(root.ob_width + 6),
+                 int16_t(root.ob_height + 6)};
         save_area(area_, saved_);
         wind_update(BEG_UPDATE);
         wind_update(BEG_MCTRL);
@@ -136,7 +139,11 @@ private:
     static void show_line(const std::string& text, bool active, size_t cols, char* out) {
         std::string s = text;
         if (active) s += '_';
-        if (s.size() > cols) s = "<" + s.substr(s.size() - (cols - 1));
+        if (cols > 1 && s.size() > cols) {
+            std::string shown(1, '<');
+            shown.append(s, s.size() - (cols - 1), std::string::npos);
+            s.swap(shown);
+        }
         std::memcpy(out, s.data(), s.size());
         out[s.size()] = '\0';
     }

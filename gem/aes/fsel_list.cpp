@@ -69,7 +69,9 @@ DirSpec split_spec(const std::string& spec) {
 std::vector<Entry> list_folder(const DirSpec& spec) {
     std::vector<DosDirEntry> raw;
     std::vector<Entry> dirs, files;
-    if (dos_list_dir(dos_host_path(spec.folder.c_str()), raw)) {
+    // A drive this host does not have names no folder at all: nothing to list.
+    const std::string host = dos_host_path(spec.folder.c_str());
+    if (!host.empty() && dos_list_dir(host, raw)) {
         for (DosDirEntry& e : raw) {
             // Hidden host entries (and "." and "..") are left out, as DOS leaves out hidden files.
             if (e.name.empty() || e.name[0] == '.') continue;

@@ -1,7 +1,6 @@
 // The menu tree as the menu modules see it: which tree is in the bar, its
 // titles and the drop-down box that belongs to each.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 
 #include "gem/gem.h"
@@ -17,10 +16,6 @@ constexpr int16_t FIRST_TITLE = 3;
 // The tree shown in the bar, or nullptr.
 OBJECT* shown();
 void set_shown(OBJECT* tree);
-
-// Room in an item's string for menu_text (its length when first written).
-size_t text_room(const OBJECT* tree, int16_t item, const char* str);
-void forget_text_room();
 
 // Screen rectangle of an object, from objc_offset.
 GRECT obj_rect(OBJECT* tree, int16_t obj);

@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <utility>
 
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/menu_tree.h"
@@ -14,10 +12,6 @@ namespace aes::menu {
 namespace {
 
 OBJECT* g_tree = nullptr;
-
-// Room of each item string menu_text has written into: its length when first
-// seen, so that a shorter text does not shrink what a later one may use.
-std::map<std::pair<const OBJECT*, int16_t>, size_t> g_text_room;
 
 // Objects in a tree: up to and including the one flagged LASTOB. A tree
 // without the flag is taken to end at the bound (menu trees are small).
@@ -49,12 +43,7 @@ int8_t thickness(const OBJECT& ob) {
 }  // namespace
 
 OBJECT* shown() { return g_tree; }
-void forget_text_room() { g_text_room.clear(); }
 
-size_t text_room(const OBJECT* tree, int16_t item, const char* str) {
-    auto it = g_text_room.emplace(std::make_pair(tree, item), std::strlen(str)).first;
-    return it->second;
-}
 void set_shown(OBJECT* tree) { g_tree = tree; }
 
 bool intersect(const GRECT& a, const GRECT& b, GRECT& out) {
@@ -149,10 +138,7 @@ void menu_redraw(const GRECT& area) {
     if (OBJECT* tree = menu::shown()) menu::draw_bar(tree, area);
 }
 
-void menu_reset() {
-    menu::set_shown(nullptr);
-    menu::forget_text_room();
-}
+void menu_reset() { menu::set_shown(nullptr); }
 
 }  // namespace aes
 
@@ -215,11 +201,12 @@ int16_t menu_text(OBJECT* tree, int16_t item, const char* text) {
     if (!tree || item < 0 || !text) return 0;
     char* dst = reinterpret_cast<char*>(tree[item].ob_spec);
     if (!dst) return 0;
-    // The item's string is the only storage there is: its original length is
-    // all it is known to hold, so a longer text is cut there.
-    const size_t room = aes::menu::text_room(tree, item, dst);
+    // The item's string is the only storage there is and its length all it is
+    // known to hold: a longer text is cut there, a shorter one padded with
+    // spaces, so the room stays for the next text.
+    const size_t room = std::strlen(dst);
     const size_t n = std::min(room, std::strlen(text));
     std::memcpy(dst, text, n);
-    dst[n] = '\0';
+    std::memset(dst + n, ' ', room - n);
     return 1;
 }

@@ -40,3 +40,20 @@ std::string dos_app_dir();                    // the program's own directory
 void dos_set_app_dir(const std::string& dir); // set by the entry (and by tests)
 std::string dos_config_dir();                 // $XDG_CONFIG_HOME/tambex, made on first use
 std::string dos_state_dir();                  // drive D: = $XDG_STATE_HOME/tambex, made on first use
+
+// Writing a file so that a failure never destroys the one already there: the new
+// contents go to a temporary file in the target's folder, which replaces the
+// target only once it is complete.
+struct DosSafeFile {
+    FILE* f = nullptr;
+    std::string target;  // host path of the file to replace (links followed)
+    std::string temp;    // host path of the temporary file
+};
+// Opens a new temporary file beside name; null when the folder cannot take it or
+// the target exists and may not be written.
+FILE* dos_safe_open(const char* name, DosSafeFile& sf);
+// Flushes, syncs and closes the temporary file, gives it the permissions of the
+// file it replaces and renames it over that. 0, or -1 with the temporary file removed.
+int dos_safe_commit(DosSafeFile& sf);
+// Closes and removes the temporary file; the target stays as it was.
+void dos_safe_discard(DosSafeFile& sf);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gem/vdi.h"
+#include "gem/vdi/screen.h"
 #include "gem/vdi/vdi_internal.h"
 
 namespace {
@@ -17,17 +18,29 @@ Box corners(const int16_t* pxy) {
 }
 
 // A rectangle in the fill attributes; with a perimeter, its one-pixel edge is
-// solid and the pattern fills the inside.
+// solid and the pattern fills the inside. Each pixel is reached once, so the
+// rows go straight to the screen.
 void fill_rect(const vdi::Workstation& w, const Box& b, bool perimeter) {
     int cx1, cy1, cx2, cy2;
     if (!vdi::drawable_area(w, cx1, cy1, cx2, cy2)) return;
-    vdi::Mask m(std::max(b.x1, cx1), std::max(b.y1, cy1), std::min(b.x2, cx2), std::min(b.y2, cy2));
-    for (int y = m.y1; y <= m.y2; ++y)
-        for (int x = m.x1; x <= m.x2; ++x) {
-            const bool edge = perimeter && (x == b.x1 || x == b.x2 || y == b.y1 || y == b.y2);
-            m.set(x, y, edge ? vdi::Mask::ON : vdi::Mask::FILL);
+    const int x1 = std::max(b.x1, cx1), y1 = std::max(b.y1, cy1);
+    const int x2 = std::min(b.x2, cx2), y2 = std::min(b.y2, cy2);
+    if (x1 > x2 || y1 > y2) return;
+    const uint8_t colour = uint8_t(w.fill_color);
+    for (int y = y1; y <= y2; ++y) {
+        const uint16_t pattern = vdi::fill_row(w, y);
+        if (!perimeter) {
+            vdi::paint_span(y, x1, x2, pattern, colour, w.mode);
+        } else if (y == b.y1 || y == b.y2) {
+            vdi::paint_span(y, x1, x2, 0xFFFF, colour, w.mode);
+        } else {
+            // The edge columns where the clip leaves them, the pattern between.
+            if (x1 == b.x1) vdi::paint_span(y, x1, x1, 0xFFFF, colour, w.mode);
+            if (x2 == b.x2 && b.x2 != b.x1) vdi::paint_span(y, x2, x2, 0xFFFF, colour, w.mode);
+            vdi::paint_span(y, std::max(x1, b.x1 + 1), std::min(x2, b.x2 - 1), pattern, colour, w.mode);
         }
-    m.paint(w, uint8_t(w.fill_color));
+    }
+    gemscreen::mark_dirty(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
 }
 
 }  // namespace

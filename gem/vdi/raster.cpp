@@ -1,6 +1,7 @@
 // Bitmap forms: conversion between standard and device form, and copies
 // between the screen and forms in memory.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -157,6 +158,84 @@ void vro_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     if (d.screen) gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
 }
 
+namespace {
+
+// Eight pixels' bits (bit 7 first) as eight bytes of 0xFF or 0 in pixel order,
+// so eight screen pixels are chosen between in one 64-bit step.
+struct ByteMasks {
+    uint8_t m[256][8];
+    constexpr ByteMasks() : m{} {
+        for (int b = 0; b < 256; ++b)
+            for (int j = 0; j < 8; ++j) m[b][j] = (b & (0x80 >> j)) ? 0xFF : 0;
+    }
+};
+constexpr ByteMasks kByteMasks;
+
+// Eight screen pixels at p: where `bits` has a 1 they become `on`, elsewhere
+// `off` (each repeated in all eight bytes).
+void blend8(uint8_t* p, uint8_t bits, uint64_t on, uint64_t off) {
+    uint64_t m;
+    std::memcpy(&m, kByteMasks.m[bits], 8);
+    const uint64_t d = (on & m) | (off & ~m);
+    std::memcpy(p, &d, 8);
+}
+
+// The pixels of `hits` (bit 7 = pixel x) one by one.
+template <typename Paint>
+void each_bit(uint8_t hits, int x, Paint paint) {
+    while (hits != 0) {
+        const int i = std::countl_zero(hits);
+        hits = uint8_t(hits & ~(0x80 >> i));
+        paint(x + i);
+    }
+}
+
+// Copies a one-plane form in memory onto the screen row by row, eight source
+// pixels at a time: transparent and XOR copies pass over bytes with no set
+// bits and reverse transparent ones over bytes with no clear bits; bytes wholly
+// inside the copy are written in one step.
+void copy_plane_to_screen(const Form& s, const Copy& c, int16_t mode, uint8_t fg, uint8_t bg) {
+    const uint64_t fg8 = 0x0101010101010101ull * fg, bg8 = 0x0101010101010101ull * bg;
+    const bool replace = mode != MD_TRANS && mode != MD_XOR && mode != MD_ERASE;
+    const int last = c.sx + c.w - 1;
+    for (int y = 0; y < c.h; ++y) {
+        const uint8_t* src = s.bytes + size_t(c.sy + y) * s.row_bytes;
+        uint8_t* row = gemscreen::pixels() + size_t(c.dy + y) * gemscreen::W;
+        const int shift = c.dx - c.sx;  // source x to screen x
+        for (int k = c.sx / 8; k <= last / 8; ++k) {
+            const int base = k * 8;
+            // The bits of this byte inside the copy (bit 7 = source pixel base).
+            unsigned inside = 0xFF;
+            if (base < c.sx) inside >>= (c.sx - base);
+            if (base + 7 > last) inside &= 0xFFu << (base + 7 - last);
+            const uint8_t in = uint8_t(inside), bits = src[k];
+            const bool whole = in == 0xFF;
+            const int x = shift + base;
+            if (replace) {
+                if (whole) blend8(row + x, bits, fg8, bg8);
+                else each_bit(in, x, [&](int px) { row[px] = (bits & (0x80 >> (px - x))) ? fg : bg; });
+                continue;
+            }
+            const uint8_t hits = uint8_t((mode == MD_ERASE ? ~bits : bits) & in);
+            if (hits == 0) continue;
+            if (mode == MD_XOR) {
+                each_bit(hits, x, [&](int px) { row[px] = vdi::invert_colour(row[px]); });
+                continue;
+            }
+            const uint8_t colour = mode == MD_ERASE ? bg : fg;
+            if (whole) {
+                uint64_t keep;
+                std::memcpy(&keep, row + x, 8);
+                blend8(row + x, hits, 0x0101010101010101ull * colour, keep);
+            } else {
+                each_bit(hits, x, [&](int px) { row[px] = colour; });
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB* dst, const int16_t* colors) {
     vdi::Workstation* w = vdi::ws(handle);
     Form s, d;
@@ -166,6 +245,11 @@ void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     if (!plan_copy(*w, pxy, s, d, c)) return;
     const uint8_t fg = uint8_t(valid_colour(colors[0]) & d.value_mask());
     const uint8_t bg = uint8_t(valid_colour(colors[1]) & d.value_mask());
+    if (d.screen) {
+        copy_plane_to_screen(s, c, mode, fg, bg);
+        gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
+        return;
+    }
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             const bool bit = s.get(c.sx + x, c.sy + y) != 0;
@@ -185,5 +269,4 @@ void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
                     break;
             }
         }
-    if (d.screen) gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
 }

@@ -41,13 +41,17 @@ void v_gtext(int16_t handle, int16_t x, int16_t y, const char* text) {
     if (x1 > x2 || y1 > y2) return;
     uint8_t* screen = gemscreen::pixels();
     const uint8_t colour = uint8_t(w->text_color);
+    // Only the characters the clip leaves, each with its glyph row once per row.
+    const int first = (x1 - left) / f.width, last = (x2 - left) / f.width;
     for (int py = y1; py <= y2; ++py) {
         uint8_t* row = screen + size_t(py) * gemscreen::W;
-        for (int px = x1; px <= x2; ++px) {
-            const int i = (px - left) / f.width, col = (px - left) % f.width;
+        for (int i = first; i <= last; ++i) {
             const uint8_t code = uint8_t(text[i]);  // Latin-1
-            const bool bit = (f.rows[code][py - top] & (0x8000 >> col)) != 0;
-            vdi::apply_mode(row[px], bit, colour, w->mode);
+            const uint16_t glyph = f.rows[code][py - top];
+            const int cell = left + i * f.width;
+            const int from = std::max(cell, x1), to = std::min(cell + f.width - 1, x2);
+            for (int px = from; px <= to; ++px)
+                vdi::apply_mode(row[px], (glyph & (0x8000 >> (px - cell))) != 0, colour, w->mode);
         }
     }
     gemscreen::mark_dirty(x1, y1, x2 - x1 + 1, y2 - y1 + 1);

@@ -80,6 +80,11 @@ uint16_t line_pattern(const Workstation& w);
 // patterns are aligned to the screen, so neighbouring fills join up.
 uint16_t fill_row(const Workstation& w, int y);
 
+// Pixels x1..x2 of screen row y (inside the screen) written in writing mode
+// `mode` from the pattern word (bit 15 = pixels at x mod 16 == 0). For shapes
+// that reach each pixel once; the caller marks the changed area.
+void paint_span(int y, int x1, int x2, uint16_t pattern, uint8_t colour, int16_t mode);
+
 // Pixels of one drawing, collected before they are painted so that a pixel
 // reached twice (polyline joints, a perimeter over its fill) is painted once.
 struct Mask {

@@ -45,6 +45,18 @@ protected:
         return s;
     }
 
+    // Ten thousand icon files in a folder of their own.
+    fs::path make_big() {
+        const fs::path big = root / "big";
+        fs::create_directories(big);
+        char name[32];
+        for (int i = 9999; i >= 0; --i) {
+            std::snprintf(name, sizeof name, "f%05d.icn", i);
+            touch(big / name);
+        }
+        return big;
+    }
+
     static std::vector<std::string> names(const std::vector<aes::fsel::Entry>& list) {
         std::vector<std::string> out;
         for (const auto& e : list) out.push_back(e.name);
@@ -85,16 +97,17 @@ TEST_F(FselTest, SpecificationsSplitIntoFolderAndPattern) {
 TEST_F(FselTest, FolderThatCannotBeReadListsEmpty) {
     for (const std::string& spec : {dos(root) + "\\missing\\*.*", dos(root) + "\\b.icn\\*.*"})
         EXPECT_EQ(names(aes::fsel::list_folder(aes::fsel::split_spec(spec))), std::vector<std::string>{".."});
+    EXPECT_TRUE(aes::fsel::list_folder(aes::fsel::split_spec("Q:\\*.*")).empty());  // no such drive
+    if (geteuid() != 0) {  // permissions do not stop the superuser
+        fs::permissions(root / "alpha", fs::perms::none);
+        EXPECT_EQ(names(aes::fsel::list_folder(aes::fsel::split_spec(dos(root) + "\\alpha\\*.*"))),
+                  std::vector<std::string>{".."});
+        fs::permissions(root / "alpha", fs::perms::owner_all);
+    }
 }
 
 TEST_F(FselTest, TenThousandFilesListSorted) {
-    const fs::path big = root / "big";
-    fs::create_directories(big);
-    char name[32];
-    for (int i = 9999; i >= 0; --i) {
-        std::snprintf(name, sizeof name, "f%05d.icn", i);
-        touch(big / name);
-    }
+    const fs::path big = make_big();
     const auto list = aes::fsel::list_folder(aes::fsel::split_spec(dos(big) + "\\*.ICN"));
     ASSERT_EQ(list.size(), 10001u);
     EXPECT_EQ(list[1].name, "f00000.icn");
@@ -122,6 +135,8 @@ protected:
             result.ret = fsel_input(path.data(), sel.data(), &result.button);
             result.path = path.data();
             result.sel = sel.data();
+            // Waiting on, as a program does, shows the screen as it now is.
+            evnt_multi(MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 1, 0, &d, &d, &d, &d, &d, &d);
         }));
         before = prog.host.screen();
         prog.host.key(' ');
@@ -167,10 +182,10 @@ protected:
         return result;
     }
 
-    ProgramThread prog;
     Result result;
     std::vector<uint8_t> before;
     int dx = 0, dy = 0;
+    ProgramThread prog;  // last: ends the program before what it writes to goes
 };
 
 TEST_F(FselDialogTest, ClickOnFileThenOkGivesItsFullName) {
@@ -239,21 +254,24 @@ TEST_F(FselDialogTest, CancelGivesButtonZero) {
     EXPECT_EQ(prog.host.screen(), before);
 }
 
-TEST_F(FselDialogTest, ScrollsThroughTenThousandFiles) {
-    const fs::path big = root / "big";
-    fs::create_directories(big);
-    char name[32];
-    for (int i = 0; i < 10000; ++i) {
-        std::snprintf(name, sizeof name, "f%05d.icn", i);
-        touch(big / name);
-    }
-    open(dos(big) + "\\*.ICN");
+TEST_F(FselDialogTest, ArrowsScrollTenThousandFilesByLine) {
+    open(dos(make_big()) + "\\*.ICN");
     // Down arrow twice: the top row then shows the third entry (after .. and f00000.icn).
     click(dx + 42 * 8 + 10, dy + 100 + 164 - 10);
     click(dx + 42 * 8 + 10, dy + 100 + 164 - 10);
     click_row(0);
     ok();
     EXPECT_EQ(finish().sel, "f00001.icn");
+}
+
+TEST_F(FselDialogTest, SliderDraggedToTheEndShowsTheLastFiles) {
+    open(dos(make_big()) + "\\*.ICN");
+    const int slider_x = dx + 42 * 8 + 10, slider_top = dy + 120 + 4;
+    prog.host.drag(slider_x, slider_top, slider_x, dy + 400);
+    ASSERT_TRUE(prog.idle());
+    click_row(9);
+    ok();
+    EXPECT_EQ(finish().sel, "f09999.icn");
 }
 
 }  // namespace

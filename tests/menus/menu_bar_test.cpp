@@ -108,11 +108,11 @@ protected:
         return true;
     }
 
-    ProgramThread prog;
     std::vector<OBJECT> tree;
     std::mutex mu;
     std::vector<std::vector<int16_t>> selected;
     std::vector<uint8_t> plain, shown;  // the screen without and with the bar
+    ProgramThread prog;                 // last: ends the program before the tree goes
 };
 
 TEST_F(MenuBarTest, BarSpansTheScreenWithALineUnderIt) {
@@ -146,7 +146,7 @@ TEST_F(MenuBarTest, MenuDropsOnTitleAndItemsHighlight) {
     move(DESK_X, BAR_Y);  // another title switches menus
     EXPECT_FALSE(state(T_FILE, SELECTED));
     EXPECT_TRUE(state(T_DESK, SELECTED));
-    EXPECT_TRUE(same_in(shown, FILE_BOX_AREA));
+    EXPECT_TRUE(same_in(shown, GRECT{124, 18, 46, 68}));  // the part of the File menu the Desk one leaves
     EXPECT_FALSE(same_in(shown, GRECT{14, 18, 108, 52}));
 
     click(300, 300);  // a press elsewhere closes without a choice
@@ -206,6 +206,15 @@ TEST_F(MenuBarTest, RemovingTheBarGivesTheDesktopBack) {
     EXPECT_EQ(prog.host.screen(), plain);
     move(FILE_X, BAR_Y);  // nothing drops without a bar
     EXPECT_FALSE(state(T_FILE, SELECTED));
+}
+
+TEST(MenuText, KeepsToTheRoomTheItemStringHas) {
+    char item[] = "  Open  ";
+    OBJECT tree[1] = {{-1, -1, -1, G_STRING, LASTOB, NORMAL, str(item), 0, 0, 64, 16}};
+    menu_text(tree, 0, "  Shut");
+    EXPECT_STREQ(item, "  Shut  ");
+    menu_text(tree, 0, "  Open again, and longer");  // the string has room for 8 characters
+    EXPECT_STREQ(item, "  Open a");
 }
 
 }  // namespace

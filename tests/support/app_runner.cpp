@@ -31,7 +31,7 @@ AppRunner::~AppRunner() {
 
 bool AppRunner::start() {
     gemhost::install(&host);
-    dos_set_app_dir(TAMBEX_BIN_DIR);
+    dos_set_app_dir(app_dir);
     thread_ = std::thread([this] {
         std::vector<char*> argv;
         for (std::string& a : args_) argv.push_back(a.data());

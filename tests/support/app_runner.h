@@ -22,6 +22,8 @@ public:
     std::string screenshot(const std::string& name) const;
 
     gemhost::HeadlessHost host;
+    // Where the program finds TAMBEX.RSC; set before start() to run it from elsewhere.
+    std::string app_dir = TAMBEX_BIN_DIR;
 
 private:
     std::vector<std::string> args_;

@@ -1,0 +1,69 @@
+// Loading icon files held in memory into a document, and dithering.
+#include <benchmark/benchmark.h>
+
+#include "bench_inputs.h"
+#include "docs/doc_store.h"
+#include "formats/ico_reader.h"
+#include "formats/icon_readers.h"
+#include "shell/helpers.h"
+
+namespace {
+
+template <typename Reader>
+void load_loop(benchmark::State& state, const Bytes& file, Reader reader, int want_icons) {
+    for (auto _ : state) {
+        FILE* f = stream_of(file);
+        const int16_t doc = doc_alloc();
+        if (reader(doc, f) != 0 || doc_win[doc].icon_count != want_icons) state.SkipWithError("load failed");
+        doc_free(doc);
+        std::fclose(f);
+    }
+}
+
+void BM_LoadDesktop72(benchmark::State& state) {
+    Bytes file = read_sample("desktop/gemxm_DESKHI.ICN");
+    if (file.empty()) file = made_desktop_file();
+    load_loop(state, file, read_desktop_icons, 72);
+}
+BENCHMARK(BM_LoadDesktop72);
+
+void BM_LoadDesktop72FromTempFile(benchmark::State& state) {
+    Bytes file = read_sample("desktop/gemxm_DESKHI.ICN");
+    if (file.empty()) file = made_desktop_file();
+    FILE* f = temp_stream_of(file);
+    for (auto _ : state) {
+        std::rewind(f);
+        const int16_t doc = doc_alloc();
+        if (read_desktop_icons(doc, f) != 0) state.SkipWithError("load failed");
+        doc_free(doc);
+    }
+    std::fclose(f);
+}
+BENCHMARK(BM_LoadDesktop72FromTempFile);
+
+void BM_LoadRcs(benchmark::State& state) { load_loop(state, made_rcs_file(), read_rcs_icon, 1); }
+BENCHMARK(BM_LoadRcs);
+
+void BM_LoadIco16Colour32(benchmark::State& state) { load_loop(state, made_ico16_file(), read_ico_file, 1); }
+BENCHMARK(BM_LoadIco16Colour32);
+
+// The conversion of one 16-colour 32 x 32 image, dithering included.
+void BM_Dither16Colour32(benchmark::State& state) {
+    const Bytes file = made_ico16_file();
+    FILE* f = stream_of(file);
+    for (auto _ : state) {
+        std::fseek(f, 22, SEEK_SET);
+        ICONBLK ib{};
+        ib.ib_wicon = ib.ib_hicon = 32;
+        if (read_ico_16colour(f, &ib) != 0) state.SkipWithError("conversion failed");
+        benchmark::DoNotOptimize(ib.ib_pdata);
+        mem_free(ib.ib_pdata);
+        mem_free(ib.ib_pmask);
+    }
+    std::fclose(f);
+}
+BENCHMARK(BM_Dither16Colour32);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,55 @@
+// A full redraw of a full-screen document window of 72 icons on the headless host.
+#include <benchmark/benchmark.h>
+
+#include "bench_inputs.h"
+#include "docs/doc_store.h"
+#include "docs/doc_window.h"
+#include "formats/icon_readers.h"
+#include "gem/gem.h"
+#include "gem/host/headless.h"
+#include "shell/globals.h"
+
+namespace {
+
+void BM_RedrawFullScreen72(benchmark::State& state) {
+    gemhost::HeadlessHost host;
+    gemhost::install(&host);
+    appl_init();
+    int16_t wchar, hchar, wbox, hbox;
+    vdi_handle = graf_handle(&wchar, &hchar, &wbox, &hbox);
+    int16_t work_in[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, work_out[57];
+    v_opnvwk(work_in, &vdi_handle, work_out);
+    wind_get(0, WF_WORKXYWH, &desk_work.g_x, &desk_work.g_y, &desk_work.g_w, &desk_work.g_h);
+    desk_area = desk_work;
+
+    Bytes file = read_sample("desktop/gemxm_DESKHI.ICN");
+    if (file.empty()) file = made_desktop_file();
+    const int16_t doc = doc_alloc();
+    if (doc < 0 || doc_open_window(doc) != 0) {
+        state.SkipWithError("no document window");
+        return;
+    }
+    FILE* f = stream_of(file);
+    const int16_t loaded = read_desktop_icons(doc, f);
+    std::fclose(f);
+    DOCWIN& d = doc_win[doc];
+    int16_t full[4];
+    wind_get(d.handle, WF_FULLXYWH, &full[0], &full[1], &full[2], &full[3]);
+    wind_set(d.handle, WF_CURRXYWH, full[0], full[1], full[2], full[3]);
+    doc_layout(doc);
+    if (loaded != 0 || d.icon_count != 72) state.SkipWithError("load failed");
+
+    const int16_t area[4] = {d.work.g_x, d.work.g_y, d.work.g_w, d.work.g_h};
+    for (auto _ : state) doc_redraw(doc, area);
+    state.counters["work_w"] = d.work.g_w;
+    state.counters["work_h"] = d.work.g_h;
+
+    doc_free(doc);
+    v_clsvwk(vdi_handle);
+    appl_exit();
+}
+BENCHMARK(BM_RedrawFullScreen72)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

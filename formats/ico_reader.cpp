@@ -1,0 +1,197 @@
+// Windows ICO files: every 2-colour and 16-colour image becomes one icon.
+#include "formats/ico_reader.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "docs/doc_store.h"
+#include "docs/doc_window.h"
+#include "formats/icon_readers.h"
+#include "formats/le_bytes.h"
+#include "formats/validate_doc.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+// 63 plus the 8 x 8 Bayer index: a pixel of lightness L is set where the
+// index is above L.
+const uint16_t dither_matrix[8][8] = {
+    {63, 95, 71, 103, 65, 97, 73, 105},   {111, 79, 119, 87, 113, 81, 121, 89},
+    {75, 107, 67, 99, 77, 109, 69, 101},  {123, 91, 115, 83, 125, 93, 117, 85},
+    {66, 98, 74, 106, 64, 96, 72, 104},   {114, 82, 122, 90, 112, 80, 120, 88},
+    {78, 110, 70, 102, 76, 108, 68, 100}, {126, 94, 118, 86, 124, 92, 116, 84},
+};
+
+namespace {
+
+constexpr int ICO_DIR_HEAD = 6;
+constexpr int ICO_DIR_ENTRY = 16;
+constexpr int16_t ALERT_NO_IMAGE = 4;
+
+// A missing byte at the end of the file counts as FF.
+uint8_t next_byte(FILE* f) {
+    const int c = std::fgetc(f);
+    return c == EOF ? 0xFF : uint8_t(c);
+}
+
+struct Planes {
+    int16_t w = 0, h = 0, rb = 0;
+    uint8_t* data = nullptr;
+    uint8_t* mask = nullptr;
+};
+
+void free_planes(Planes& p) {
+    if (p.data) mem_free(p.data);
+    if (p.mask) mem_free(p.mask);
+    p.data = p.mask = nullptr;
+}
+
+// Checks the image header against the template's directory size and makes
+// two zeroed planes of that size.
+int16_t start_image(const uint8_t* head, const ICONBLK* ib, Planes& p) {
+    const int32_t w = le_i32(head + 4), h = le_i32(head + 8) / 2;
+    if (w != ib->ib_wicon || h != ib->ib_hicon) return ICO_SKIP;
+    p.w = int16_t(w);
+    p.h = int16_t(h);
+    p.rb = int16_t(((w + 15) / 16) * 2);
+    const size_t bytes = size_t(p.rb) * size_t(p.h);
+    p.data = static_cast<uint8_t*>(mem_alloc(bytes));
+    p.mask = static_cast<uint8_t*>(mem_alloc(bytes));
+    if (p.data == nullptr || p.mask == nullptr) {
+        free_planes(p);
+        return -1;
+    }
+    std::memset(p.data, 0, bytes);
+    std::memset(p.mask, 0, bytes);
+    return 0;
+}
+
+// A 1-bit bitmap, bottom row first: file byte j of a row goes to plane byte
+// (j XOR 1), which makes each byte pair one little-endian word; bytes that
+// fall outside the plane row are read and dropped.
+void read_one_bit(FILE* f, const Planes& p, uint8_t* plane) {
+    const int32_t row_bytes = ((int32_t(p.w) + 31) / 32) * 4;
+    for (int32_t y = p.h - 1; y >= 0; --y) {
+        for (int32_t j = 0; j < row_bytes; ++j) {
+            const uint8_t byte = next_byte(f);
+            if ((j ^ 1) < p.rb) plane[y * p.rb + (j ^ 1)] = byte;
+        }
+    }
+}
+
+void finish(ICONBLK* ib, Planes& p) {
+    ib->ib_pdata = reinterpret_cast<int16_t*>(p.data);
+    ib->ib_pmask = reinterpret_cast<int16_t*>(p.mask);
+}
+
+}  // namespace
+
+int16_t dither_bit(const uint8_t* head, int16_t index, int16_t y, int16_t column) {
+    const uint8_t* rgb = head + ICO_INFO_BYTES + 4 * (index & 15);
+    const uint16_t light = uint16_t((3 * rgb[0] + 3 * rgb[1] + 2 * rgb[2]) >> 5);
+    return dither_matrix[y & 7][column & 7] >= 64 + light ? 1 : 0;
+}
+
+int16_t read_ico_mono(FILE* f, ICONBLK* ib) {
+    uint8_t head[ICO_MONO_HEAD];
+    if (std::fread(head, 1, sizeof head, f) != sizeof head) return -1;
+    Planes p;
+    if (const int16_t r = start_image(head, ib, p); r != 0) return r;
+    read_one_bit(f, p, p.data);
+    read_one_bit(f, p, p.mask);
+    // Colour index 0 is black (data set), 1 white; transparent pixels have no mask.
+    const size_t bytes = size_t(p.rb) * size_t(p.h);
+    for (size_t i = 0; i < bytes; ++i) {
+        const uint8_t a = p.mask[i], k = p.data[i];
+        p.mask[i] = uint8_t(~a);
+        p.data[i] = uint8_t(~k ^ a);
+    }
+    finish(ib, p);
+    return 0;
+}
+
+int16_t read_ico_16colour(FILE* f, ICONBLK* ib) {
+    uint8_t head[ICO_16_HEAD];
+    if (std::fread(head, 1, sizeof head, f) != sizeof head) return -1;
+    Planes p;
+    if (const int16_t r = start_image(head, ib, p); r != 0) return r;
+    const int32_t row_bytes = ((int32_t(p.w) + 7) / 8) * 4;
+    for (int32_t y = p.h - 1; y >= 0; --y) {
+        int32_t b = 0, c = 0;
+        uint8_t bit = 0x80;
+        for (int32_t j = 0; j < row_bytes; ++j) {
+            const uint8_t byte = next_byte(f);
+            // The right pixel of the pair is dithered first, so each pixel
+            // meets the threshold of its neighbour's column.
+            const int16_t lo = dither_bit(head, byte & 15, int16_t(y), int16_t(c++));
+            const int16_t hi = dither_bit(head, byte >> 4, int16_t(y), int16_t(c++));
+            uint8_t* out = (b ^ 1) < p.rb ? &p.data[y * p.rb + (b ^ 1)] : nullptr;
+            for (const int16_t set : {hi, lo}) {
+                if (out) *out = set ? uint8_t(*out | bit) : uint8_t(*out & ~bit);
+                bit >>= 1;
+            }
+            if (bit == 0) {
+                bit = 0x80;
+                ++b;
+            }
+        }
+    }
+    read_one_bit(f, p, p.mask);
+    const size_t bytes = size_t(p.rb) * size_t(p.h);
+    for (size_t i = 0; i < bytes; ++i) {
+        const uint8_t a = p.mask[i];
+        p.mask[i] = uint8_t(~a);
+        p.data[i] = uint8_t(p.data[i] & ~a);
+    }
+    finish(ib, p);
+    return 0;
+}
+
+int16_t read_ico_file(int16_t doc, FILE* f) {
+    uint8_t head[ICO_DIR_HEAD];
+    if (std::fread(head, 1, sizeof head, f) != sizeof head) return -1;
+    const int16_t count = le_i16(head + 4);
+
+    int16_t image_no = 1;
+    for (int32_t e = 0; e < count; ++e) {
+        uint8_t entry[ICO_DIR_ENTRY];
+        if (std::fseek(f, ICO_DIR_HEAD + long(e) * ICO_DIR_ENTRY, SEEK_SET) != 0) return -1;
+        if (std::fread(entry, 1, sizeof entry, f) != sizeof entry) return -1;
+        const int8_t bw = int8_t(entry[0]), bh = int8_t(entry[1]);
+        const uint8_t colours = entry[2];
+        if (colours != 2 && colours != 16) continue;
+        // Sizes of 0 (256) or 128 and more read as no size at all, and the
+        // store keeps whole-word rows only: such images are skipped.
+        if (doc_plane_bytes(bw, bh) < 0) continue;
+
+        ICONBLK ib{};
+        ib.ib_wicon = bw;
+        ib.ib_hicon = bh;
+        if (std::fseek(f, long(le_u32(entry + 12)), SEEK_SET) != 0) return -1;
+        const int16_t r = colours == 2 ? read_ico_mono(f, &ib) : read_ico_16colour(f, &ib);
+        if (r == ICO_SKIP) continue;
+        if (r != 0) return -1;
+
+        std::snprintf(caption_buf, CAPTION_BUF_SIZE, "Icon %d", int(image_no));
+        ++image_no;
+        ib.ib_ptext = caption_buf;
+        ib.ib_char = 0x1000;
+        ib.ib_xicon = int16_t(39 - bw / 2);
+        ib.ib_yicon = int16_t(bh - 9);
+        ib.ib_xtext = int16_t(bw / 4 - 8);
+        ib.ib_ytext = bh;
+        ib.ib_wtext = 72;
+        ib.ib_htext = 10;
+        const int16_t added = doc_add_icon(doc, &ib);
+        mem_free(ib.ib_pdata);
+        mem_free(ib.ib_pmask);
+        if (added != 0) return -1;
+    }
+    if (image_no == 1) {
+        alert_rsrc(ALERT_NO_IMAGE, 1);
+        return -1;
+    }
+    doc_win[doc].format = FMT_ICO;
+    doc_layout(doc);
+    validate_doc(doc, "Load ICO file");
+    return 0;
+}

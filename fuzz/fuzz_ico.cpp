@@ -1,0 +1,6 @@
+#include "formats/icon_readers.h"
+#include "reader_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz_reader(data, size, read_ico_file);
+}

@@ -1,0 +1,84 @@
+// Replacing a file only once its new contents are completely on disk.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "gem/dos/dos.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// A name in the target's folder that nothing else uses, made with O_EXCL.
+int create_temp(const std::string& target, std::string& temp) {
+    const fs::path t(target);
+    const fs::path dir = t.has_parent_path() ? t.parent_path() : fs::path(".");
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate =
+            (dir / ("." + t.filename().string() + ".tmp" + std::to_string(rd() % 1000000u))).string();
+        // 0666 less the umask: what a plain fopen would have made.
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            temp = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+}  // namespace
+
+FILE* dos_safe_open(const char* name, DosSafeFile& sf) {
+    sf = DosSafeFile{};
+    std::string target = dos_host_path(name);
+    if (target.empty()) return nullptr;
+    std::error_code ec;
+    const fs::file_status st = fs::status(target, ec);
+    if (fs::exists(st)) {
+        // Writing through a link replaces the file it names, not the link.
+        if (!fs::is_regular_file(st)) return nullptr;
+        const fs::path real = fs::canonical(target, ec);
+        if (ec) return nullptr;
+        target = real.string();
+        // A file the user may not write stays as it is, as with a plain fopen.
+        if (::access(target.c_str(), W_OK) != 0) return nullptr;
+    }
+    const int fd = create_temp(target, sf.temp);
+    if (fd < 0) return nullptr;
+    sf.f = ::fdopen(fd, "wb");
+    if (sf.f == nullptr) {
+        ::close(fd);
+        ::unlink(sf.temp.c_str());
+        return nullptr;
+    }
+    sf.target = target;
+    return sf.f;
+}
+
+int dos_safe_commit(DosSafeFile& sf) {
+    if (sf.f == nullptr) return -1;
+    bool ok = std::fflush(sf.f) == 0 && !std::ferror(sf.f);
+    ok = ok && ::fsync(::fileno(sf.f)) == 0;
+    struct stat old_st;
+    if (ok && ::stat(sf.target.c_str(), &old_st) == 0)
+        ok = ::fchmod(::fileno(sf.f), old_st.st_mode & 07777) == 0;
+    ok = (std::fclose(sf.f) == 0) && ok;
+    sf.f = nullptr;
+    ok = ok && ::rename(sf.temp.c_str(), sf.target.c_str()) == 0;
+    if (!ok) ::unlink(sf.temp.c_str());
+    sf.temp.clear();
+    return ok ? 0 : -1;
+}
+
+void dos_safe_discard(DosSafeFile& sf) {
+    if (sf.f != nullptr) std::fclose(sf.f);
+    sf.f = nullptr;
+    if (!sf.temp.empty()) ::unlink(sf.temp.c_str());
+    sf.temp.clear();
+}

@@ -1,0 +1,131 @@
+// Start-up and staged teardown.
+#include <cstring>
+
+#include "docs/doc_store.h"
+#include "editor/edit_window.h"
+#include "formats/icon_file.h"
+#include "gem/dos/dos.h"
+#include "gem/gem.h"
+#include "shell/app.h"
+#include "shell/config.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+#include "shell/menu_enable.h"
+
+namespace {
+constexpr int16_t STAGE_RUNNING = 0;
+constexpr int16_t STAGE_REGISTERED = 1;
+constexpr int16_t STAGE_NOTHING = 4;
+constexpr int16_t ABOUT_PICTURE = 4;
+const char* const RSC_MISSING = "[3][Fatal Error !|TAMBEX.RSC|File Not Found][ Abort ]";
+
+// Every run starts from the state a freshly loaded program has.
+void reset_state() {
+    std::memset(static_cast<void*>(doc_win), 0, sizeof doc_win);
+    std::memset(static_cast<void*>(edit_win), 0, sizeof edit_win);
+    cur_doc = -1;
+    cur_edit = -1;
+    menu_tree = nullptr;
+    editor_tree = nullptr;
+    vdi_handle = 0;
+}
+
+// True when object obj exists in tree (no earlier object carries LASTOB).
+bool tree_has_object(const OBJECT* tree, int16_t obj) {
+    for (int16_t i = 0; i < obj; ++i)
+        if (tree[i].ob_flags & LASTOB) return false;
+    return true;
+}
+
+OBJECT* tree_of(int16_t n) {
+    OBJECT* tree = nullptr;
+    if (rsrc_gaddr(R_TREE, n, &tree) == 0) return nullptr;
+    return tree;
+}
+
+// The resource file loaded and holds the trees the program opens without further checks.
+bool resource_usable() {
+    if (rsrc_load("TAMBEX.RSC") == 0) return false;
+    OBJECT* about = tree_of(TREE_ABOUT);
+    if (tree_of(TREE_MENU) == nullptr || tree_of(TREE_EDITOR) == nullptr || about == nullptr ||
+        !tree_has_object(about, ABOUT_PICTURE)) {
+        rsrc_free();
+        return false;
+    }
+    return true;
+}
+
+bool open_workstation() {
+    int16_t wchar, hchar, wbox, hbox;
+    vdi_handle = graf_handle(&wchar, &hchar, &wbox, &hbox);
+    // Device 1 with default attributes in colour 1, raster coordinates.
+    int16_t work_in[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
+    int16_t work_out[57] = {};
+    v_opnvwk(work_in, &vdi_handle, work_out);
+    return vdi_handle != 0;
+}
+
+void load_command_line(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        FILE* f = dos_fopen(argv[i], "rb");
+        if (f != nullptr) load_icon_file(argv[i], f);  // takes over the stream
+    }
+}
+}  // namespace
+
+int16_t app_init(int argc, char** argv) {
+    reset_state();
+
+    int16_t reg[10] = {20, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ap_id = appl_init(reg);
+    if (ap_id == -1) return STAGE_NOTHING;
+
+    // No window is redrawn while the command-line files load.
+    wind_update(BEG_UPDATE);
+    graf_mouse(HOURGLASS, nullptr);
+
+    if (!resource_usable()) {
+        graf_mouse(ARROW, nullptr);
+        form_alert(1, RSC_MISSING);
+        return STAGE_REGISTERED;
+    }
+    if (!open_workstation()) return STAGE_REGISTERED;
+
+    // The about picture is converted once per run.
+    obj_to_device(vdi_handle, tree_of(TREE_ABOUT), ABOUT_PICTURE);
+
+    wind_get(0, WF_WORKXYWH, &desk_area.g_x, &desk_area.g_y, &desk_area.g_w, &desk_area.g_h);
+    desk_work = desk_area;
+
+    menu_tree = tree_of(TREE_MENU);
+    menu_bar(menu_tree, 1);
+    desk_area.g_x = word_align_x(desk_area.g_x);
+    editor_tree = tree_of(TREE_EDITOR);
+
+    config_read();
+    load_command_line(argc, argv);
+
+    graf_mouse(ARROW, nullptr);
+    wind_update(END_UPDATE);
+    update_menu();
+    return STAGE_RUNNING;
+}
+
+int app_shutdown(int16_t stage) {
+    // Occupied slots lose their windows and buffers, whatever the stage.
+    for (int16_t d = 0; d < MAX_DOCS; ++d) doc_free(d);
+
+    switch (stage) {
+    case STAGE_RUNNING:
+        menu_bar(nullptr, 0);
+        graf_mouse(ARROW, nullptr);
+        v_clsvwk(vdi_handle);
+        wind_update(END_UPDATE);
+        return appl_exit();
+    case STAGE_REGISTERED:
+        wind_update(END_UPDATE);
+        return appl_exit();
+    default:
+        return STAGE_NOTHING;
+    }
+}

@@ -1,0 +1,12 @@
+// Arranging the program's windows over the desktop.
+#pragma once
+#include <cstdint>
+
+#include "docs/doc_store.h"
+#include "editor/edit_window.h"
+
+// Window handles of the open documents, then of the open editors, ended by 0.
+extern int16_t win_list[MAX_DOCS + MAX_EDITS + 1];
+int16_t collect_windows();
+void tile_windows();
+void cascade_windows();

@@ -1,0 +1,40 @@
+// The main loop and the keyboard shortcuts.
+#include "shell/event_loop.h"
+
+#include "gem/gem.h"
+#include "shell/globals.h"
+#include "shell/routing.h"
+
+int16_t event_loop() {
+    for (;;) {
+        const int16_t which = evnt_multi(MU_KEYBD | MU_BUTTON | MU_M1 | MU_MESAG, 2, 1, 1,
+                                         0, desk_work.g_x, desk_work.g_y, desk_work.g_w, desk_work.g_h,
+                                         0, 0, 0, 0, 0, msg_buf, 0, 0,
+                                         &mouse_x, &mouse_y, &mouse_button, &key_state, &key_code,
+                                         &click_count);
+        // Every event is handled inside the screen lock; quitting leaves it held for the teardown.
+        wind_update(BEG_UPDATE);
+        int16_t r = 0;
+        if ((which & MU_MESAG) && (r = handle_message()) != 0) return r;
+        if ((which & MU_BUTTON) && (r = handle_button()) != 0) return r;
+        if ((which & MU_KEYBD) && (r = handle_key(key_code)) != 0) return r;
+        wind_update(END_UPDATE);
+    }
+}
+
+int16_t handle_key(int16_t key) {
+    struct Shortcut {
+        uint8_t ch;
+        int16_t title, item;
+    };
+    static const Shortcut shortcuts[] = {
+        {0x11, MT_FILE, MI_QUIT}, {0x13, MT_FILE, MI_SAVE}, {0x0E, MT_FILE, MI_NEW},
+        {0x0F, MT_FILE, MI_OPEN}, {0x01, MT_FILE, MI_SAVEAS}, {0x18, MT_EDIT, MI_CUT},
+        {0x03, MT_EDIT, MI_COPY}, {0x16, MT_EDIT, MI_PASTE},
+    };
+    // The control character decides; the scan code does not matter.
+    const uint8_t ch = uint8_t(key & 0xFF);
+    for (const Shortcut& s : shortcuts)
+        if (s.ch == ch) return menu_command(s.title, s.item);
+    return 0;
+}

@@ -1,0 +1,65 @@
+// The file selector sequence: default path, selection, full name, open.
+#include "shell/file_select.h"
+
+#include <cstring>
+
+#include "gem/dos/dos.h"
+#include "gem/gem.h"
+
+namespace {
+// Appends s to path if it fits in cap (with its NUL); false otherwise.
+bool append(char* path, size_t cap, const char* s) {
+    const size_t used = std::strlen(path);
+    const size_t add = std::strlen(s);
+    if (used + add + 1 > cap) return false;
+    std::memcpy(path + used, s, add + 1);
+    return true;
+}
+}  // namespace
+
+void default_path(char* path, size_t cap, const char* pattern) {
+    const char drive[4] = {char('A' + dos_gdrv()), ':', '\\', '\0'};
+    path[0] = '\0';
+    append(path, cap, drive);
+    if (cap > 3 && dos_gdir(0, path + 3, cap - 3) != 0) path[3] = '\0';
+    // The root gives "C:" followed by the pattern, a folder "C:\ICONS\".
+    if (std::strlen(path) > 3) {
+        if (!append(path, cap, "\\")) path[2] = '\0';
+    } else {
+        path[2] = '\0';
+    }
+    if (!append(path, cap, pattern)) {
+        // A directory too deep for the buffer: start at the root instead.
+        path[2] = '\0';
+        append(path, cap, pattern);
+    }
+}
+
+bool join_path(char* path, size_t cap, const char* name) {
+    size_t cut = 0;
+    for (size_t i = 0; path[i] != '\0'; ++i)
+        if (path[i] == '\\' || path[i] == ':') cut = i + 1;
+    if (cut + std::strlen(name) + 1 > cap) return false;
+    std::strcpy(path + cut, name);
+    return true;
+}
+
+bool file_choose(char* path, const char* pattern) {
+    for (;;) {
+        default_path(path, GEM_PATH_MAX, pattern);
+        char name[GEM_NAME_MAX] = {};
+        int16_t button = 0;
+        fsel_input(path, name, &button);
+        if (button == 0) return false;
+        // A name that does not fit would name another file: ask again.
+        if (name[0] != '\0' && join_path(path, GEM_PATH_MAX, name)) return true;
+    }
+}
+
+FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode) {
+    for (;;) {
+        if (!file_choose(path, pattern)) return nullptr;
+        FILE* f = dos_fopen(path, mode);
+        if (f != nullptr || !must_open) return f;
+    }
+}

@@ -1,0 +1,16 @@
+// The GEM file selector sequence used by Open and Save as.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+// The selector's starting path: current drive and directory, then the pattern.
+void default_path(char* path, size_t cap, const char* pattern);
+// Replaces what follows the last "\" or ":" of path by name; false (path unchanged)
+// when the result would not fit in cap.
+bool join_path(char* path, size_t cap, const char* name);
+// Asks for a file name; on OK path (capacity GEM_PATH_MAX) holds the full name.
+// False on Cancel.
+bool file_choose(char* path, const char* pattern);
+// Asks for a file and opens it; path (capacity GEM_PATH_MAX) receives the full name.
+// With must_open the selector comes back until a file opens; null on Cancel.
+FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode);

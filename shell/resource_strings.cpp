@@ -1,0 +1,16 @@
+// Numbered free strings of the resource file and the alerts made of them.
+#include "gem/gem.h"
+#include "shell/helpers.h"
+
+char* get_rsrc_string(int16_t n) {
+    char* s = nullptr;
+    if (rsrc_gaddr(R_STRING, n, &s) == 0) return nullptr;
+    return s;
+}
+
+int16_t alert_rsrc(int16_t n, int16_t default_button) {
+    const char* s = get_rsrc_string(n);
+    // A resource file without that string shows nothing rather than crash.
+    if (s == nullptr) return 0;
+    return form_alert(default_button, s);
+}

@@ -1,0 +1,114 @@
+// Window messages routed by handle, clicks to the current window, the current window.
+#include "shell/routing.h"
+
+#include "docs/doc_store.h"
+#include "docs/doc_window.h"
+#include "editor/edit_window.h"
+#include "gem/gem.h"
+#include "shell/event_loop.h"
+#include "shell/globals.h"
+#include "shell/helpers.h"
+#include "shell/menu_enable.h"
+
+namespace {
+struct Route {
+    int16_t type;
+    WIN_HANDLER doc;
+    WIN_HANDLER edit;  // null: editors ignore the message
+};
+const Route routes[] = {
+    {WM_REDRAW, doc_redraw, edit_redraw},     {WM_TOPPED, doc_topped, edit_topped},
+    {WM_CLOSED, doc_closed, edit_closed},     {WM_FULLED, doc_fulled, edit_fulled},
+    {WM_ARROWED, doc_arrowed, nullptr},       {WM_VSLID, doc_vslid, nullptr},
+    {WM_SIZED, doc_sized, edit_sized},        {WM_MOVED, doc_moved, edit_moved},
+    {WM_NEWTOP, doc_untopped, edit_untopped}, {WM_UNTOPPED, doc_untopped, edit_untopped},
+};
+
+void route_message(const Route& route) {
+    // The parameter words stay in the message buffer: the sizing handlers write
+    // the rectangle they settled on back into them.
+    const void* param = nullptr;
+    switch (route.type) {
+    case WM_REDRAW:
+    case WM_SIZED:
+    case WM_MOVED:
+    case WM_ARROWED:
+    case WM_VSLID: param = &msg_buf[4]; break;
+    default: break;
+    }
+    if (route.type == WM_REDRAW) graf_mouse(M_OFF, nullptr);
+    route_window(msg_buf[3], param, route.doc, route.edit);
+    if (route.type == WM_REDRAW) graf_mouse(M_ON, nullptr);
+}
+
+// The click test includes the right and bottom edge and compares unsigned words.
+bool in_work_area(const GRECT& w) {
+    const uint16_t mx = uint16_t(mouse_x), my = uint16_t(mouse_y);
+    return mx >= uint16_t(w.g_x) && mx <= uint16_t(w.g_x + w.g_w) && my >= uint16_t(w.g_y) &&
+           my <= uint16_t(w.g_y + w.g_h);
+}
+}  // namespace
+
+int16_t handle_message() {
+    int16_t result = 0;
+    const int16_t type = msg_buf[0];
+    if (type == MN_SELECTED) {
+        result = menu_command(msg_buf[3], msg_buf[4]);
+    } else if (type == AP_TERM) {
+        // The host window's close button: File > Quit.
+        result = menu_command(MT_FILE, MI_QUIT);
+    } else {
+        for (const Route& route : routes)
+            if (route.type == type) route_message(route);
+    }
+    update_menu();
+    return result;
+}
+
+void route_window(int16_t handle, const void* param, WIN_HANDLER doc_handler, WIN_HANDLER edit_handler) {
+    for (int16_t d = 0; d < MAX_DOCS; ++d) {
+        if (doc_win[d].handle == handle) {
+            doc_handler(d, param);
+            return;
+        }
+    }
+    for (int16_t e = 0; e < MAX_EDITS; ++e) {
+        if (edit_win[e].handle == handle) {
+            if (edit_handler != nullptr) edit_handler(e, param);
+            return;
+        }
+    }
+}
+
+int16_t handle_button() {
+    if (cur_doc >= 0) {
+        const DOCWIN& d = doc_win[cur_doc];
+        if (d.handle >= 0 && in_work_area(d.work)) doc_click(cur_doc);
+        return 0;
+    }
+    if (cur_edit >= 0) {
+        const EDITWIN& e = edit_win[cur_edit];
+        if (e.handle >= 0 && in_work_area(e.work)) edit_click(cur_edit);
+    }
+    return 0;
+}
+
+void pick_current() {
+    if (cur_doc != -1 || cur_edit != -1) return;
+    for (int16_t e = 0; e < MAX_EDITS; ++e) {
+        if (edit_win[e].in_use && edit_win[e].handle >= 0) {
+            wind_set_str(edit_win[e].handle, WF_TOP, nullptr);
+            cur_edit = e;
+            cur_doc = -1;
+            return;
+        }
+    }
+    for (int16_t d = 0; d < MAX_DOCS; ++d) {
+        if (doc_win[d].in_use && doc_win[d].handle >= 0) {
+            wind_set_str(doc_win[d].handle, WF_TOP, nullptr);
+            cur_doc = d;
+            cur_edit = -1;
+            return;
+        }
+    }
+}

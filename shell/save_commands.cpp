@@ -1,0 +1,61 @@
+// Save and Save as: the new file replaces the old one only once it is completely written.
+#include "shell/save_commands.h"
+
+#include <cstring>
+#include <string>
+
+#include "docs/doc_store.h"
+#include "formats/icon_file.h"
+#include "gem/dos/dos.h"
+#include "gem/gem.h"
+#include "shell/helpers.h"
+
+namespace {
+// Free string of the resource file saying that the file was not written.
+constexpr int16_t ALERT_NOT_WRITTEN = 8;
+const char* const NOT_WRITTEN_FALLBACK = "[3][The file was not written.|The file on disk is unchanged.][ OK ]";
+
+void alert_not_written() {
+    const char* s = get_rsrc_string(ALERT_NOT_WRITTEN);
+    form_alert(1, s != nullptr ? s : NOT_WRITTEN_FALLBACK);
+}
+
+// What a successful save changes in the document, to undo it when the file could not be kept.
+struct Identity {
+    std::string title;
+    int16_t format;
+};
+Identity identity_of(const DOCWIN& d) { return {d.title, d.format}; }
+
+void restore(DOCWIN& d, const Identity& id) {
+    std::strncpy(d.title, id.title.c_str(), sizeof d.title - 1);
+    d.title[sizeof d.title - 1] = '\0';
+    d.format = id.format;
+    if (d.handle > 0) wind_set_str(d.handle, WF_NAME, d.title);
+}
+}  // namespace
+
+int16_t save_document(int16_t doc, const char* name, int16_t format) {
+    DosSafeFile sf;
+    FILE* f = dos_safe_open(name, sf);
+    if (f == nullptr) {
+        alert_not_written();
+        return -1;
+    }
+    DOCWIN& d = doc_win[doc];
+    const Identity before = identity_of(d);
+    const int16_t r = save_icon_file(doc, f, format, name);
+    if (r < 0) {
+        // The writers explain their own refusals; a failing stream is ours to report.
+        const bool io_error = std::ferror(f) != 0;
+        dos_safe_discard(sf);
+        if (io_error) alert_not_written();
+        return r;
+    }
+    if (dos_safe_commit(sf) != 0) {
+        restore(d, before);
+        alert_not_written();
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+// Window helpers shared by document and editor windows.
+#include "shell/globals.h"
+#include "shell/helpers.h"
+
+void post_redraw(int16_t handle, const GRECT& r) {
+    const int16_t msg[8] = {WM_REDRAW, ap_id, 0, handle, r.g_x, r.g_y, r.g_w, r.g_h};
+    appl_write(ap_id, 16, msg);
+}
+
+void wind_set_str(int16_t handle, int16_t field, const char* str) { wind_set(handle, field, str); }
+
+void toggle_full(int16_t handle) {
+    GRECT cur, prev, full;
+    wind_get(handle, WF_CURRXYWH, &cur.g_x, &cur.g_y, &cur.g_w, &cur.g_h);
+    wind_get(handle, WF_PREVXYWH, &prev.g_x, &prev.g_y, &prev.g_w, &prev.g_h);
+    wind_get(handle, WF_FULLXYWH, &full.g_x, &full.g_y, &full.g_w, &full.g_h);
+    if (rect_equal(cur, full)) {
+        graf_shrinkbox(prev.g_x, prev.g_y, prev.g_w, prev.g_h, full.g_x, full.g_y, full.g_w, full.g_h);
+        wind_set(handle, WF_CURRXYWH, prev.g_x, prev.g_y, prev.g_w, prev.g_h);
+    } else {
+        graf_growbox(cur.g_x, cur.g_y, cur.g_w, cur.g_h, full.g_x, full.g_y, full.g_w, full.g_h);
+        wind_set(handle, WF_CURRXYWH, full.g_x, full.g_y, full.g_w, full.g_h);
+    }
+}
+
+// Rounds to a 16-pixel boundary: x mod 16 of 0-3 goes down, 4-15 up.
+int16_t word_align_x(int16_t x) {
+    const uint16_t ux = uint16_t(x);
+    uint16_t r = uint16_t(ux & 0xFFF0u);
+    if (ux & 0x000Cu) r = uint16_t(r + 16u);
+    return int16_t(r);
+}

@@ -1,0 +1,200 @@
+// The RCS icon source reader: its column rules, its word counts and the samples.
+#include <dirent.h>
+
+#include <algorithm>
+
+#include "format_fixtures.h"
+#include "formats/icon_readers.h"
+#include "shell/globals.h"
+#include "tests/support/gem_session.h"
+
+class RcsReader : public testing::Test {
+protected:
+    GemSession gem;
+};
+
+namespace {
+
+std::string hex4(unsigned v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "0x%04X", v & 0xFFFF);
+    return b;
+}
+
+// Icon source as the writer puts it: macros, the data array, the mask array.
+std::string rcs_text(int w, int h, int n, const std::string& name, const std::vector<uint16_t>& data,
+                     const std::vector<uint16_t>& mask, const std::string& eol = "\r\n") {
+    std::string t = "/* GEM Icon Definition: */" + eol;
+    auto arrays = [&](const std::vector<uint16_t>& words, const std::string& array) {
+        t += "#define ICON_W " + hex4(unsigned(w)) + eol + "#define ICON_H " + hex4(unsigned(h)) + eol;
+        t += "#define DATASIZE " + hex4(unsigned(n)) + eol;
+        t += "UWORD " + array + "[DATASIZE] =" + eol;
+        for (size_t i = 0; i < words.size(); i += 4) {
+            t += i == 0 ? "{ " : "  ";
+            for (size_t j = i; j < i + 4 && j < words.size(); ++j)
+                t += hex4(words[j]) + (j + 1 < words.size() ? ", " : "");
+            t += eol;
+        }
+        t += "};" + eol;
+    };
+    arrays(data, name);
+    t += "/* GEM Icon Definition: */" + eol;
+    arrays(mask, name + "_mask");
+    return t;
+}
+
+std::vector<uint16_t> words(size_t n, uint16_t seed) {
+    std::vector<uint16_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = uint16_t(seed + i * 0x1357);
+    return v;
+}
+
+// Words in standard form: low byte first.
+Bytes plane_bytes(const std::vector<uint16_t>& w) {
+    Bytes b;
+    for (uint16_t v : w) {
+        b.push_back(uint8_t(v));
+        b.push_back(uint8_t(v >> 8));
+    }
+    return b;
+}
+
+int16_t load(const std::string& text, int16_t* doc_out = nullptr) {
+    const int16_t doc = fresh_doc();
+    FILE* f = file_of(text);
+    const int16_t r = read_rcs_icon(doc, f);
+    std::fclose(f);
+    if (doc_out) *doc_out = doc;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(RcsReader, ReadsTheIconAsWritten) {
+    const auto data = words(64, 0x0101), mask = words(64, 0xF00F);
+    int16_t doc;
+    ASSERT_EQ(load(rcs_text(32, 32, 64, "caption3", data, mask), &doc), 0);
+    const DOCWIN& d = doc_win[doc];
+    ASSERT_EQ(d.icon_count, 1);
+    EXPECT_EQ(d.format, FMT_RCS);
+    const ICONBLK& ib = d.icons[0];
+    EXPECT_STREQ(ib.ib_ptext, "caption3");
+    EXPECT_EQ(ib.ib_wicon, 32);
+    EXPECT_EQ(ib.ib_hicon, 32);
+    EXPECT_EQ(ib.ib_char, 0x1000);
+    EXPECT_EQ(ib.ib_xtext, 0);
+    EXPECT_EQ(ib.ib_wtext, 72);
+    EXPECT_EQ(ib.ib_htext, 10);
+    EXPECT_EQ(standard_plane(ib.ib_pdata, 128), plane_bytes(data));
+    EXPECT_EQ(standard_plane(ib.ib_pmask, 128), plane_bytes(mask));
+}
+
+TEST_F(RcsReader, LineEndsMayBeLfAlone) {
+    int16_t doc;
+    ASSERT_EQ(load(rcs_text(16, 16, 16, "a", words(16, 1), words(16, 2), "\n"), &doc), 0);
+    EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 32), plane_bytes(words(16, 1)));
+}
+
+TEST_F(RcsReader, OnlyTheFirstIconOfSeveralIsRead) {
+    const std::string first = rcs_text(16, 16, 16, "one", words(16, 1), words(16, 2));
+    int16_t doc;
+    ASSERT_EQ(load(first + rcs_text(16, 16, 16, "two", words(16, 3), words(16, 4)), &doc), 0);
+    EXPECT_EQ(doc_win[doc].icon_count, 1);
+    EXPECT_STREQ(doc_win[doc].icons[0].ib_ptext, "one");
+}
+
+TEST_F(RcsReader, SixWordsTakeTwoLinesAndDropTheSurplus) {
+    // 16 x 6 has six words a plane; the last line carries two values too many.
+    std::string t = rcs_text(16, 6, 6, "six", words(8, 5), words(8, 9));
+    int16_t doc;
+    ASSERT_EQ(load(t, &doc), 0);
+    auto want = words(8, 5);
+    want.resize(6);
+    EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 12), plane_bytes(want));
+}
+
+TEST_F(RcsReader, DeclarationWithoutBracketKeepsTheRestOfTheLine) {
+    std::string t = rcs_text(16, 16, 16, "x", words(16, 1), words(16, 2));
+    const size_t at = t.find("UWORD x[DATASIZE] =");
+    t.replace(at, 19, "UWORD plain name");
+    int16_t doc;
+    ASSERT_EQ(load(t, &doc), 0);
+    EXPECT_STREQ(doc_win[doc].icons[0].ib_ptext, "plain name\r\n");
+}
+
+TEST_F(RcsReader, ShortDataLinesGiveClearWords) {
+    std::string t = rcs_text(16, 8, 8, "s", words(8, 1), words(8, 2));
+    const size_t line = t.find("{ ");
+    const size_t second = t.find(", ", t.find(", ", line) + 1);
+    t.erase(second, t.find("\r\n", line) - second);  // first line keeps two values
+    int16_t doc;
+    ASSERT_EQ(load(t, &doc), 0);
+    auto want = words(8, 1);
+    want[2] = want[3] = 0;
+    EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 16), plane_bytes(want));
+}
+
+TEST_F(RcsReader, WordCountThatDisagreesWithTheSizeIsMadeUpFor) {
+    int16_t doc;
+    // DATASIZE 8 for a 16 x 16 icon: the other eight words are clear.
+    ASSERT_EQ(load(rcs_text(16, 16, 8, "few", words(8, 1), words(8, 2)), &doc), 0);
+    auto want = words(8, 1);
+    want.resize(16, 0);
+    EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 32), plane_bytes(want));
+    // DATASIZE 20 for 16 x 16: the four extra words are read and dropped.
+    ASSERT_EQ(load(rcs_text(16, 16, 20, "many", words(20, 3), words(20, 4)), &doc), 0);
+    auto want2 = words(20, 4);
+    want2.resize(16);
+    EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pmask, 32), plane_bytes(want2));
+}
+
+TEST_F(RcsReader, RefusedSources) {
+    const std::string good = rcs_text(32, 32, 64, "g", words(64, 1), words(64, 2));
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    struct Case { const char* what; std::string text; };
+    const Case cases[] = {
+        {"two-digit width reads as 0", with("ICON_W 0x0020", "ICON_W 0x20")},
+        {"width line cut short", with("#define ICON_W 0x0020", "#define ICON_W ")},
+        {"zero height", with("ICON_H 0x0020", "ICON_H 0x0000")},
+        {"negative height", with("ICON_H 0x0020", "ICON_H 0x0-20")},
+        {"width not a multiple of 16", with("ICON_W 0x0020", "ICON_W 0x0018")},
+        {"zero words", with("DATASIZE 0x0040", "DATASIZE 0x0000")},
+        {"wrong macro", with("#define ICON_H", "#define ICON_X")},
+        {"ends after the data array", good.substr(0, good.find("/* GEM", 10))},
+        {"ends inside the data array", good.substr(0, good.find("};"))},
+        {"only the first line", "/* GEM Icon Definition: */\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int16_t doc;
+        EXPECT_NE(load(c.text, &doc), 0);
+        doc_free(doc);
+    }
+}
+
+TEST_F(RcsReader, SamplesWithTheDataArrayAloneAreRefused) {
+    REQUIRE_SAMPLES();
+    std::vector<std::string> files;
+    if (DIR* dir = opendir((samples_dir() + "/rcs").c_str())) {
+        while (dirent* e = readdir(dir))
+            if (e->d_name[0] != '.') files.push_back(samples_dir() + "/rcs/" + e->d_name);
+        closedir(dir);
+    }
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files) {
+        SCOPED_TRACE(path);
+        const Bytes b = read_bytes(path);
+        const int16_t doc = fresh_doc();
+        FILE* f = file_of(b);
+        // Files whose first line is not the marker are taken for desktop files.
+        const bool marked = b.size() >= 26 && std::memcmp(b.data(), "/* GEM Icon Definition: */", 26) == 0;
+        EXPECT_NE(marked ? read_rcs_icon(doc, f) : read_desktop_icons(doc, f), 0);
+        std::fclose(f);
+        doc_free(doc);
+        EXPECT_EQ(doc_win[doc].in_use, 0);
+    }
+}

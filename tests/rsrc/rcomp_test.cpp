@@ -1,0 +1,79 @@
+// The resource compiler refuses faulty sources with the line of the fault and
+// leaves no output file behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string errors;
+    bool wrote;
+};
+
+Outcome compile(const std::string& source) {
+    const std::string dir = ::testing::TempDir();
+    const std::string in = dir + "/bad.rsd", out = dir + "/bad.rsc", err = dir + "/bad.err";
+    std::filesystem::remove(out);
+    std::ofstream(in) << source;
+    const std::string cmd = std::string("\"") + TAMBEX_BIN_DIR + "/rcomp\" \"" + in + "\" \"" + out + "\" 2>\"" + err + "\"";
+    Outcome r{std::system(cmd.c_str()), "", std::filesystem::exists(out)};
+    std::ifstream e(err);
+    std::stringstream ss;
+    ss << e.rdbuf();
+    r.errors = ss.str();
+    return r;
+}
+
+const char* kGood =
+    "tree 0 T\n"
+    "  0 ROOT BOX 0 0 20 5 thick=2\n"
+    "    1 FIELD FTEXT 1 1 18 1 flags=EDITABLE text=\"@\" tmpl=\"Name: ____\" valid=\"X\"\n"
+    "    2 OK BUTTON 1 3 8 1 flags=SELECTABLE|EXIT text=\"OK\"\n"
+    "end\n"
+    "alert 0 A \"[1][Hello][ OK ]\"\n";
+
+TEST(Rcomp, GoodSourceCompiles) {
+    Outcome r = compile(kGood);
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_TRUE(r.wrote);
+}
+
+TEST(Rcomp, FaultsAreReportedWithTheirLine) {
+    const struct {
+        std::string source;
+        const char* where;  // "bad.rsd:N:"
+        const char* says;
+    } cases[] = {
+        {"tree 1 T\n", "bad.rsd:1:", "out of order"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n  2 X BOX 0 0 1 1\nend\n", "bad.rsd:3:", "out of order"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n  1 X WIDGET 0 0 1 1\nend\n", "bad.rsd:3:", "unknown object type"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 X BOX 0 0 300 1\nend\n", "bad.rsd:3:", "0..255"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 X BOX 0 0 1+200 1\nend\n", "bad.rsd:3:", "-128..127"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n  1 X BOX 0 0 1 1\nend\n", "bad.rsd:3:", "one root"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2 flags=BOUNCY\nend\n", "bad.rsd:2:", "unknown flag"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 F FTEXT 0 0 1 1 flags=EDITABLE text=\"ab\" tmpl=\"____\"\nend\n",
+         "bad.rsd:3:", "fills its 4 slots"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 I ICON 0 0 1 1 icon=NOPE\nend\n", "bad.rsd:3:", "icon=NAME"},
+        {"string 0 S \"unterminated\n", "bad.rsd:1:", "closing quote"},
+        {"alert 0 A \"[1][a|b|c|d|e|f][ OK ]\"\n", "bad.rsd:1:", "1 to 5 lines"},
+        {"alert 0 A \"[1][Fine][One|Two|Three|Four]\"\n", "bad.rsd:1:", "1 to 3 buttons"},
+        {"image P 16 2\n  XXXX\nend\n", "bad.rsd:2:", "width is 16"},
+        {"image P 16 2\n  XXXXXXXXXXXXXXXX\nend\n", "bad.rsd:3:", "height is 2"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n", "bad.rsd:2:", "without its 'end'"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = compile(c.source);
+        EXPECT_NE(r.status, 0) << c.source;
+        EXPECT_FALSE(r.wrote) << c.source;
+        EXPECT_NE(r.errors.find(c.where), std::string::npos) << c.source << "\n" << r.errors;
+        EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.source << "\n" << r.errors;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Which window is current after windows are topped and closed, and the menu that follows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "docs/doc_store.h"
+#include "editor/edit_window.h"
+#include "gem/gem.h"
+#include "shell/globals.h"
+#include "tests/support/app_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool enabled(int16_t item) { return (menu_tree[item].ob_state & DISABLED) == 0; }
+
+std::vector<std::string> two_samples() {
+    const fs::path dir = fs::path(TAMBEX_SAMPLES_DIR) / "desktop";
+    std::vector<std::string> files;
+    if (!fs::is_directory(dir)) return files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file()) files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    if (files.size() > 2) files.resize(2);
+    return files;
+}
+
+// A press on the window's top left corner: its closer.
+void click_closer(AppRunner& app, int16_t handle) {
+    GRECT r{};
+    wind_get(handle, WF_CURRXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
+    app.host.click(r.g_x + 6, r.g_y + 6);
+}
+
+TEST(CurrentWindow, ClosingADocumentPrefersAnOpenEditorAndToppingADocumentTakesOver) {
+    const std::vector<std::string> files = two_samples();
+    if (files.size() < 2) GTEST_SKIP() << "sample desktop icon files not found under " TAMBEX_SAMPLES_DIR;
+    AppRunner app(files);
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(doc_win[0].in_use && doc_win[1].in_use);
+    EXPECT_EQ(cur_doc, 1);
+
+    // An editor slot with a window of its own, low on the right, out of the documents' way.
+    const int16_t ed = wind_create(NAME | MOVER, 400, 300, 220, 160);
+    ASSERT_GT(ed, 0);
+    wind_open(ed, 400, 300, 220, 160);
+    edit_win[0].in_use = 1;
+    edit_win[0].handle = ed;
+    edit_win[0].work = GRECT{401, 320, 218, 139};
+
+    // The first press tops the document, the second closes it.
+    click_closer(app, doc_win[1].handle);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(cur_doc, 1);
+    click_closer(app, doc_win[1].handle);
+    ASSERT_TRUE(app.idle());
+    EXPECT_FALSE(doc_win[1].in_use);
+    EXPECT_EQ(cur_edit, 0) << "the editor, not the other document";
+    EXPECT_EQ(cur_doc, -1);
+    EXPECT_TRUE(enabled(33));
+    EXPECT_FALSE(enabled(MI_SAVE));
+    EXPECT_TRUE(enabled(MI_COPY));
+
+    // Topping the remaining document: editor items off, copy and paste stay.
+    GRECT r{};
+    wind_get(doc_win[0].handle, WF_WORKXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
+    app.host.click(r.g_x + 40, r.g_y + 40);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(cur_doc, 0);
+    EXPECT_EQ(cur_edit, -1);
+    for (int16_t item : {33, 34, 36, 37, 39, 40, 41, 42, 44, 47, 48, 49, 50, 51, 52})
+        EXPECT_FALSE(enabled(int16_t(item))) << item;
+    for (int16_t item : {MI_SAVE, MI_SAVEAS, MI_COPY, MI_PASTE, MI_CUT}) EXPECT_TRUE(enabled(item)) << item;
+    if (::testing::Test::HasFailure()) ADD_FAILURE() << "screen: " << app.screenshot("current_window");
+}
+
+}  // namespace
