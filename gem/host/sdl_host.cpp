@@ -96,6 +96,11 @@ bool SdlHost::open_display() {
     }
     std::fill(shown_.begin(), shown_.end(), uint8_t(0));
     repaint_all();
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    mx_ = int16_t(std::clamp(wx / scale_, 0, gemscreen::W - 1));
+    my_ = int16_t(std::clamp(wy / scale_, 0, gemscreen::H - 1));
+    want_visible_ = visible_ = true;
     shape_ = -1;
     set_pointer(ARROW, nullptr);
     return true;
