@@ -4,6 +4,7 @@
 
 #include "docs/doc_store.h"
 #include "docs/doc_window.h"
+#include "formats/desktop_layout.h"
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
 #include "formats/stream_window.h"
@@ -12,15 +13,6 @@
 #include "shell/helpers.h"
 
 namespace {
-
-constexpr int DESK_ICON_COUNT = 72;
-constexpr int DESK_DRIVE_ICONS = 8;
-constexpr int DESK_CAPTION_COUNT = 32;
-constexpr long DESK_RECORDS = 4;
-constexpr int DESK_RECORD_BYTES = 34;
-constexpr long DESK_BITMAP_BASE = 2452;
-// Alert shown when the records give a size no icon can have.
-constexpr int16_t ALERT_DESK_SIZES = 5;
 
 ICONBLK parse_record(const uint8_t* r, int32_t* mask_no, int32_t* data_no) {
     ICONBLK ib{};

@@ -23,13 +23,13 @@ void validate_doc(int16_t doc, const char* label) {
     const uintptr_t bits = addr(d->bits), bits_end = bits + d->bits_size;
     const uintptr_t text = addr(d->text), text_end = text + d->text_size;
     for (int i = 0; i < d->icon_count; ++i) {
-        const uintptr_t spec = uintptr_t(d->tree[i + 1].ob_spec);
+        const uintptr_t obspec = uintptr_t(d->tree[i + 1].ob_spec);
         const ICONBLK& ib = d->icons[i];
         const uintptr_t data = addr(ib.ib_pdata), mask = addr(ib.ib_pmask), caption = addr(ib.ib_ptext);
-        if (spec < icons)
-            std::snprintf(msg, sizeof msg, "Icon %d at %lx below range %lx-%lx", i, hex(spec), hex(icons), hex(icons_end));
-        else if (spec > icons_end)
-            std::snprintf(msg, sizeof msg, "Icon %d at %lx above range %lx-%lx", i, hex(spec), hex(icons), hex(icons_end));
+        if (obspec < icons)
+            std::snprintf(msg, sizeof msg, "Icon %d at %lx below range %lx-%lx", i, hex(obspec), hex(icons), hex(icons_end));
+        else if (obspec > icons_end)
+            std::snprintf(msg, sizeof msg, "Icon %d at %lx above range %lx-%lx", i, hex(obspec), hex(icons), hex(icons_end));
         else if (data < bits)
             std::snprintf(msg, sizeof msg, "Icon %d bitmap below range", i);
         else if (mask < bits)

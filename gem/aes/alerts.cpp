@@ -49,8 +49,8 @@ struct AlertTree {
     BITBLK image{};
     int16_t first_button = 0;
 
-    int16_t add(uint16_t type, uint16_t flags, OBSPEC spec, int x, int y, int w, int h) {
-        OBJECT ob{NIL, NIL, NIL, type, flags, NORMAL, spec, int16_t(x), int16_t(y), int16_t(w), int16_t(h)};
+    int16_t add(uint16_t type, uint16_t flags, OBSPEC obspec, int x, int y, int w, int h) {
+        OBJECT ob{NIL, NIL, NIL, type, flags, NORMAL, obspec, int16_t(x), int16_t(y), int16_t(w), int16_t(h)};
         objs.push_back(ob);
         const auto obj = int16_t(objs.size() - 1);
         if (obj > ROOT) objc_add(objs.data(), ROOT, obj);

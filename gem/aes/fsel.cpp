@@ -98,10 +98,10 @@ private:
         for (int16_t i = O_DOWN; i <= O_CANCEL; ++i) link(O_ROOT, i);
     }
 
-    void place(int16_t obj, uint16_t type, OBSPEC spec, int x, int y, int w, int h) {
+    void place(int16_t obj, uint16_t type, OBSPEC obspec, int x, int y, int w, int h) {
         OBJECT& ob = tree_[obj];
         ob.ob_type = type;
-        ob.ob_spec = spec;
+        ob.ob_spec = obspec;
         ob.ob_x = int16_t(x);
         ob.ob_y = int16_t(y);
         ob.ob_width = int16_t(w);
@@ -125,8 +125,8 @@ private:
 
     // --- What the dialog shows ---
 
-    void go(const DirSpec& spec) {
-        spec_ = spec;
+    void go(const DirSpec& dir_line) {
+        spec_ = dir_line;
         dir_text_ = spec_.text();
         entries_ = list_folder(spec_);
         top_ = 0;

@@ -42,21 +42,21 @@ bool name_less(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-DirSpec split_spec(const std::string& spec) {
+DirSpec split_spec(const std::string& dir_line) {
     DirSpec out;
     size_t cut = std::string::npos;
-    for (size_t i = spec.size(); i-- > 0;) {
-        if (is_sep(spec[i]) || spec[i] == ':') {
+    for (size_t i = dir_line.size(); i-- > 0;) {
+        if (is_sep(dir_line[i]) || dir_line[i] == ':') {
             cut = i;
             break;
         }
     }
     if (cut == std::string::npos) {
         out.folder = current_folder();
-        out.pattern = spec;
+        out.pattern = dir_line;
     } else {
-        out.folder = spec.substr(0, cut + 1);
-        out.pattern = spec.substr(cut + 1);
+        out.folder = dir_line.substr(0, cut + 1);
+        out.pattern = dir_line.substr(cut + 1);
     }
     for (char& c : out.folder)
         if (c == '/') c = '\\';
@@ -66,18 +66,18 @@ DirSpec split_spec(const std::string& spec) {
     return out;
 }
 
-std::vector<Entry> list_folder(const DirSpec& spec) {
+std::vector<Entry> list_folder(const DirSpec& dir_line) {
     std::vector<DosDirEntry> raw;
     std::vector<Entry> dirs, files;
     // A drive this host does not have names no folder at all: nothing to list.
-    const std::string host = dos_host_path(spec.folder.c_str());
+    const std::string host = dos_host_path(dir_line.folder.c_str());
     if (!host.empty() && dos_list_dir(host, raw)) {
         for (DosDirEntry& e : raw) {
             // Hidden host entries (and "." and "..") are left out, as DOS leaves out hidden files.
             if (e.name.empty() || e.name[0] == '.') continue;
             if (e.is_dir)
                 dirs.push_back({std::move(e.name), true});
-            else if (dos_match(e.name.c_str(), spec.pattern.c_str()))
+            else if (dos_match(e.name.c_str(), dir_line.pattern.c_str()))
                 files.push_back({std::move(e.name), false});
         }
     }
@@ -86,14 +86,14 @@ std::vector<Entry> list_folder(const DirSpec& spec) {
     std::sort(files.begin(), files.end(), by_name);
     std::vector<Entry> out;
     out.reserve(dirs.size() + files.size() + 1);
-    if (!is_root(spec.folder)) out.push_back({"..", true});
+    if (!is_root(dir_line.folder)) out.push_back({"..", true});
     for (Entry& e : dirs) out.push_back(std::move(e));
     for (Entry& e : files) out.push_back(std::move(e));
     return out;
 }
 
-DirSpec enter(const DirSpec& spec, const std::string& name) {
-    DirSpec out = spec;
+DirSpec enter(const DirSpec& dir_line, const std::string& name) {
+    DirSpec out = dir_line;
     if (name == "..") {
         if (is_root(out.folder)) return out;
         // Drop the last folder: cut after the backslash before the final one.

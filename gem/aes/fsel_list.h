@@ -1,4 +1,4 @@
-// What the file selector lists: a directory specification split into its
+// What the file selector lists: a directory directory line split into its
 // folder and its pattern, and the folder's entries that match.
 #pragma once
 #include <string>
@@ -13,8 +13,8 @@ struct DirSpec {
     std::string text() const { return folder + pattern; }
 };
 
-// Splits a specification; an empty one means the current directory and "*.*".
-DirSpec split_spec(const std::string& spec);
+// Splits a directory line; an empty one means the current directory and "*.*".
+DirSpec split_spec(const std::string& dir_line);
 
 struct Entry {
     std::string name;
@@ -24,9 +24,9 @@ struct Entry {
 // Folders (the parent ".." first, below a drive's root) then the files that
 // match, each group sorted by name without regard to case. A folder that
 // cannot be read gives only the way back up.
-std::vector<Entry> list_folder(const DirSpec& spec);
+std::vector<Entry> list_folder(const DirSpec& dir_line);
 
-// The specification one folder down (name) or up (".."), pattern kept.
-DirSpec enter(const DirSpec& spec, const std::string& name);
+// The directory line one folder down (name) or up (".."), pattern kept.
+DirSpec enter(const DirSpec& dir_line, const std::string& name);
 
 }  // namespace aes::fsel

@@ -60,22 +60,22 @@ void draw_string(const char* s, const GRECT& r, bool centred) {
     paint_text(x, int16_t(r.g_y + (r.g_h - cell_h(false)) / 2), s, false, BLACK, false);
 }
 
-void draw_text_part(OBJECT* tree, int16_t obj, uint16_t type, OBSPEC spec, const GRECT& r, const Look& lk) {
+void draw_text_part(OBJECT* tree, int16_t obj, uint16_t type, OBSPEC obspec, const GRECT& r, const Look& lk) {
     if (type == G_BOXCHAR) {
-        const char ch[2] = {char((uint32_t(spec) >> 24) & 0xFF), '\0'};
+        const char ch[2] = {char((uint32_t(obspec) >> 24) & 0xFF), '\0'};
         if (ch[0] == '\0') return;
         paint_text(int16_t(r.g_x + (r.g_w - cell_w(false)) / 2), int16_t(r.g_y + (r.g_h - cell_h(false)) / 2), ch,
                    false, lk.text, lk.text_replace);
     } else if (is_ted(type)) {
-        const auto* ted = reinterpret_cast<const TEDINFO*>(spec);
+        const auto* ted = reinterpret_cast<const TEDINFO*>(obspec);
         const std::string s = shown_text(*ted, type == G_FTEXT || type == G_FBOXTEXT);
         int16_t x = 0, y = 0;
         text_origin(tree, obj, r, &x, &y);
         paint_text(x, y, s.c_str(), ted->te_font == SMALL, lk.text, lk.text_replace);
     } else if (type == G_BUTTON) {
-        draw_string(reinterpret_cast<const char*>(spec), r, true);
+        draw_string(reinterpret_cast<const char*>(obspec), r, true);
     } else if (type == G_STRING || type == G_TITLE) {
-        draw_string(reinterpret_cast<const char*>(spec), r, false);
+        draw_string(reinterpret_cast<const char*>(obspec), r, false);
     }
 }
 
@@ -178,17 +178,17 @@ GRECT effect_rect(const GRECT& r, int16_t th) {
 void draw_object(OBJECT* tree, int16_t obj, const GRECT& r, const GRECT& clip) {
     const OBJECT& ob = tree[obj];
     if (ob.ob_flags & HIDETREE) return;
-    const OBSPEC spec = object_spec(tree, obj);
-    if (int32_t(spec) == -1) return;
+    const OBSPEC obspec = object_spec(tree, obj);
+    if (int32_t(obspec) == -1) return;
     const uint16_t type = ob.ob_type & 0xFF;
-    if (is_ted(type) && spec == 0) return;
+    if (is_ted(type) && obspec == 0) return;
     const Look lk = object_look(tree, obj);
     uint16_t state = ob.ob_state;
     if (is_box(type)) draw_box(type, r, lk);
-    draw_text_part(tree, obj, type, spec, r, lk);
-    if (type == G_IMAGE && spec != 0) draw_image(*reinterpret_cast<const BITBLK*>(spec), r.g_x, r.g_y);
-    if (type == G_ICON && spec != 0)
-        draw_icon(*reinterpret_cast<const ICONBLK*>(spec), r.g_x, r.g_y, (state & SELECTED) != 0);
+    draw_text_part(tree, obj, type, obspec, r, lk);
+    if (type == G_IMAGE && obspec != 0) draw_image(*reinterpret_cast<const BITBLK*>(obspec), r.g_x, r.g_y);
+    if (type == G_ICON && obspec != 0)
+        draw_icon(*reinterpret_cast<const ICONBLK*>(obspec), r.g_x, r.g_y, (state & SELECTED) != 0);
     if (type == G_PROGDEF) {
         state = uint16_t(call_user(tree, obj, r, clip, int16_t(state), int16_t(state)));
         set_clip(clip);  // the routine may have moved it

@@ -79,7 +79,7 @@ private:
     bool read_iconblks();
     bool read_bitblks();
     bool read_objects();
-    bool fix_ob_spec(OBJECT& ob, uint32_t spec) const;
+    bool fix_ob_spec(OBJECT& ob, uint32_t obspec) const;
     bool read_tables();
     bool check_tree(size_t root) const;
 
@@ -188,29 +188,29 @@ bool Parser::read_bitblks() {
 
 // ob_spec by type: a value for the box types, a pointer to a record or a
 // string for the others.
-bool Parser::fix_ob_spec(OBJECT& ob, uint32_t spec) const {
+bool Parser::fix_ob_spec(OBJECT& ob, uint32_t obspec) const {
     const uint16_t type = ob.ob_type & 0xFF;
     size_t index = 0;
-    if (spec == NO_POINTER && type != G_BOX && type != G_IBOX && type != G_BOXCHAR) {
+    if (obspec == NO_POINTER && type != G_BOX && type != G_IBOX && type != G_BOXCHAR) {
         ob.ob_spec = OBSPEC(-1);  // drawn as nothing
         return true;
     }
     switch (type) {
         case G_TEXT: case G_BOXTEXT: case G_FTEXT: case G_FBOXTEXT:
-            if (!record_index(spec, h_.tedinfo, h_.nted, TEDINFO_SIZE, index)) return false;
+            if (!record_index(obspec, h_.tedinfo, h_.nted, TEDINFO_SIZE, index)) return false;
             ob.ob_spec = reinterpret_cast<OBSPEC>(&out_.teds[index]);
             return true;
         case G_IMAGE:
-            if (!record_index(spec, h_.bitblk, h_.nbb, BITBLK_SIZE, index)) return false;
+            if (!record_index(obspec, h_.bitblk, h_.nbb, BITBLK_SIZE, index)) return false;
             ob.ob_spec = reinterpret_cast<OBSPEC>(&out_.bitblks[index]);
             return true;
         case G_ICON:
-            if (!record_index(spec, h_.iconblk, h_.nib, ICONBLK_SIZE, index)) return false;
+            if (!record_index(obspec, h_.iconblk, h_.nib, ICONBLK_SIZE, index)) return false;
             ob.ob_spec = reinterpret_cast<OBSPEC>(&out_.icons[index]);
             return true;
         case G_BUTTON: case G_STRING: case G_TITLE: {
             char* s = nullptr;
-            if (!string_at(spec, s)) return false;
+            if (!string_at(obspec, s)) return false;
             ob.ob_spec = reinterpret_cast<OBSPEC>(s);
             return true;
         }
@@ -218,7 +218,7 @@ bool Parser::fix_ob_spec(OBJECT& ob, uint32_t spec) const {
             ob.ob_spec = 0;  // the program supplies its APPLBLK
             return true;
         default:
-            ob.ob_spec = OBSPEC(spec);  // box colour words, and types this GEM does not draw
+            ob.ob_spec = OBSPEC(obspec);  // box colour words, and types this GEM does not draw
             return true;
     }
 }

@@ -1,9 +1,11 @@
 // Replacing a file only once its new contents are completely on disk.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -32,10 +34,18 @@ int create_temp(const std::string& target, std::string& temp) {
     }
     return -1;
 }
+
+// A file-size limit would end the program in the middle of a write, leaving
+// the temporary file behind; ignored, it makes the write fail like a full disk.
+void survive_file_size_limit() {
+    struct sigaction sa;
+    if (::sigaction(SIGXFSZ, nullptr, &sa) == 0 && sa.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+}
 }  // namespace
 
 FILE* dos_safe_open(const char* name, DosSafeFile& sf) {
     sf = DosSafeFile{};
+    survive_file_size_limit();
     std::string target = dos_host_path(name);
     if (target.empty()) return nullptr;
     std::error_code ec;

@@ -76,7 +76,7 @@ TEST_F(FselTest, ListsFoldersFirstThenMatchingFilesByName) {
 
 TEST_F(FselTest, SpecificationsSplitIntoFolderAndPattern) {
     struct Case {
-        const char* spec;
+        const char* dir_line;
         const char* folder;
         const char* pattern;
     } cases[] = {
@@ -85,9 +85,9 @@ TEST_F(FselTest, SpecificationsSplitIntoFolderAndPattern) {
         {"C:\\ICONS\\", "C:\\ICONS\\", "*.*"},
     };
     for (const Case& c : cases) {
-        const auto s = aes::fsel::split_spec(c.spec);
-        EXPECT_EQ(s.folder, c.folder) << c.spec;
-        EXPECT_EQ(s.pattern, c.pattern) << c.spec;
+        const auto s = aes::fsel::split_spec(c.dir_line);
+        EXPECT_EQ(s.folder, c.folder) << c.dir_line;
+        EXPECT_EQ(s.pattern, c.pattern) << c.dir_line;
     }
     const auto up = aes::fsel::enter(aes::fsel::split_spec("C:\\a\\b\\*.X"), "..");
     EXPECT_EQ(up.text(), "C:\\a\\*.X");
@@ -95,8 +95,8 @@ TEST_F(FselTest, SpecificationsSplitIntoFolderAndPattern) {
 }
 
 TEST_F(FselTest, FolderThatCannotBeReadListsEmpty) {
-    for (const std::string& spec : {dos(root) + "\\missing\\*.*", dos(root) + "\\b.icn\\*.*"})
-        EXPECT_EQ(names(aes::fsel::list_folder(aes::fsel::split_spec(spec))), std::vector<std::string>{".."});
+    for (const std::string& dir_line : {dos(root) + "\\missing\\*.*", dos(root) + "\\b.icn\\*.*"})
+        EXPECT_EQ(names(aes::fsel::list_folder(aes::fsel::split_spec(dir_line))), std::vector<std::string>{".."});
     EXPECT_TRUE(aes::fsel::list_folder(aes::fsel::split_spec("Q:\\*.*")).empty());  // no such drive
     if (geteuid() != 0) {  // permissions do not stop the superuser
         fs::permissions(root / "alpha", fs::perms::none);
@@ -124,14 +124,14 @@ protected:
         std::string path, sel;
     };
 
-    // Starts a program that opens the selector on spec when it gets a key.
-    void open(const std::string& spec) {
-        ASSERT_TRUE(prog.start([this, spec] {
+    // Starts a program that opens the selector on dir_line when it gets a key.
+    void open(const std::string& dir_line) {
+        ASSERT_TRUE(prog.start([this, dir_line] {
             int16_t d = 0;
             int16_t msg[8];
             evnt_multi(MU_KEYBD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &d, &d, &d, &d, &d, &d);
             std::vector<char> path(GEM_PATH_MAX, '\0'), sel(GEM_NAME_MAX, '\0');
-            spec.copy(path.data(), GEM_PATH_MAX - 1);
+            dir_line.copy(path.data(), GEM_PATH_MAX - 1);
             result.ret = fsel_input(path.data(), sel.data(), &result.button);
             result.path = path.data();
             result.sel = sel.data();
@@ -189,14 +189,14 @@ protected:
 };
 
 TEST_F(FselDialogTest, ClickOnFileThenOkGivesItsFullName) {
-    const std::string spec = dos(root) + "\\*.IC?";
-    open(spec);
+    const std::string dir_line = dos(root) + "\\*.IC?";
+    open(dir_line);
     click_row(5);  // .., alpha, Zeta, A.ICN, the long name, b.icn
     ok();
     const Result r = finish();
     EXPECT_EQ(r.ret, 1);
     EXPECT_EQ(r.button, 1);
-    EXPECT_EQ(r.path, spec);
+    EXPECT_EQ(r.path, dir_line);
     EXPECT_EQ(r.sel, "b.icn");
     EXPECT_TRUE(fs::exists(dos_host_path((dos(root) + "\\" + r.sel).c_str())));
     EXPECT_EQ(prog.host.screen(), before);  // the screen under the dialog is back

@@ -20,10 +20,10 @@ constexpr OBSPEC WHITE_BACKGROUND = colour_word(0, BLACK, BLACK, 7, WHITE);
 
 struct Tree {
     Tree() { objs.reserve(64); }
-    int16_t add(int16_t parent, uint16_t type, uint16_t flags, uint16_t state, OBSPEC spec, int x, int y, int w,
+    int16_t add(int16_t parent, uint16_t type, uint16_t flags, uint16_t state, OBSPEC obspec, int x, int y, int w,
                 int h) {
         if (!objs.empty()) objs.back().ob_flags &= uint16_t(~LASTOB);
-        objs.push_back(OBJECT{NIL, NIL, NIL, type, uint16_t(flags | LASTOB), state, spec, int16_t(x), int16_t(y),
+        objs.push_back(OBJECT{NIL, NIL, NIL, type, uint16_t(flags | LASTOB), state, obspec, int16_t(x), int16_t(y),
                               int16_t(w), int16_t(h)});
         const auto obj = int16_t(objs.size() - 1);
         if (parent >= 0) objc_add(objs.data(), parent, obj);

@@ -44,9 +44,9 @@ TEST_F(Gaddr, RecordsAndFields) {
     }());
     ASSERT_EQ(rsrc_gaddr(R_OBJECT, int16_t(first + 4), &obj), 1);
     EXPECT_EQ(obj, &tree[4]);
-    OBSPEC* spec = nullptr;
-    ASSERT_EQ(rsrc_gaddr(R_OBSPEC, int16_t(first + 4), &spec), 1);
-    EXPECT_EQ(spec, &tree[4].ob_spec);
+    OBSPEC* obspec = nullptr;
+    ASSERT_EQ(rsrc_gaddr(R_OBSPEC, int16_t(first + 4), &obspec), 1);
+    EXPECT_EQ(obspec, &tree[4].ob_spec);
 
     TEDINFO* ted = reinterpret_cast<TEDINFO*>(tree[4].ob_spec);
     bool found = false;
@@ -69,13 +69,13 @@ TEST_F(Gaddr, OutOfRangeAndUnknownGiveNothing) {
     void* p = reinterpret_cast<void*>(0x1234);
     const struct {
         int16_t type, index;
-    } cases[] = {{R_TREE, 8},   {R_TREE, -1},   {R_STRING, 8},  {R_FRSTR, 100},  {R_OBJECT, 30000},
+    } cases[] = {{R_TREE, 8},   {R_TREE, -1},   {R_STRING, 9},  {R_FRSTR, 100},  {R_OBJECT, 30000},
                  {R_ICONBLK, 5}, {R_IMAGEDATA, 0}, {R_FRIMG, 0}, {R_TEPTEXT, 500}, {17, 0}, {-3, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(rsrc_gaddr(c.type, c.index, &p), 0) << "type " << c.type << " index " << c.index;
         EXPECT_EQ(p, reinterpret_cast<void*>(0x1234)) << "left alone";
     }
-    EXPECT_EQ(rsrc_saddr(R_FRSTR, 8, p), 0);
+    EXPECT_EQ(rsrc_saddr(R_FRSTR, 9, p), 0);
 }
 
 TEST_F(Gaddr, NothingAfterFree) {

@@ -224,15 +224,15 @@ bool write_rsc(const Source& src, bool big_endian, std::vector<uint8_t>& bytes,
             const Placed& p = placed[t][o];
             uint16_t type = obj.type & 0xFF;
             uint16_t flags = obj.flags | (o + 1 == n ? 0x20 : 0);
-            uint32_t spec = is_string(type) ? p.str : (type == 24 ? 0 : p.record);
-            if (type == 20 || type == 25 || type == 27) spec = obj.value;
+            uint32_t obspec = is_string(type) ? p.str : (type == 24 ? 0 : p.record);
+            if (type == 20 || type == 25 || type == 27) obspec = obj.value;
             out.u16(uint16_t(next[o]));
             out.u16(uint16_t(head[o]));
             out.u16(uint16_t(tail[o]));
             out.u16(obj.type);
             out.u16(flags);
             out.u16(obj.state);
-            out.u32(spec);
+            out.u32(obspec);
             out.u16(obj.x);
             out.u16(obj.y);
             out.u16(obj.w);

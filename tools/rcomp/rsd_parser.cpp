@@ -525,9 +525,9 @@ void Parser::tree_line(int line, int indent, const std::vector<Token>& toks) {
     long cw[7] = {1, 1, 0, 0, 0, 0, 0};
     bool raw_spec = false;
     for (size_t i = 7; i < toks.size(); ++i) {
-        if (toks[i].key == "spec") {
+        if (toks[i].key == "obspec") {
             long v = 0;
-            if (!number(line, toks[i], 0, 0xFFFFFFFFL, v, "spec")) return;
+            if (!number(line, toks[i], 0, 0xFFFFFFFFL, v, "obspec")) return;
             obj.value = uint32_t(v);
             raw_spec = true;
             continue;
@@ -543,7 +543,7 @@ void Parser::tree_line(int line, int indent, const std::vector<Token>& toks) {
         obj.ted.thickness = int16_t(cw[4]);
     }
     if (raw_spec && kind != Kind::Box) {
-        error(line, "spec= is for BOX, IBOX and BOXCHAR objects");
+        error(line, "obspec= is for BOX, IBOX and BOXCHAR objects");
         return;
     }
 

@@ -1,0 +1,110 @@
+// Icon source text in the Resource Construction Set's syntax: for every icon
+// a definition of its data plane and then one of its mask plane, named after
+// the icon's caption. Lines end in CR LF whatever the host.
+#include <cstring>
+
+#include "docs/doc_store.h"
+#include "formats/byte_sink.h"
+#include "formats/icon_planes.h"
+#include "formats/icon_writers.h"
+#include "shell/helpers.h"
+
+namespace {
+
+// "An RCS source holds one icon": asked before writing several.
+constexpr int16_t ALERT_RCS_ONE = 6;
+constexpr int IDENTIFIER_CHARS = 13;
+constexpr int WORDS_PER_LINE = 4;
+
+// Upper-case hexadecimal with at least four digits, as "%04X" prints it.
+void put_hex(ByteSink& out, uint32_t v) {
+    static const char digits[] = "0123456789ABCDEF";
+    char text[8];
+    int n = 0;
+    do {
+        text[n++] = digits[v & 15];
+        v >>= 4;
+    } while (v != 0 || n < 4);
+    while (n > 0) out.put(uint8_t(text[--n]));
+}
+
+void put_define(ByteSink& out, const char* name, uint32_t value) {
+    out.put_text("#define ");
+    out.put_text(name);
+    out.put_text(" 0x");
+    put_hex(out, value);
+    out.put_text("\r\n");
+}
+
+// One array: the three macro lines, the declaration and the plane's words
+// four to a line, each followed by a comma and a blank.
+void put_definition(ByteSink& out, const ICONBLK& ib, const char* name, const uint8_t* plane, int32_t bytes) {
+    const int32_t words = (bytes + 1) / 2;
+    out.put_text("/* GEM Icon Definition: */\r\n");
+    // The sizes are printed as an int would be: a negative one in full.
+    put_define(out, "ICON_W", uint32_t(int32_t(ib.ib_wicon)));
+    put_define(out, "ICON_H", uint32_t(int32_t(ib.ib_hicon)));
+    put_define(out, "DATASIZE", uint32_t(words));
+    out.put_text("UWORD ");
+    out.put_text(name);
+    out.put_text("[DATASIZE] =\r\n");
+    for (int32_t w = 0; w < words; w += WORDS_PER_LINE) {
+        out.put_text(w == 0 ? "{ " : "  ");
+        for (int32_t i = w; i < w + WORDS_PER_LINE && i < words; ++i) {
+            out.put_text("0x");
+            put_hex(out, uint32_t(plane[2 * i] | (plane[2 * i + 1] << 8)));
+            out.put_text(", ");
+        }
+        out.put_text("\r\n");
+    }
+    out.put_text("};\r\n");
+}
+
+bool valid_doc(int16_t doc) { return doc >= 0 && doc < MAX_DOCS && doc_win[doc].in_use; }
+
+bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+const char* rcs_identifier(const char* caption) {
+    static char name[IDENTIFIER_CHARS + 1];
+    int kept = 0;
+    for (const char* p = caption; p != nullptr && *p != '\0' && kept < IDENTIFIER_CHARS; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (is_letter(c)) name[kept++] = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        else if (is_digit(c) && kept > 0) name[kept++] = char(c);
+    }
+    if (kept == 0) {
+        std::memcpy(name, "icon", 5);
+        return name;
+    }
+    name[kept] = '\0';
+    return name;
+}
+
+int16_t write_rcs_definitions(int16_t doc, FILE* f) {
+    if (!valid_doc(doc)) return -1;
+    DOCWIN& d = doc_win[doc];
+    // Planes and captions must be the store's own, whole, before anything is written.
+    for (int i = 0; i < d.icon_count; ++i)
+        if (stored_plane_bytes(d, i) < 0 || stored_caption_length(d, i) < 0) return -1;
+
+    ByteSink out(f);
+    for (int i = 0; i < d.icon_count; ++i) {
+        const int32_t bytes = stored_plane_bytes(d, i);
+        const ICONBLK& ib = d.icons[i];
+        const char* name = rcs_identifier(ib.ib_ptext);
+        const StandardFormIcon icon(d, i);
+        put_definition(out, ib, name, icon.data(), bytes);
+        put_definition(out, ib, name, icon.mask(), bytes);
+    }
+    return out.finish() ? 0 : -1;
+}
+
+int16_t write_rcs_icons(int16_t doc, FILE* f) {
+    if (!valid_doc(doc)) return -1;
+    // The reader takes only the first icon back: the user says whether to go on.
+    if (doc_win[doc].icon_count > 1 && alert_rsrc(ALERT_RCS_ONE, 1) != 1) return -1;
+    return write_rcs_definitions(doc, f);
+}
