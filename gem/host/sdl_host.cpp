@@ -118,6 +118,9 @@ void SdlHost::close_display() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Last one out: SDL_Quit also lets go of what SDL holds beside its
+    // subsystems (its D-Bus connection, among others).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 // Writes screen pixels of (x, y, w, h) into the window surface, each one
