@@ -82,6 +82,9 @@ bool SdlHost::open_display() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    // On X11 the window's own shared-memory image takes our changed
+    // rectangles as they are; a GL texture would redraw the whole window.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     scale_ = pick_scale();
     window_ = SDL_CreateWindow("TAMBEX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gemscreen::W * scale_,
                                gemscreen::H * scale_, 0);
@@ -93,6 +96,11 @@ bool SdlHost::open_display() {
     }
     std::fill(shown_.begin(), shown_.end(), uint8_t(0));
     repaint_all();
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    mx_ = int16_t(std::clamp(wx / scale_, 0, gemscreen::W - 1));
+    my_ = int16_t(std::clamp(wy / scale_, 0, gemscreen::H - 1));
+    want_visible_ = visible_ = true;
     shape_ = -1;
     set_pointer(ARROW, nullptr);
     return true;
@@ -110,6 +118,9 @@ void SdlHost::close_display() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Last one out: SDL_Quit also lets go of what SDL holds beside its
+    // subsystems (its D-Bus connection, among others).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 // Writes screen pixels of (x, y, w, h) into the window surface, each one

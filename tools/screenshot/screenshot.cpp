@@ -5,7 +5,7 @@
 //
 // With files it shows them as the program opens them from its command line;
 // without, it makes a new collection of the built-in icons (Ctrl+N, then the
-// New dialog's default button) and opens the editor on its first icon.
+// New dialog's default button).
 #include <cstdio>
 #include <string>
 #include <vector>
