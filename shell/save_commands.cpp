@@ -13,12 +13,8 @@
 namespace {
 // Free string of the resource file saying that the file was not written.
 constexpr int16_t ALERT_NOT_WRITTEN = 8;
-const char* const NOT_WRITTEN_FALLBACK = "[3][The file was not written.|The file on disk is unchanged.][ OK ]";
 
-void alert_not_written() {
-    const char* s = get_rsrc_string(ALERT_NOT_WRITTEN);
-    form_alert(1, s != nullptr ? s : NOT_WRITTEN_FALLBACK);
-}
+void alert_not_written() { alert_rsrc(ALERT_NOT_WRITTEN, 1); }
 
 // What a successful save changes in the document, to undo it when the file could not be kept.
 struct Identity {
