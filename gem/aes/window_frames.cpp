@@ -215,7 +215,8 @@ void draw_frame(int16_t handle, const GRECT& clip) {
     }
     draw_vbar(*w, l, top);
     draw_hbar(*w, l, top);
-    if (top && (w->kind & SIZER)) widget(l.sizer, &symbol(S_SIZER));
+    // Below the top the sizer box stays, empty, so the symbol it showed goes.
+    if (w->kind & SIZER) widget(l.sizer, top ? &symbol(S_SIZER) : nullptr);
 }
 
 void draw_frame_in(int16_t handle, const GRECT& area) {

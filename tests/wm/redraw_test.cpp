@@ -139,6 +139,9 @@ TEST_F(Redraw, FramesShowTheirPartsOnlyOnTheTopWindow) {
     // Elevator track of the top window is dotted, the other bar plain white.
     EXPECT_GT(count(580 - 15, 150, 11, 20, BLACK), 0);
     EXPECT_EQ(count(270 - 15, 150, 11, 20, BLACK), 0);
+    // The lower window's sizer box is empty: the symbol it showed on top is gone.
+    EXPECT_GT(count(580 - 17, 240 - 17, 15, 15, BLACK), 4);
+    EXPECT_EQ(count(270 - 17, 240 - 17, 15, 15, BLACK), 0);
     (void)a;
 }
 
