@@ -19,7 +19,8 @@ int16_t vdi();
 
 // --- Input (events.cpp) ---
 // Waits for the next host event (timeout_ms -1: forever), after handing the changed
-// screen to the host. Keeps the pointer and button state; a host Quit becomes AP_TERM.
+// screen to the host. Keeps the pointer and button state, puts a key into the
+// type-ahead buffer; a host Quit becomes AP_TERM.
 bool next_input(gemhost::Event& ev, int32_t timeout_ms);
 void mouse_state(int16_t* x, int16_t* y, int16_t* buttons, int16_t* kstate);
 uint32_t now_ms();

@@ -65,9 +65,7 @@ int16_t count_clicks(const Request& q) {
         if (now >= deadline) break;
         gemhost::Event ev;
         if (!next_input(ev, int32_t(deadline - now))) break;
-        if (ev.type == gemhost::EventType::Key) {
-            if (g_keys.size() < KEY_LIMIT) g_keys.push_back(ev.key);
-        } else if (ev.type == gemhost::EventType::Press || ev.type == gemhost::EventType::Release) {
+        if (ev.type == gemhost::EventType::Press || ev.type == gemhost::EventType::Release) {
             const bool now_held = button_holds(q);
             if (now_held && !held && count < (q.bclicks & 0xFF)) {
                 ++count;
@@ -92,7 +90,11 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
     switch (ev.type) {
         case gemhost::EventType::Press: g_ptr.buttons = int16_t(g_ptr.buttons | button_bit(ev.button)); break;
         case gemhost::EventType::Release: g_ptr.buttons = int16_t(g_ptr.buttons & ~button_bit(ev.button)); break;
-        case gemhost::EventType::Key: g_ptr.kstate = int16_t(ev.shift); break;
+        case gemhost::EventType::Key:
+            // Type-ahead, whoever waits: a key typed during a menu or a drag is not lost.
+            g_ptr.kstate = int16_t(ev.shift);
+            if (g_keys.size() < KEY_LIMIT) g_keys.push_back(ev.key);
+            break;
         case gemhost::EventType::Quit: {
             // The host window is going: no button stays held, so no drag waits for a release.
             g_ptr.buttons = 0;
@@ -118,15 +120,13 @@ void wait_buttons_up() {
     gemhost::Event ev;
     while (g_ptr.buttons != 0) {
         if (!next_input(ev, -1)) break;
-        if (ev.type == gemhost::EventType::Key && g_keys.size() < KEY_LIMIT) g_keys.push_back(ev.key);
     }
 }
 
 void poll_input() {
     gemhost::Event ev;
     // A millisecond lets a clock that only moves while the program waits move on.
-    if (next_input(ev, 1) && ev.type == gemhost::EventType::Key && g_keys.size() < KEY_LIMIT)
-        g_keys.push_back(ev.key);
+    next_input(ev, 1);
 }
 
 void events_reset() {
@@ -207,9 +207,7 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
         if (!next_input(ev, wait)) continue;
         had_input = true;
         switch (ev.type) {
-            case gemhost::EventType::Key:
-                if (g_keys.size() < KEY_LIMIT) g_keys.push_back(ev.key);
-                break;
+            case gemhost::EventType::Key: break;  // taken into the type-ahead already
             case gemhost::EventType::Motion:
                 if (screen_manager_active() && ev.y < menu_bar_height()) menu_track(ev.x, ev.y);
                 break;

@@ -208,6 +208,14 @@ TEST_F(MenuBarTest, RemovingTheBarGivesTheDesktopBack) {
     EXPECT_FALSE(state(T_FILE, SELECTED));
 }
 
+TEST_F(MenuBarTest, AKeyTypedWhileAMenuIsOpenReachesTheProgramAfterwards) {
+    move(FILE_X, BAR_Y);
+    prog.host.key('r');  // the program takes the bar away when it gets this key
+    click(300, 300);     // closes the menu
+    EXPECT_FALSE(state(T_FILE, SELECTED));
+    EXPECT_EQ(prog.host.screen(), plain);
+}
+
 TEST(MenuText, KeepsToTheRoomTheItemStringHas) {
     char item[] = "  Open  ";
     OBJECT tree[1] = {{-1, -1, -1, G_STRING, LASTOB, NORMAL, str(item), 0, 0, 64, 16}};
