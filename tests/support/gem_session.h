@@ -11,7 +11,7 @@ class GemSession {
 public:
     GemSession() {
         gemhost::install(&host);
-        appl_init();
+        ap_id = appl_init();
         int16_t wchar, hchar, wbox, hbox;
         vdi_handle = graf_handle(&wchar, &hchar, &wbox, &hbox);
         int16_t work_in[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, work_out[57];
