@@ -89,6 +89,21 @@ void set_scroll(DOCWIN* d, int32_t s) {
     d->scroll_y = h > w ? int16_t(s < h - w ? s : h - w) : 0;
 }
 
+int16_t slider_position(const DOCWIN* d) {
+    int16_t pos = 0, unused = 0;
+    wind_get(d->handle, WF_VSLIDE, &pos, &unused, &unused, &unused);
+    return pos;
+}
+
+// On a grid more than 1000 pixels taller than the window several offsets share
+// one slider position: the grid must be redrawn whenever it moved, even when
+// the slider stays put, or the window shows rows that are no longer there.
+void sync_after_scroll(DOCWIN* d, int16_t old_scroll) {
+    if (d->handle == -1) return;
+    const int16_t before = slider_position(d);
+    doc_sync_slider(d);
+    if (slider_position(d) == before && d->scroll_y != old_scroll) post_redraw(d->handle, d->work);
+}
 }  // namespace
 
 int16_t doc_open_window(int16_t doc) {
@@ -222,15 +237,16 @@ void doc_arrowed(int16_t doc, const void* param) {
     case WA_DNLINE: set_scroll(d, s + DOC_CELL_H); break;
     default: return;
     }
-    doc_sync_slider(d);
+    sync_after_scroll(d, int16_t(s));
 }
 
 void doc_vslid(int16_t doc, const void* param) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr || param == nullptr) return;
     const int32_t h = d->content_h, w = d->work.g_h, p = *static_cast<const int16_t*>(param);
+    const int16_t before = d->scroll_y;
     d->scroll_y = h < w ? 0 : int16_t((h - w) * p / 1000);
-    doc_sync_slider(d);
+    sync_after_scroll(d, before);
 }
 
 void doc_sized(int16_t doc, const void* param) {

@@ -50,6 +50,8 @@ void free_planes(Planes& p) {
 int16_t start_image(const uint8_t* head, const ICONBLK* ib, Planes& p) {
     const int32_t w = le_i32(head + 4), h = le_i32(head + 8) / 2;
     if (w != ib->ib_wicon || h != ib->ib_hicon) return ICO_SKIP;
+    // Run-length compressed bitmaps read as plain rows would make a picture of noise.
+    if (le_i32(head + 16) != 0) return ICO_SKIP;
     p.w = int16_t(w);
     p.h = int16_t(h);
     p.rb = int16_t(((w + 15) / 16) * 2);

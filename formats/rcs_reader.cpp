@@ -35,28 +35,34 @@ int hex_digit(char c) {
     return -1;
 }
 
-// Leading blanks, an optional sign, then hex digits gathered into 16 bits.
-// Digits are counted into *digits so that callers can tell "no number".
-int16_t parse_hex(const char*& p, int* digits = nullptr) {
-    while (is_space(*p)) ++p;
-    bool negative = false;
-    if (*p == '-' || *p == '+') negative = *p++ == '-';
+// Hex digits gathered into 16 bits; their number goes to *digits.
+uint16_t hex_digits(const char*& p, int* digits) {
     uint16_t v = 0;
     int n = 0;
     for (int d; (d = hex_digit(*p)) >= 0; ++p, ++n) v = uint16_t(v * 16 + d);
-    if (digits) *digits = n;
+    *digits = n;
+    return v;
+}
+
+// Leading blanks, an optional sign, then hex digits gathered into 16 bits.
+int16_t parse_hex(const char*& p) {
+    while (is_space(*p)) ++p;
+    bool negative = false;
+    if (*p == '-' || *p == '+') negative = *p++ == '-';
+    int digits = 0;
+    const uint16_t v = hex_digits(p, &digits);
     return int16_t(negative ? uint16_t(0u - v) : v);
 }
 
 // One %x conversion: blanks, an optional sign, an optional 0x of its own,
-// then at least one hex digit.
+// then at least one hex digit right behind them.
 bool scan_hex(const char*& p, uint16_t* out) {
     while (is_space(*p)) ++p;
     bool negative = false;
     if (*p == '-' || *p == '+') negative = *p++ == '-';
     if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && hex_digit(p[2]) >= 0) p += 2;
     int digits = 0;
-    const uint16_t v = uint16_t(parse_hex(p, &digits));
+    const uint16_t v = hex_digits(p, &digits);
     if (digits == 0) return false;
     *out = negative ? uint16_t(0u - v) : v;
     return true;

@@ -52,14 +52,20 @@ bool file_choose(char* path, const char* pattern) {
         fsel_input(path, name, &button);
         if (button == 0) return false;
         // A name that does not fit would name another file: ask again.
-        if (name[0] != '\0' && join_path(path, GEM_PATH_MAX, name)) return true;
+        if (join_path(path, GEM_PATH_MAX, name)) return true;
     }
+}
+
+bool path_names_file(const char* path) {
+    const size_t len = std::strlen(path);
+    return len > 0 && path[len - 1] != '\\' && path[len - 1] != ':';
 }
 
 FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode) {
     for (;;) {
         if (!file_choose(path, pattern)) return nullptr;
-        FILE* f = dos_fopen(path, mode);
+        // This host opens a folder for reading: OK without a name opens nothing.
+        FILE* f = path_names_file(path) ? dos_fopen(path, mode) : nullptr;
         if (f != nullptr || !must_open) return f;
     }
 }

@@ -8,9 +8,11 @@ void default_path(char* path, size_t cap, const char* pattern);
 // Replaces what follows the last "\" or ":" of path by name; false (path unchanged)
 // when the result would not fit in cap.
 bool join_path(char* path, size_t cap, const char* name);
-// Asks for a file name; on OK path (capacity GEM_PATH_MAX) holds the full name.
-// False on Cancel.
+// Asks for a file name; on OK path (capacity GEM_PATH_MAX) holds the full name,
+// or only the folder when the name was left empty. False on Cancel.
 bool file_choose(char* path, const char* pattern);
+// False when path ends in "\" or ":" (a folder, no file) or is empty.
+bool path_names_file(const char* path);
 // Asks for a file and opens it; path (capacity GEM_PATH_MAX) receives the full name.
 // With must_open the selector comes back until a file opens; null on Cancel.
 FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode);

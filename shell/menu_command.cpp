@@ -45,7 +45,8 @@ void save_as_command() {
     if (cur_doc < 0) return;
     const int16_t format = saveas_dialog();
     if (format < 0) return;
-    if (!file_choose(path_buf, ICON_PATTERN)) return;
+    // Cancel, or OK without a name: nothing is written.
+    if (!file_choose(path_buf, ICON_PATTERN) || !path_names_file(path_buf)) return;
     save_document(cur_doc, path_buf, format);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "docs/doc_store.h"
+#include "docs/doc_window.h"
 #include "formats/icon_file.h"
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
@@ -23,11 +24,13 @@ struct Identity {
 };
 Identity identity_of(const DOCWIN& d) { return {d.title, d.format}; }
 
-void restore(DOCWIN& d, const Identity& id) {
+void restore(int16_t doc, const Identity& id) {
+    DOCWIN& d = doc_win[doc];
     std::strncpy(d.title, id.title.c_str(), sizeof d.title - 1);
     d.title[sizeof d.title - 1] = '\0';
     d.format = id.format;
     if (d.handle > 0) wind_set_str(d.handle, WF_NAME, d.title);
+    doc_show_info(doc);
 }
 }  // namespace
 
@@ -49,7 +52,7 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
         return r;
     }
     if (dos_safe_commit(sf) != 0) {
-        restore(d, before);
+        restore(doc, before);
         alert_not_written();
         return -1;
     }

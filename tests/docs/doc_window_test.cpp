@@ -171,3 +171,49 @@ TEST_F(DocWindow, RedrawPaintsTheIconsInTheWorkArea) {
         for (int x = d.work.g_x + 8 + 23; x < d.work.g_x + 8 + 23 + 32; ++x) black += gem.host.pixel(x, y) == BLACK;
     EXPECT_GT(black, 0);
 }
+
+namespace {
+// Takes every message waiting for the program; true if one asked to redraw handle.
+bool redraw_waiting(int16_t handle) {
+    bool seen = false;
+    for (;;) {
+        int16_t msg[8] = {}, u = 0;
+        const int16_t ev = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0,
+                                      &u, &u, &u, &u, &u, &u);
+        if ((ev & MU_MESAG) == 0) return seen;
+        if (msg[0] == WM_REDRAW && msg[3] == handle) seen = true;
+    }
+}
+}  // namespace
+
+TEST_F(DocWindow, AScrollThatLeavesTheSliderWhereItWasStillRedraws) {
+    const int16_t doc = open_doc(72);
+    DOCWIN& d = doc_win[doc];
+    int16_t rect[4];
+    wind_get(d.handle, WF_CURRXYWH, &rect[0], &rect[1], &rect[2], &rect[3]);
+    rect[2] = 40;  // one column: far more than 1000 pixels to scroll
+    doc_sized(doc, rect);
+    const int32_t bottom = d.content_h - d.work.g_h;
+    ASSERT_GT(bottom, 1000);
+    // Down line by line to an offset with a slider position whose offset differs
+    // from the present one but maps back to the slider's present position: the
+    // grid moves, the slider does not.
+    int16_t action = WA_DNLINE, shown = 0, p = -1;
+    for (int line = 0; line < 40 && p < 0; ++line) {
+        doc_arrowed(doc, &action);
+        shown = slider(doc);
+        for (int16_t q = int16_t(shown - 2); q <= shown + 2 && p < 0; ++q) {
+            const int32_t s = bottom * q / 1000;
+            if (q >= 0 && s != d.scroll_y && s * 1000 / bottom == shown) p = q;
+        }
+    }
+    ASSERT_GE(p, 0);
+    redraw_waiting(d.handle);
+    doc_vslid(doc, &p);
+    EXPECT_EQ(d.scroll_y, bottom * p / 1000);
+    EXPECT_EQ(slider(doc), shown);
+    EXPECT_TRUE(redraw_waiting(d.handle)) << "the grid moved, so the window is drawn anew";
+    // The same position again moves nothing and draws nothing.
+    doc_vslid(doc, &p);
+    EXPECT_FALSE(redraw_waiting(d.handle));
+}

@@ -47,6 +47,7 @@ struct IcoEntry {
     uint8_t w = 16, h = 16, colours = 2;
     int32_t head_w = 16, head_h = 32;  // the header counts both bitmaps in its height
     bool png = false;
+    uint32_t compression = 0;  // biCompression: 0 plain rows, 2 run-length coded
 };
 
 // An ICO file whose images are all clear 2-colour or 16-colour bitmaps.
@@ -71,6 +72,7 @@ Bytes ico_file(const std::vector<IcoEntry>& entries, int16_t count = -1) {
             put32(im, 0, 40);
             put32(im, 4, uint32_t(e.head_w));
             put32(im, 8, uint32_t(e.head_h));
+            put32(im, 16, e.compression);
             const size_t colour_rows = size_t((w * bpp + 31) / 32) * 4, mask_rows = size_t((w + 31) / 32) * 4;
             im.resize(im.size() + size_t(rows) * (colour_rows + mask_rows), 0);
         }
@@ -119,6 +121,8 @@ TEST_F(BadInput, EachFileLoadsWhatItHoldsOrLeavesNothing) {
     png.colours = 0, png.png = true;
     png16.colours = 16, png16.png = true;  // a PNG whose entry claims 16 colours
     sixteen.colours = 16;
+    IcoEntry rle = sixteen;
+    rle.compression = 2;
     Bytes negative_count = ico_file({mono});
     put16(negative_count, 4, 0x8001);
     Bytes past_end = ico_file({mono});
@@ -141,6 +145,8 @@ TEST_F(BadInput, EachFileLoadsWhatItHoldsOrLeavesNothing) {
         {"ICO sizes 128, 200 and 0 skipped", ico_file({wide, wider, zero, sixteen}), 1},
         {"ICO header and entry disagree", ico_file({tall_header, mono}), 1},
         {"ICO PNG images skipped", ico_file({png, png16, sixteen}), 1},
+        {"ICO run-length coded images skipped", ico_file({rle, mono}), 1},
+        {"ICO of run-length coded images only", ico_file({rle}), 0},
         {"ICO of unusable images only", ico_file({wide, zero, png}), 0},
         {"ICO with a negative count", negative_count, 0},
         {"ICO directory longer than the file", ico_file({mono}, 100), 0},

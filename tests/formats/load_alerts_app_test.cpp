@@ -108,6 +108,7 @@ TEST_F(LoadAlerts, IcoSamplesWithoutTwoOrSixteenColourImagesGiveAlert4) {
         "ico/pillow_hopper_mask.ico",
         "ico/pillow_hopper_unexpected.ico",
         "ico/pillow_decompression_bomb.ico",     // header size far from the directory's
+        "ico/imagers_crash-981fee30.ico",        // run-length compressed: no plain rows to read
     };
     for (const char* f : files) {
         SCOPED_TRACE(f);
@@ -172,7 +173,6 @@ TEST_F(LoadAlerts, DamagedSamplesFailQuietlyOrLoad) {
         int icons;  // 0: refused
     };
     const Case cases[] = {
-        {"ico/imagers_crash-981fee30.ico", 1},        // bitmap cut off: missing bytes are FF
         {"ico/pillow_ico1device_independent.ico", 0},  // not an ICO header: read as a desktop file
         {"rcs/opengem_hires_BULLET.ICN", 0},           // the data array alone
     };

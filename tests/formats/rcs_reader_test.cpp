@@ -134,6 +134,29 @@ TEST_F(RcsReader, ShortDataLinesGiveClearWords) {
     EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 16), plane_bytes(want));
 }
 
+TEST_F(RcsReader, ValuesScanAsTheirPatternDoes) {
+    // 16 x 4: one line per plane. A sign must stand right before the digits;
+    // where a value does not fit, the rest of the line counts as 0.
+    struct Case { const char* line; uint16_t want[4]; };
+    const Case cases[] = {
+        {"{ 0x0001, 0x-5, 0x0003, 0x0004", {0x0001, 0xFFFB, 0x0003, 0x0004}},
+        {"{ 0x0001, 0x0x5,0x 6, 0x0004", {0x0001, 0x0005, 0x0006, 0x0004}},
+        {"{ 0x0001, 0x- 5, 0x0003, 0x0004", {0x0001, 0, 0, 0}},
+        {"{ 0x0001, 0x--5, 0x0003, 0x0004", {0x0001, 0, 0, 0}},
+        {"{ 0x0001 , 0x0002, 0x0003, 0x0004", {0x0001, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string t = rcs_text(16, 4, 4, "v", words(4, 1), words(4, 2));
+        const size_t at = t.find("{ ");
+        t.replace(at, t.find("\r\n", at) - at, c.line);
+        int16_t doc;
+        ASSERT_EQ(load(t, &doc), 0);
+        EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 8),
+                  plane_bytes(std::vector<uint16_t>(c.want, c.want + 4)));
+    }
+}
+
 TEST_F(RcsReader, WordCountThatDisagreesWithTheSizeIsMadeUpFor) {
     int16_t doc;
     // DATASIZE 8 for a 16 x 16 icon: the other eight words are clear.

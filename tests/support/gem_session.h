@@ -2,6 +2,7 @@
 // the program's own functions directly and need real windows, objects and a
 // VDI workstation (the icon store keeps its planes in the workstation's device form).
 #pragma once
+#include "docs/doc_store.h"
 #include "gem/gem.h"
 #include "gem/host/headless.h"
 #include "shell/globals.h"
@@ -10,7 +11,7 @@ class GemSession {
 public:
     GemSession() {
         gemhost::install(&host);
-        appl_init();
+        ap_id = appl_init();
         int16_t wchar, hchar, wbox, hbox;
         vdi_handle = graf_handle(&wchar, &hchar, &wbox, &hbox);
         int16_t work_in[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, work_out[57];
@@ -19,6 +20,9 @@ public:
         desk_area = desk_work;
     }
     ~GemSession() {
+        // Documents a test left behind would outlive the session (and the
+        // program's next start clears the table without freeing them).
+        for (int16_t d = 0; d < MAX_DOCS; ++d) doc_free(d);
         v_clsvwk(vdi_handle);
         appl_exit();
     }
