@@ -15,6 +15,7 @@
 #include "gem/gem.h"
 #include "shell/globals.h"
 #include "tests/newdocs/ui.h"
+#include "tests/support/app_test.h"
 
 namespace fs = std::filesystem;
 
@@ -55,18 +56,8 @@ std::vector<uint8_t> ico_of(int n) {
     return b;
 }
 
-class FailedSave : public ::testing::Test {
+class FailedSave : public AppTest {
 protected:
-    void TearDown() override {
-        if (HasFailure() && app_ != nullptr)
-            ADD_FAILURE() << "screen: "
-                          << app_->screenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    AppRunner& start(std::vector<std::string> files = {}) {
-        app_ = std::make_unique<AppRunner>(std::move(files));
-        EXPECT_TRUE(app_->start());
-        return *app_;
-    }
     // An alert of n buttons covers the screen that was there before the
     // command; clicking its button k (from 1) brings that screen back.
     void answer_alert(const std::vector<uint8_t>& before, size_t n, size_t k) {
@@ -78,7 +69,6 @@ protected:
         EXPECT_TRUE(app_->host.screen() == before) << "the alert is gone, the screen as it was";
     }
     std::vector<uint8_t> screen() const { return app_->host.screen(); }
-    std::unique_ptr<AppRunner> app_;
 };
 
 TEST_F(FailedSave, SeventyOneIconsIntoTheDesktopFormatKeepTheFileThatWasThere) {

@@ -13,6 +13,7 @@
 #include "shell/globals.h"
 #include "shell/helpers.h"
 #include "tests/newdocs/ui.h"
+#include "tests/support/app_test.h"
 
 namespace {
 
@@ -26,20 +27,7 @@ int docs_in_use() {
 
 std::string caption(const DOCWIN& d, int k) { return d.icons[k].ib_ptext; }
 
-class NewCollection : public ::testing::Test {
-protected:
-    void TearDown() override {
-        if (HasFailure() && app_ != nullptr)
-            ADD_FAILURE() << "screen: "
-                          << app_->screenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    AppRunner& start() {
-        app_ = std::make_unique<AppRunner>();
-        EXPECT_TRUE(app_->start());
-        return *app_;
-    }
-    std::unique_ptr<AppRunner> app_;
-};
+class NewCollection : public AppTest {};
 
 TEST_F(NewCollection, EachKindGivesItsIconsCaptionsSizesAndFormat) {
     struct Case {

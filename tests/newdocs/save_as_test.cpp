@@ -11,6 +11,7 @@
 #include "gem/gem.h"
 #include "shell/globals.h"
 #include "tests/newdocs/ui.h"
+#include "tests/support/app_test.h"
 
 namespace fs = std::filesystem;
 
@@ -49,21 +50,7 @@ int occurrences(const std::vector<uint8_t>& bytes, const std::string& text) {
     return n;
 }
 
-class SaveAs : public ::testing::Test {
-protected:
-    void TearDown() override {
-        if (HasFailure() && app_ != nullptr)
-            ADD_FAILURE() << "screen: "
-                          << app_->screenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    AppRunner& start(std::vector<std::string> files = {}) {
-        app_ = std::make_unique<AppRunner>(std::move(files));
-        EXPECT_TRUE(app_->start());
-        return *app_;
-    }
-    void stop() { app_.reset(); }
-    std::unique_ptr<AppRunner> app_;
-};
+class SaveAs : public AppTest {};
 
 TEST_F(SaveAs, EachFormatIsWrittenUnderTheTypedNameAndReadsBack) {
     struct Case {
