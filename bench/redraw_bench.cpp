@@ -6,21 +6,13 @@
 #include "docs/doc_window.h"
 #include "formats/icon_readers.h"
 #include "gem/gem.h"
-#include "gem/host/headless.h"
 #include "shell/globals.h"
+#include "tests/support/gem_session.h"
 
 namespace {
 
 void BM_RedrawFullScreen72(benchmark::State& state) {
-    gemhost::HeadlessHost host;
-    gemhost::install(&host);
-    appl_init();
-    int16_t wchar, hchar, wbox, hbox;
-    vdi_handle = graf_handle(&wchar, &hchar, &wbox, &hbox);
-    int16_t work_in[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, work_out[57];
-    v_opnvwk(work_in, &vdi_handle, work_out);
-    wind_get(0, WF_WORKXYWH, &desk_work.g_x, &desk_work.g_y, &desk_work.g_w, &desk_work.g_h);
-    desk_area = desk_work;
+    GemSession gem;
 
     Bytes file = read_sample("desktop/gemxm_DESKHI.ICN");
     if (file.empty()) file = made_desktop_file();
@@ -44,9 +36,6 @@ void BM_RedrawFullScreen72(benchmark::State& state) {
     state.counters["work_w"] = d.work.g_w;
     state.counters["work_h"] = d.work.g_h;
 
-    doc_free(doc);
-    v_clsvwk(vdi_handle);
-    appl_exit();
 }
 BENCHMARK(BM_RedrawFullScreen72)->Unit(benchmark::kMicrosecond);
 

@@ -9,25 +9,19 @@
 #include "formats/icon_readers.h"
 #include "formats/icon_writers.h"
 #include "gem/gem.h"
-#include "gem/host/headless.h"
 #include "shell/globals.h"
+#include "tests/support/gem_session.h"
 
 namespace {
 
 // A headless GEM with its workstation, and one document read from a desktop file.
 struct Session {
-    gemhost::HeadlessHost host;
+    GemSession gem;
     int16_t doc = -1;
     int16_t near_twins = -1;
     std::vector<uint8_t> out = std::vector<uint8_t>(1 << 20);
 
     Session() {
-        gemhost::install(&host);
-        appl_init();
-        int16_t wchar, hchar, wbox, hbox;
-        vdi_handle = graf_handle(&wchar, &hchar, &wbox, &hbox);
-        int16_t work_in[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, work_out[57];
-        v_opnvwk(work_in, &vdi_handle, work_out);
         Bytes file = read_sample("desktop/gemxm_DESKHI.ICN");
         if (file.empty()) file = made_desktop_file();
         doc = doc_alloc();

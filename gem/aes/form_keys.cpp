@@ -1,17 +1,12 @@
 // The keyboard in form_do: Return for the default button, Tab and the arrows
 // between fields, every other key to the field with the cursor.
 #include "gem/aes/forms.h"
+#include "gem/aes/keys.h"
 #include "gem/aes/objects.h"
 #include "gem/aes/wm_core.h"
 
 namespace aes {
 namespace {
-
-constexpr uint16_t KEY_TAB = 0x0F09;
-constexpr uint16_t KEY_SHIFT_TAB = 0x0F00;
-constexpr uint16_t KEY_UP = 0x4800;
-constexpr uint16_t KEY_DOWN = 0x5000;
-constexpr uint8_t CHAR_RETURN = 0x0D;
 
 // The first usable DEFAULT object in array order.
 int16_t default_object(const OBJECT* tree) {

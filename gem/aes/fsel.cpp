@@ -8,6 +8,7 @@
 
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/fsel_list.h"
+#include "gem/aes/keys.h"
 #include "gem/gem.h"
 
 namespace aes::fsel {
@@ -30,8 +31,6 @@ constexpr uint32_t WHITE_BOX = 0x00011100;
 constexpr uint32_t DOTTED_BOX = 0x00011111;
 constexpr int16_t FIELD_COLOUR = 0x1180;  // black text on white, replace mode
 
-// Keys as the BIOS gives them.
-constexpr uint16_t KEY_UP = 0x4800, KEY_DOWN = 0x5000, KEY_PGUP = 0x4900, KEY_PGDN = 0x5100;
 
 class Dialog {
 public:

@@ -4,16 +4,11 @@
 #include <cstring>
 
 #include "gem/aes/objects.h"
+#include "gem/aes/keys.h"
 #include "gem/aes/wm_core.h"
 
 namespace aes {
 namespace {
-
-constexpr uint16_t KEY_BACKSPACE = 0x0E08;
-constexpr uint16_t KEY_DELETE = 0x5300;
-constexpr uint16_t KEY_LEFT = 0x4B00;
-constexpr uint16_t KEY_RIGHT = 0x4D00;
-constexpr uint16_t KEY_ESCAPE = 0x011B;
 
 bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool upper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
