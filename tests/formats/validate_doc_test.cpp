@@ -1,4 +1,5 @@
 // The load check and the stop it makes when an icon points outside its document.
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -7,10 +8,6 @@
 #include "gem/dos/dos.h"
 #include "tests/support/gem_session.h"
 
-class ValidateDoc : public testing::Test {
-protected:
-    GemSession gem;
-};
 class ValidateDocDeathTest : public testing::Test {
 protected:
     GemSession gem;
@@ -40,16 +37,24 @@ std::string log_text() {
 
 }  // namespace
 
-TEST_F(ValidateDoc, SoundDocumentsPass) {
+// A failing check ends the process with status 0, so passing documents are
+// checked where an early end shows: the process must get past both checks.
+TEST_F(ValidateDocDeathTest, SoundDocumentsPass) {
+    std::remove((dos_state_dir() + "/gemapp.log").c_str());
     const int16_t empty = fresh_doc();
-    validate_doc(empty, "Load ICN file");
     const int16_t doc = doc_of_three();
     DOCWIN& d = doc_win[doc];
     // The upper bounds are inclusive.
     d.icons[2].ib_ptext = d.text + d.text_size;
     d.icons[2].ib_pdata = reinterpret_cast<int16_t*>(d.bits + d.bits_size);
-    validate_doc(doc, "Load ICN file");
-    SUCCEED();
+    EXPECT_EXIT(
+        {
+            validate_doc(empty, "Load ICN file");
+            validate_doc(doc, "Load ICN file");
+            std::exit(42);
+        },
+        testing::ExitedWithCode(42), "");
+    EXPECT_EQ(log_text(), "") << "nothing logged";
 }
 
 TEST_F(ValidateDocDeathTest, FirstFailingCheckIsLoggedAndEndsTheProgram) {
