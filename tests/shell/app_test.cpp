@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/in_directory.h"
 #include "docs/doc_store.h"
 #include "gem/gem.h"
 #include "shell/globals.h"
@@ -48,16 +49,6 @@ GRECT window_rect(int16_t handle) {
     wind_get(handle, WF_CURRXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
     return r;
 }
-
-// Runs with the working directory at dir, then goes back.
-class InDirectory {
-public:
-    explicit InDirectory(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
-    ~InDirectory() { fs::current_path(old_); }
-
-private:
-    fs::path old_;
-};
 
 std::vector<std::string> desktop_samples(size_t n) {
     const fs::path dir = fs::path(TAMBEX_SAMPLES_DIR) / "desktop";

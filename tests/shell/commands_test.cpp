@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/in_directory.h"
 #include "docs/doc_store.h"
 #include "shell/globals.h"
 #include "tests/support/app_runner.h"
@@ -18,15 +19,6 @@ constexpr uint16_t CTRL_A = 0x1E01;
 constexpr uint16_t RETURN = 0x1C0D;
 
 fs::path sample(const char* name) { return fs::path(TAMBEX_SAMPLES_DIR) / "desktop" / name; }
-
-class InDirectory {
-public:
-    explicit InDirectory(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
-    ~InDirectory() { fs::current_path(old_); }
-
-private:
-    fs::path old_;
-};
 
 TEST(CommandLine, ANameThatCannotBeOpenedIsSkippedSilently) {
     const fs::path first = sample("gemxm_DESKHI.ICN"), third = sample("opengem_DESKLO.ICN");

@@ -6,22 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/in_directory.h"
 #include "gem/gem.h"
 #include "shell/file_select.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs the body with the working directory at dir, then goes back.
-class InDirectory {
-public:
-    explicit InDirectory(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
-    ~InDirectory() { fs::current_path(old_); }
-
-private:
-    fs::path old_;
-};
 
 TEST(DefaultPath, RootOfDriveCHasNoBackslash) {
     InDirectory at("/");
