@@ -8,6 +8,7 @@
 
 #include "gem/gem.h"
 #include "gem/host/headless.h"
+#include "tests/support/aes_test.h"
 #include "gem/vdi/screen.h"
 
 // Colour word of a box: border thickness, border, text and fill colours, fill pattern.
@@ -34,20 +35,8 @@ struct Tree {
     std::vector<OBJECT> objs;
 };
 
-class ObjectsTest : public ::testing::Test {
+class ObjectsTest : public AesTest {
 protected:
-    void SetUp() override {
-        gemhost::install(&host);
-        ASSERT_EQ(appl_init(), 0);
-    }
-    void TearDown() override {
-        appl_exit();
-        gemhost::install(nullptr);
-    }
-
-    // Hands the queued input to the AES without waiting for it to be used.
-    void hand_over() { host.run_until_idle(0); }
-
     static uint8_t px(int x, int y) { return gemscreen::pixels()[y * gemscreen::W + x]; }
     static int count(int x, int y, int w, int h, int colour) {
         int n = 0;
@@ -60,7 +49,6 @@ protected:
     }
     static void draw(Tree& t) { objc_draw(t.get(), ROOT, MAX_DEPTH, 0, 0, SCREEN_W, SCREEN_H); }
 
-    gemhost::HeadlessHost host;
 };
 
 // Keys as a PC BIOS gives them.

@@ -7,6 +7,7 @@
 
 #include "gem/gem.h"
 #include "gem/host/headless.h"
+#include "tests/support/aes_test.h"
 
 struct Msg {
     int16_t w[8];
@@ -23,20 +24,8 @@ inline std::ostream& operator<<(std::ostream& os, const GRECT& r) {
     return os << "(" << r.g_x << ", " << r.g_y << ", " << r.g_w << ", " << r.g_h << ")";
 }
 
-class WmTest : public ::testing::Test {
+class WmTest : public AesTest {
 protected:
-    void SetUp() override {
-        gemhost::install(&host);
-        ASSERT_EQ(appl_init(), 0);
-    }
-    void TearDown() override {
-        appl_exit();
-        gemhost::install(nullptr);
-    }
-
-    // Hands the queued input to the AES without waiting for it to be used.
-    void hand_over() { host.run_until_idle(0); }
-
     // Every message waiting, taking all queued input first (the wait ends on
     // the timer once nothing is left).
     std::vector<Msg> messages() {
@@ -92,7 +81,6 @@ protected:
     }
     int screen_green(int x, int y, int w, int h) const { return count(x, y, w, h, GREEN); }
 
-    gemhost::HeadlessHost host;
 };
 
 constexpr int16_t ALL_PARTS = NAME | CLOSER | FULLER | MOVER | INFO | SIZER | UPARROW | DNARROW | VSLIDE;
