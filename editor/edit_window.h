@@ -1,15 +1,35 @@
-// The table of editor windows.
+// The table of editor windows: each editor holds a private copy of one icon
+// and writes it back into its document only when its window is closed.
 #pragma once
 #include <cstdint>
 
 #include "gem/gem.h"
 
+struct DOCWIN;
+
 constexpr int MAX_EDITS = 8;
+constexpr int EDIT_TITLE_LEN = 80;    // "[ NAME ] Icon N", cut to 79 characters
+constexpr int EDIT_CAPTION_LEN = 30;  // at most 29 characters and a terminator
 
 struct EDITWIN {
-    int16_t in_use;
-    int16_t handle;
-    GRECT work;
+    int16_t in_use;     // 0 free, 1 holds an editor
+    int16_t handle;     // GEM window, -1 none
+    GRECT work;         // the window's work area, re-read by the layout
+    DOCWIN* src_doc;    // where the icon came from
+    int16_t src_index;  // and its index there
+    GRECT icon_rect;    // the icon's cell on screen when opened: grow and shrink boxes
+    char title[EDIT_TITLE_LEN];
+    char caption[EDIT_CAPTION_LEN];
+    OBSPEC pen_spec[4];  // ob_spec of pen buttons 4-7 for this editor
+    ICONBLK icon_blk;    // ib_pmask/ib_pdata -> mask_dev/data_dev, ib_ptext -> "Caption"
+    TEDINFO caption_ted; // copy of editor_tree object 8's, te_ptext -> caption
+    // One block of four planes of (ib_wicon / 8) * ib_hicon bytes each, in this
+    // order; mask_dev is the block's start and the one pointer freed.
+    uint8_t* mask_dev;
+    uint8_t* data_dev;
+    uint8_t* mask_std;  // standard form: the planes that are edited
+    uint8_t* data_std;
+    int16_t pen;        // 0-3; kept by the slot when it is reused
 };
 
 extern EDITWIN edit_win[MAX_EDITS];
