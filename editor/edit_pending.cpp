@@ -11,5 +11,3 @@ void edit_fulled(int16_t, const void*) {}
 void edit_sized(int16_t, const void*) {}
 void edit_moved(int16_t, const void*) {}
 void edit_untopped(int16_t, const void*) {}
-void edit_click(int16_t) {}
-void edit_command(int16_t, int16_t) {}
