@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/helpers.h"
+#include "shell/memory.h"
 
 namespace {
 uint8_t* clip_block = nullptr;  // null: the clipboard is empty

@@ -8,30 +8,9 @@
 #include "editor/clipboard.h"
 #include "editor/edit_pixels.h"
 #include "editor/edit_window.h"
+#include "tambex_rsc.h"
 
 namespace {
-// Menu bar items acted on here, as the resource file numbers them.
-enum : int16_t {
-    COPY = 27,
-    PASTE = 28,
-    CUT = 29,
-    MIRROR = 33,
-    FLIP = 34,
-    ROTATE_CW = 36,
-    ROTATE_ACW = 37,
-    SHIFT_UP = 39,
-    SHIFT_DOWN = 40,
-    SHIFT_RIGHT = 41,
-    SHIFT_LEFT = 42,
-    SWAP = 44,
-    TEXT_UP = 47,
-    TEXT_DOWN = 48,
-    LETTER_UP = 49,
-    LETTER_DOWN = 50,
-    LETTER_RIGHT = 51,
-    LETTER_LEFT = 52,
-};
-
 // The letter and caption offsets move without limits; past the end of the
 // 16-bit range they wrap rather than overflow.
 void nudge(int16_t* field, int step) { *field = static_cast<int16_t>(*field + step); }
