@@ -28,7 +28,7 @@ void edit_caption_dialog(EDITWIN* ed) {
     if (!rsrc_gaddr(R_TREE, CAPTION_TREE, &caption_tree) || caption_tree == nullptr) return;
 
     std::memset(caption_work, 0, sizeof caption_work);
-    std::strncpy(caption_work, ed->caption, EDIT_CAPTION_LEN - 1);
+    std::memcpy(caption_work, ed->caption, strnlen(ed->caption, EDIT_CAPTION_LEN - 1));
 
     // The caption as the editor shows it: where the dialog grows from.
     const OBJECT& cap = editor_tree[ED_CAPTION];
