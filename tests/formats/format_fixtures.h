@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 
 using Bytes = std::vector<uint8_t>;
 

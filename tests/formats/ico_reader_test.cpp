@@ -2,9 +2,8 @@
 #include <algorithm>
 
 #include "format_fixtures.h"
-#include "formats/ico_reader.h"
 #include "formats/icon_readers.h"
-#include "shell/globals.h"
+#include "documents/doc_store.h"
 #include "tests/support/gem_session.h"
 
 class IcoReader : public testing::Test {

@@ -8,8 +8,9 @@
 
 #include "format_fixtures.h"
 #include "gem/aes/alerts.h"
-#include "shell/helpers.h"
-#include "tests/docs/app_screen.h"
+#include "shell/current_windows.h"
+#include "shell/resource_strings.h"
+#include "tests/documents/app_screen.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 
 #include "format_fixtures.h"
 #include "formats/icon_readers.h"
-#include "shell/globals.h"
+#include "documents/doc_store.h"
 #include "tests/support/gem_session.h"
 
 class RcsReader : public testing::Test {

@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "gem/gem.h"
-#include "shell/globals.h"
 #include "tests/newdocs/ui.h"
 #include "tests/support/app_test.h"
 

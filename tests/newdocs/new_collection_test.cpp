@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "docs/doc_store.h"
-#include "docs/sample_icons.h"
+#include "documents/doc_store.h"
+#include "documents/sample_icons.h"
 #include "gem/gem.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/current_windows.h"
+#include "shell/memory.h"
+#include "tambex_rsc.h"
 #include "tests/newdocs/ui.h"
 #include "tests/support/app_test.h"
 
@@ -210,7 +211,7 @@ TEST_F(NewCollection, SamplePicturesAppearInTheNewWindow) {
     // Full-sized windows show the first rows of drives, applications and documents.
     for (int16_t kind : {1, 2}) {
         ui::new_collection(app, kind);
-        ui::choose(app, MT_WINDOW, MI_TILE);
+        ui::choose(app, T_WINDOW, TILE);
         const int doc = 0;
         ASSERT_EQ(doc_win[doc].columns, 7);
         const bool narrow = kind == 1;
@@ -238,7 +239,7 @@ TEST_F(NewCollection, SamplePicturesAppearInTheNewWindow) {
 TEST_F(NewCollection, TheWideApplicationHasDoubleSideLines) {
     AppRunner& app = start();
     ui::new_collection(app, 2);
-    ui::choose(app, MT_WINDOW, MI_TILE);
+    ui::choose(app, T_WINDOW, TILE);
     const Picture p = picture_on_screen(app, 0, 8);
     const int y = p.h / 2;
     EXPECT_TRUE(p.black(0, y) && !p.black(1, y) && p.black(2, y));
@@ -247,7 +248,7 @@ TEST_F(NewCollection, TheWideApplicationHasDoubleSideLines) {
 
 TEST_F(NewCollection, TheChoiceIsKeptAndCancelCreatesNothing) {
     AppRunner& app = start();
-    OBJECT* t = ui::resource_tree(TREE_NEW);
+    OBJECT* t = ui::resource_tree(NEW_TREE);
     ASSERT_NE(t, nullptr);
     ui::new_collection(app, 4);
     ASSERT_EQ(docs_in_use(), 1);
@@ -256,7 +257,7 @@ TEST_F(NewCollection, TheChoiceIsKeptAndCancelCreatesNothing) {
     EXPECT_EQ(t[10].ob_state & SELECTED, 0) << "OK is cleared after the call";
 
     const std::vector<uint8_t> before = app.host.screen();
-    ui::choose(app, MT_FILE, MI_NEW);
+    ui::choose(app, T_FILE, NEW);
     // The fourth button is shown selected (filled black), the first is not.
     int16_t x = 0, y = 0;
     objc_offset(t, 7, &x, &y);
@@ -316,8 +317,8 @@ TEST_F(NewCollection, ANinthCollectionIsRefusedWithAnAlert) {
 TEST_F(NewCollection, WithoutMemoryForTheIconsNothingIsLeftOpen) {
     AppRunner& app = start();
     const std::vector<uint8_t> before = app.host.screen();
-    ui::choose(app, MT_FILE, MI_NEW);
-    OBJECT* t = ui::resource_tree(TREE_NEW);
+    ui::choose(app, T_FILE, NEW);
+    OBJECT* t = ui::resource_tree(NEW_TREE);
     ASSERT_NE(t, nullptr);
     ui::click(app, t, 4);
     mem_fail_after(1);  // the store's first buffer

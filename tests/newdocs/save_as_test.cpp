@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "gem/gem.h"
-#include "shell/globals.h"
+#include "tambex_rsc.h"
 #include "tests/newdocs/ui.h"
 #include "tests/support/app_test.h"
 
@@ -136,7 +136,7 @@ TEST_F(SaveAs, TheDialogKeepsTheFormatAndCancelWritesNothing) {
     ui::save_as(app, FMT_ICO, "TWO.ICO");
     ASSERT_EQ(dir.names(), std::vector<std::string>{"TWO.ICO"});
 
-    OBJECT* t = ui::resource_tree(TREE_SAVEAS);
+    OBJECT* t = ui::resource_tree(SAVEAS_TREE);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t[8].ob_state & SELECTED, 0) << "OK is cleared after the call";
     const std::vector<uint8_t> before = app.host.screen();

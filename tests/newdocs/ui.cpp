@@ -7,7 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/globals.h"
+#include "shell/gem_handles.h"
+#include "tambex_rsc.h"
 
 namespace fs = std::filesystem;
 
@@ -46,16 +47,16 @@ void type(AppRunner& app, const std::string& text) {
 }
 
 void new_collection(AppRunner& app, int16_t kind) {
-    choose(app, MT_FILE, MI_NEW);
-    OBJECT* t = resource_tree(TREE_NEW);
+    choose(app, T_FILE, NEW);
+    OBJECT* t = resource_tree(NEW_TREE);
     ASSERT_NE(t, nullptr);
     click(app, t, int16_t(3 + kind));
     click(app, t, 10);
 }
 
 void save_as(AppRunner& app, int16_t format, const std::string& name) {
-    choose(app, MT_FILE, MI_SAVEAS);
-    OBJECT* t = resource_tree(TREE_SAVEAS);
+    choose(app, T_FILE, SAVE_AS);
+    OBJECT* t = resource_tree(SAVEAS_TREE);
     ASSERT_NE(t, nullptr);
     click(app, t, int16_t(3 + format));
     click(app, t, 8);

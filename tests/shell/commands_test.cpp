@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/support/in_directory.h"
-#include "docs/doc_store.h"
-#include "shell/globals.h"
+#include "documents/doc_store.h"
+#include "shell/current_windows.h"
 #include "tests/support/app_runner.h"
 
 namespace fs = std::filesystem;

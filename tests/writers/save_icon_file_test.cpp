@@ -1,6 +1,6 @@
 // save_icon_file: the writer of the format chosen, and the document renamed
 // only after a file was wholly written.
-#include "formats/icon_file.h"
+#include "formats/save_icon_file.h"
 #include "writer_fixtures.h"
 
 namespace {

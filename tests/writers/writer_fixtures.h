@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "formats/icon_writers.h"
-#include "shell/globals.h"
 #include "tests/formats/format_fixtures.h"
 #include "tests/support/gem_session.h"
 

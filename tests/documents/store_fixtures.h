@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 
 // An icon in standard form whose planes carry a pattern of its own.
 struct TestIcon {

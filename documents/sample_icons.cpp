@@ -2,12 +2,12 @@
 // silhouette (its lines and everything they enclose) without the line pixels,
 // so the inside is filled in the background colour and the lines are drawn
 // in the foreground colour.
-#include "docs/sample_icons.h"
+#include "documents/sample_icons.h"
 
 #include <array>
 #include <cstddef>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 
 namespace {
 

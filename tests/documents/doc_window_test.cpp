@@ -2,9 +2,11 @@
 // moving and closing, through the handlers the shell routes messages to.
 #include <gtest/gtest.h>
 
-#include "docs/doc_window.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "documents/doc_window.h"
+#include "shell/desktop.h"
+#include "shell/current_windows.h"
+#include "shell/windows_util.h"
+#include "documents/doc_store.h"
 #include "store_fixtures.h"
 #include "gem/vdi/screen.h"
 #include "tests/support/gem_session.h"

@@ -1,8 +1,8 @@
 // The grid of a document window and its info line, laid out for a given work area.
 #include <gtest/gtest.h>
 
-#include "docs/doc_window.h"
-#include "shell/globals.h"
+#include "documents/doc_window.h"
+#include "documents/doc_store.h"
 #include "store_fixtures.h"
 #include "tests/support/gem_session.h"
 

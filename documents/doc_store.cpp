@@ -1,12 +1,16 @@
 // The document table and each document's icon store: four buffers shaped so
 // that GEM draws a document straight from its own object tree.
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 
 #include <cstring>
 
-#include "docs/doc_window.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "documents/doc_window.h"
+#include "tambex_rsc.h"
+#include "shell/gem_handles.h"
+#include "shell/display_settings.h"
+#include "shell/resource_strings.h"
+#include "shell/memory.h"
+#include "shell/bitmaps.h"
 
 DOCWIN doc_win[MAX_DOCS];
 char caption_buf[CAPTION_BUF_SIZE] = "Caption     ";
@@ -114,7 +118,7 @@ int16_t doc_alloc() {
         d->format = FMT_NONE;
         return i;
     }
-    alert_rsrc(1, 1);
+    alert_rsrc(AL_NO_SLOT, 1);
     return -1;
 }
 
@@ -178,7 +182,7 @@ int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
     const uint32_t len = uint32_t(std::strlen(ib.ib_ptext));
     const uint32_t room = len + 1 < MIN_CAPTION_SLOT ? MIN_CAPTION_SLOT : len + 1;
     if (d->icon_count >= d->icons_size / sizeof(ICONBLK)) {
-        alert_rsrc(7, 1);
+        alert_rsrc(AL_FULL, 1);
         return -1;
     }
 
@@ -190,7 +194,7 @@ int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
     // A document whose byte buffers would pass 65535 bytes has no room left.
     Grow g = grow_bits(d, uint32_t(d->bits_used) + 2 * uint32_t(plane));
     if (g == GROWN) g = grow_text(d, uint32_t(d->text_used) + room);
-    if (g == AT_LIMIT) alert_rsrc(7, 1);
+    if (g == AT_LIMIT) alert_rsrc(AL_FULL, 1);
     if (g != GROWN) return -1;
 
     const char* caption = text_at >= 0 ? d->text + text_at : ib.ib_ptext;

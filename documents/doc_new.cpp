@@ -1,12 +1,11 @@
 // New collections: a full desktop set of 72 sample icons, or a small ICO set.
-#include "docs/doc_new.h"
+#include "documents/doc_new.h"
 
 #include <cstdio>
 
-#include "docs/doc_store.h"
-#include "docs/doc_window.h"
-#include "docs/sample_icons.h"
-#include "shell/globals.h"
+#include "documents/doc_store.h"
+#include "documents/doc_window.h"
+#include "documents/sample_icons.h"
 
 namespace {
 // A run of icons made from one template, captioned by a format with the

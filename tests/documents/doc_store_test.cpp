@@ -3,8 +3,10 @@
 
 #include <cstring>
 
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/gem_handles.h"
+#include "shell/memory.h"
+#include "shell/bitmaps.h"
+#include "documents/doc_store.h"
 #include "store_fixtures.h"
 #include "tests/support/gem_session.h"
 

@@ -7,7 +7,11 @@
 #include <filesystem>
 
 #include "app_screen.h"
-#include "shell/helpers.h"
+#include "shell/gem_handles.h"
+#include "shell/desktop.h"
+#include "shell/current_windows.h"
+#include "shell/windows_util.h"
+#include "tambex_rsc.h"
 
 namespace fs = std::filesystem;
 
@@ -359,11 +363,11 @@ TEST_F(DocWindowApp, FileOpenThroughTheSelectorByClickingTheName) {
 
     // File > Open, as a person chooses it from the menu bar.
     int16_t x = 0, y = 0;
-    objc_offset(menu_tree, MT_FILE, &x, &y);
+    objc_offset(menu_tree, T_FILE, &x, &y);
     app.host.move(x + 4, y + 4);
     ASSERT_TRUE(app.idle());
-    objc_offset(menu_tree, MI_OPEN, &x, &y);
-    app.host.click(x + 8, y + menu_tree[MI_OPEN].ob_height / 2);
+    objc_offset(menu_tree, OPEN, &x, &y);
+    app.host.click(x + 8, y + menu_tree[OPEN].ob_height / 2);
     ASSERT_TRUE(app.idle());
 
     // The selector is where the screen changed; its list starts 100 pixels
@@ -425,7 +429,7 @@ TEST_F(DocWindowApp, TileAndCascadePlaceDocumentWindowsExactly) {
     };
     const GRECT& a = desk_area;
 
-    choose(MT_WINDOW, MI_TILE);
+    choose(T_WINDOW, TILE);
     // One on the left at full height, two on the right at half height each.
     const int16_t half_w = int16_t(a.g_w / 2);
     const GRECT want[3] = {
@@ -439,7 +443,7 @@ TEST_F(DocWindowApp, TileAndCascadePlaceDocumentWindowsExactly) {
         EXPECT_EQ(doc_win[i].work.g_w, work_of(doc_win[i].handle).g_w) << "laid out again";
     }
 
-    choose(MT_WINDOW, MI_CASCADE);
+    choose(T_WINDOW, CASCADE);
     const int16_t dx = int16_t(half_w / 3), dy = int16_t(a.g_h / 2 / 3);
     for (int i = 0; i < 3; ++i) {
         const GRECT r = sized({int16_t(word_align_x(int16_t(a.g_x + i * dx)) - 1), int16_t(a.g_y + i * dy), half_w,

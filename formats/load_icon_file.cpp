@@ -1,17 +1,27 @@
 // Loading one icon file into a new document, its format told by its content.
-#include "formats/icon_file.h"
+#include "formats/load_icon_file.h"
 
 #include <cstring>
 
-#include "docs/doc_store.h"
-#include "docs/doc_window.h"
+#include "documents/doc_store.h"
+#include "documents/doc_window.h"
 #include "formats/icon_readers.h"
+#include "formats/validate_doc.h"
 #include "formats/le_bytes.h"
 
 namespace {
 
 constexpr int PROBE_LINE = 50;
 constexpr char RCS_MARK[] = "/* GEM Icon Definition: */";
+
+// What the consistency log says was being done when a loaded document fails its check.
+const char* load_label(int16_t format) {
+    switch (format) {
+    case FMT_DESKTOP: return "Load ICN file";
+    case FMT_ICO: return "Load ICO file";
+    default: return "Load RCS ICN file";
+    }
+}
 
 int16_t give_up(int16_t doc, FILE* f) {
     if (doc >= 0) doc_free(doc);
@@ -45,6 +55,9 @@ int16_t load_icon_file(const char* name, FILE* f) {
     else
         failed = read_desktop_icons(doc, f);
     if (failed != 0) return give_up(doc, f);
+    // The readers only fill the store; the grid and the check come once it is whole.
+    doc_layout(doc);
+    validate_doc(doc, load_label(d->format));
     std::fclose(f);
     return 0;
 }

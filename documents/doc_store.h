@@ -4,6 +4,9 @@
 
 #include "gem/gem.h"
 
+// The format a document was read from and is saved in.
+enum : int16_t { FMT_NONE = 0, FMT_DESKTOP = 1, FMT_ICO = 2, FMT_RCS = 3 };
+
 constexpr int MAX_DOCS = 8;
 constexpr int MAX_DOC_ICONS = 72;
 // caption_buf holds at most 77 characters and the NUL.

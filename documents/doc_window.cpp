@@ -1,12 +1,17 @@
 // The document window: a scrollable grid of icon cells drawn from the
 // document's own object tree, and its answers to the window messages.
-#include "docs/doc_window.h"
+#include "documents/doc_window.h"
 
 #include <cstdio>
 
-#include "docs/doc_store.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "documents/doc_store.h"
+#include "tambex_rsc.h"
+#include "shell/gem_handles.h"
+#include "shell/desktop.h"
+#include "shell/current_windows.h"
+#include "shell/resource_strings.h"
+#include "shell/windows_util.h"
+#include "shell/rects.h"
 #include "shell/routing.h"
 
 int16_t cascade_x = 0;
@@ -116,7 +121,7 @@ int16_t doc_open_window(int16_t doc) {
 
     d->handle = wind_create(DOC_WINDOW_KIND, desk_area.g_x, desk_area.g_y, desk_area.g_w, desk_area.g_h);
     if (d->handle == -1) {
-        alert_rsrc(0, 1);
+        alert_rsrc(AL_NO_WINDOW, 1);
         return -1;
     }
     wind_set_str(d->handle, WF_NAME, d->title);
@@ -214,7 +219,7 @@ void doc_closed(int16_t doc, const void*) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr) return;
     // Button 3 keeps the document; the other two close it unsaved.
-    if (d->modified && alert_rsrc(2, 3) == 3) return;
+    if (d->modified && alert_rsrc(AL_MODIFIED, 3) == 3) return;
     doc_free(doc);
 }
 

@@ -9,10 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "gem/aes/wm_core.h"
 #include "gem/gem.h"
-#include "shell/globals.h"
 #include "tests/support/app_runner.h"
 
 struct Point {
