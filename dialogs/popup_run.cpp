@@ -2,8 +2,9 @@
 // the entry under the pointer or chosen with the arrow keys highlighted, and
 // ended by a click, Return or Escape.
 #include "dialogs/popup.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/bitmaps.h"
+#include "shell/desktop.h"
+#include "shell/rects.h"
 
 namespace {
 
@@ -30,13 +31,24 @@ int16_t step_down(const OBJECT* tree, int16_t current) {
     return current;
 }
 
+struct Point {
+    int16_t x, y;
+};
+
+Point pointer() {
+    int16_t d = 0, buttons = 0;
+    Point p{0, 0};
+    vq_mouse(graf_handle(&d, &d, &d, &d), &buttons, &p.x, &p.y);
+    return p;
+}
+
 // The entry highlighted when the popup opens: the one under the pointer, or the
 // first one when the pointer is elsewhere. A disabled entry is never offered:
 // the first usable entry stands in for it, none at all when every entry is disabled.
-int16_t opening_entry(OBJECT* tree, const GRECT& r) {
-    int16_t d = 0, buttons = 0, mx = 0, my = 0;
-    vq_mouse(graf_handle(&d, &d, &d, &d), &buttons, &mx, &my);
-    int16_t entry = point_in_rect(mx, my, r) ? objc_find(tree, ROOT, MAX_DEPTH, mx, my) : 1;
+int16_t opening_entry(OBJECT* tree, const GRECT& r, Point at) {
+    // A box without entries has nothing to offer but itself.
+    if (tree[ROOT].ob_head <= ROOT) return ROOT;
+    int16_t entry = point_in_rect(at.x, at.y, r) ? objc_find(tree, ROOT, MAX_DEPTH, at.x, at.y) : 1;
     if (entry <= 0 || !disabled(tree, entry)) return entry;
     entry = step_down(tree, ROOT);
     return disabled(tree, entry) ? ROOT : entry;
@@ -59,7 +71,9 @@ GRECT watched_rect(OBJECT* tree, int16_t entry) {
 
 class Popup {
 public:
-    Popup(OBJECT* tree, const GRECT& r) : tree_(tree), r_(r) {}
+    // The pointer where it was at the opening counts as seen: only a move takes
+    // the highlight from the keys.
+    Popup(OBJECT* tree, const GRECT& r, Point at) : tree_(tree), r_(r), last_(at) {}
 
     int16_t run(int16_t current) {
         current_ = current;
@@ -96,9 +110,8 @@ private:
             running_ = false;
             return;
         }
-        if ((which & MU_M1) && (mx != last_x_ || my != last_y_)) {
-            last_x_ = mx;
-            last_y_ = my;
+        if ((which & MU_M1) && (mx != last_.x || my != last_.y)) {
+            last_ = Point{mx, my};
             // Outside the popup the highlight stays where it was.
             if (point_in_rect(mx, my, r_)) current_ = objc_find(tree_, ROOT, MAX_DEPTH, mx, my);
         }
@@ -124,7 +137,7 @@ private:
     GRECT watched_{0, 0, 0, 0};
     int16_t current_ = ROOT;
     int16_t previous_ = ROOT;
-    int16_t last_x_ = 0, last_y_ = 0;
+    Point last_;
     bool running_ = true;
 };
 
@@ -144,9 +157,10 @@ int16_t popup_run(int16_t x, int16_t y, OBJECT* tree) {
     objc_draw(tree, ROOT, MAX_DEPTH, area.g_x, area.g_y, area.g_w, area.g_h);
     graf_mouse(M_ON, nullptr);
 
-    const int16_t first = opening_entry(tree, r);
+    const Point at = pointer();
+    const int16_t first = opening_entry(tree, r, at);
     wind_update(BEG_MCTRL);
-    const int16_t result = Popup(tree, r).run(first);
+    const int16_t result = Popup(tree, r, at).run(first);
     wind_update(END_MCTRL);
     form_dial(FMD_FINISH, area.g_x, area.g_y, area.g_w, area.g_h, area.g_x, area.g_y, area.g_w, area.g_h);
     return result;

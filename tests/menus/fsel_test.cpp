@@ -13,7 +13,7 @@
 #include "gem/aes/fsel_list.h"
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
-#include "tests/menus/program_thread.h"
+#include "tests/support/program_thread.h"
 
 namespace fs = std::filesystem;
 

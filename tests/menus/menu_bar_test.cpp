@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gem/gem.h"
-#include "tests/menus/program_thread.h"
+#include "tests/support/program_thread.h"
 
 namespace {
 
