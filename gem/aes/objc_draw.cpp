@@ -6,7 +6,7 @@
 
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/objects.h"
-#include "gem/vdi/vdi_internal.h"
+#include "gem/vdi/clip_state.h"
 
 namespace aes {
 namespace {

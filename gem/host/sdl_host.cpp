@@ -13,7 +13,7 @@
 
 #include "gem/gem.h"
 #include "gem/host/sdl_keys.h"
-#include "gem/vdi/screen.h"
+#include "gem/host/screen_format.h"
 
 namespace gemhost {
 namespace {
