@@ -2,10 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_inputs.h"
-#include "docs/doc_store.h"
-#include "formats/ico_reader.h"
+#include "documents/doc_store.h"
 #include "formats/icon_readers.h"
-#include "shell/helpers.h"
+#include "shell/memory.h"
 
 namespace {
 

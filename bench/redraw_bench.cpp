@@ -2,11 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_inputs.h"
-#include "docs/doc_store.h"
-#include "docs/doc_window.h"
+#include "documents/doc_store.h"
+#include "documents/doc_window.h"
 #include "formats/icon_readers.h"
 #include "gem/gem.h"
-#include "shell/globals.h"
 #include "tests/support/gem_session.h"
 
 namespace {

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "bench_inputs.h"
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "formats/icon_writers.h"
 #include "gem/gem.h"
-#include "shell/globals.h"
 #include "tests/support/gem_session.h"
 
 namespace {

@@ -2,8 +2,9 @@
 #include "dialogs/format_dialogs.h"
 
 #include "gem/gem.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/gem_handles.h"
+#include "shell/bitmaps.h"
+#include "tambex_rsc.h"
 
 namespace {
 // Where the objects of one format dialog sit in its tree. The radio buttons
@@ -15,8 +16,8 @@ struct FormatDialog {
     int16_t cancel;
     int16_t ok;
 };
-constexpr FormatDialog NEW_DIALOG = {TREE_NEW, 4, 8, 9, 10};
-constexpr FormatDialog SAVEAS_DIALOG = {TREE_SAVEAS, 4, 6, 7, 8};
+constexpr FormatDialog NEW_DIALOG = {NEW_TREE, NEW_DESK32, NEW_ICOBOTH, NEW_CANCEL, NEW_OK};
+constexpr FormatDialog SAVEAS_DIALOG = {SAVEAS_TREE, SAVEAS_DESKTOP, SAVEAS_RCS, SAVEAS_CANCEL, SAVEAS_OK};
 
 bool selected(const OBJECT& o) { return (o.ob_state & SELECTED) != 0; }
 
@@ -44,7 +45,7 @@ int16_t run_format_dialog(const FormatDialog& dlg) {
     OBJECT* tree = nullptr;
     if (rsrc_gaddr(R_TREE, dlg.tree, &tree) == 0 || tree == nullptr) return -1;
     GRECT title;
-    obj_rect(menu_tree, MT_FILE, &title);
+    obj_rect(menu_tree, T_FILE, &title);
     GRECT box;
     form_center(tree, &box.g_x, &box.g_y, &box.g_w, &box.g_h);
 

@@ -13,4 +13,3 @@ constexpr uint16_t DESK_ADDRESS_BASE = 2312;
 // captions and their table must end at or below this offset.
 constexpr long DESK_ADDRESS_LIMIT = 32768;
 // "The desktop format needs 72 icons of one size".
-constexpr int16_t ALERT_DESK_SIZES = 5;

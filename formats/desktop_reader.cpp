@@ -2,15 +2,14 @@
 // number, and a table of 32 caption addresses relative to an address base.
 #include <cstring>
 
-#include "docs/doc_store.h"
-#include "docs/doc_window.h"
+#include "documents/doc_store.h"
 #include "formats/desktop_layout.h"
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
 #include "formats/stream_window.h"
-#include "formats/validate_doc.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/resource_strings.h"
+#include "shell/memory.h"
+#include "tambex_rsc.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
         // A size the store can never hold: the file is no usable desktop file.
         const int32_t size = doc_plane_bytes(ib.ib_wicon, ib.ib_hicon);
         if (size < 0) {
-            alert_rsrc(ALERT_DESK_SIZES, 1);
+            alert_rsrc(AL_DESKTOP_72, 1);
             return -1;
         }
         auto* planes = static_cast<uint8_t*>(mem_alloc(size_t(2 * size)));
@@ -100,7 +99,5 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
         if (added != 0) return -1;
     }
     doc_win[doc].format = FMT_DESKTOP;
-    doc_layout(doc);
-    validate_doc(doc, "Load ICN file");
     return 0;
 }

@@ -9,12 +9,13 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "formats/byte_sink.h"
 #include "formats/desktop_layout.h"
 #include "formats/icon_planes.h"
 #include "formats/icon_writers.h"
-#include "shell/helpers.h"
+#include "shell/resource_strings.h"
+#include "tambex_rsc.h"
 
 namespace {
 
@@ -121,14 +122,14 @@ int16_t write_desktop_icons(int16_t doc, FILE* f) {
     DOCWIN& d = doc_win[doc];
     DeskPlan plan;
     if (!full_set_of_one_size(d, plan)) {
-        alert_rsrc(ALERT_DESK_SIZES, 1);
+        alert_rsrc(AL_DESKTOP_72, 1);
         return -1;
     }
     number_bitmaps(d, plan);
     // Too many distinct large bitmaps push the captions out of reach of
     // their addresses: the format cannot hold this collection either.
     if (!place_captions(d, plan)) {
-        alert_rsrc(ALERT_DESK_SIZES, 1);
+        alert_rsrc(AL_DESKTOP_72, 1);
         return -1;
     }
 

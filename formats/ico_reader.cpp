@@ -1,16 +1,14 @@
 // Windows ICO files: every 2-colour and 16-colour image becomes one icon.
-#include "formats/ico_reader.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "docs/doc_store.h"
-#include "docs/doc_window.h"
+#include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
-#include "formats/validate_doc.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/resource_strings.h"
+#include "shell/memory.h"
+#include "tambex_rsc.h"
 
 // 63 plus the 8 x 8 Bayer index: a pixel of lightness L is set where the
 // index is above L.
@@ -25,7 +23,6 @@ namespace {
 
 constexpr int ICO_DIR_HEAD = 6;
 constexpr int ICO_DIR_ENTRY = 16;
-constexpr int16_t ALERT_NO_IMAGE = 4;
 
 // A missing byte at the end of the file counts as FF.
 uint8_t next_byte(FILE* f) {
@@ -189,11 +186,9 @@ int16_t read_ico_file(int16_t doc, FILE* f) {
         if (added != 0) return -1;
     }
     if (image_no == 1) {
-        alert_rsrc(ALERT_NO_IMAGE, 1);
+        alert_rsrc(AL_NO_ICO_IMAGE, 1);
         return -1;
     }
     doc_win[doc].format = FMT_ICO;
-    doc_layout(doc);
-    validate_doc(doc, "Load ICO file");
     return 0;
 }

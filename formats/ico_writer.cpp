@@ -2,9 +2,9 @@
 // 2-colour image, in document order, sized as the icon is.
 #include <initializer_list>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "formats/byte_sink.h"
-#include "formats/ico_reader.h"
+#include "formats/icon_readers.h"
 #include "formats/icon_planes.h"
 #include "formats/icon_writers.h"
 

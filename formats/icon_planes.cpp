@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/gem_handles.h"
+#include "shell/bitmaps.h"
 
 namespace {
 

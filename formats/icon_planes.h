@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 
 // Bytes of one plane of icon k of the document (whole 16-bit words per row),
 // or -1 when the icon has no size the store can hold or either of its planes

@@ -2,12 +2,9 @@
 // lines, then the data array and the mask array as hexadecimal words.
 #include <cstring>
 
-#include "docs/doc_store.h"
-#include "docs/doc_window.h"
+#include "documents/doc_store.h"
 #include "formats/icon_readers.h"
-#include "formats/validate_doc.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/memory.h"
 
 namespace {
 
@@ -181,7 +178,5 @@ int16_t read_rcs_icon(int16_t doc, FILE* f) {
     if (result != 0) return -1;
 
     doc_win[doc].format = FMT_RCS;
-    doc_layout(doc);
-    validate_doc(doc, "Load RCS ICN file");
     return 0;
 }

@@ -3,16 +3,16 @@
 // the icon's caption. Lines end in CR LF whatever the host.
 #include <cstring>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "formats/byte_sink.h"
 #include "formats/icon_planes.h"
 #include "formats/icon_writers.h"
-#include "shell/helpers.h"
+#include "shell/resource_strings.h"
+#include "tambex_rsc.h"
 
 namespace {
 
 // "An RCS source holds one icon": asked before writing several.
-constexpr int16_t ALERT_RCS_ONE = 6;
 constexpr int IDENTIFIER_CHARS = 13;
 constexpr int WORDS_PER_LINE = 4;
 
@@ -116,6 +116,6 @@ int16_t write_rcs_definitions(int16_t doc, FILE* f) {
 int16_t write_rcs_icons(int16_t doc, FILE* f) {
     if (!valid_doc(doc)) return -1;
     // The reader takes only the first icon back: the user says whether to go on.
-    if (doc_win[doc].icon_count > 1 && alert_rsrc(ALERT_RCS_ONE, 1) != 1) return -1;
+    if (doc_win[doc].icon_count > 1 && alert_rsrc(AL_RCS_ONE, 1) != 1) return -1;
     return write_rcs_definitions(doc, f);
 }

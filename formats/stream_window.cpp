@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#include "shell/helpers.h"
+#include "shell/memory.h"
 
 StreamWindow::StreamWindow(FILE* f) : f_(f), buf_(static_cast<uint8_t*>(mem_alloc(SPAN))) {}
 

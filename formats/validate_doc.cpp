@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "shell/assert_fail.h"
 
 namespace {

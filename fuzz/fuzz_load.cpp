@@ -1,6 +1,6 @@
 // The whole of loading: the format probe picks the reader.
-#include "docs/doc_store.h"
-#include "formats/icon_file.h"
+#include "documents/doc_store.h"
+#include "formats/load_icon_file.h"
 #include "reader_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

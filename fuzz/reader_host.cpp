@@ -8,8 +8,15 @@
 #include <utility>
 
 #include "gem/gem.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/gem_handles.h"
+#include "shell/desktop.h"
+#include "shell/current_windows.h"
+#include "shell/display_settings.h"
+#include "shell/resource_strings.h"
+#include "shell/memory.h"
+#include "shell/windows_util.h"
+#include "shell/bitmaps.h"
+#include "shell/rects.h"
 
 int16_t ap_id = 0, vdi_handle = 1;
 GRECT desk_work{0, 19, 640, 461}, desk_area{0, 19, 640, 461};

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 
 template <typename Reader>
 int fuzz_reader(const uint8_t* data, size_t size, Reader reader) {

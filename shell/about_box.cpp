@@ -2,14 +2,15 @@
 #include "shell/about_box.h"
 
 #include "gem/gem.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/gem_handles.h"
+#include "shell/bitmaps.h"
+#include "tambex_rsc.h"
 
 void about_box() {
     GRECT title;
-    obj_rect(menu_tree, MT_DESK, &title);
+    obj_rect(menu_tree, T_DESK, &title);
     OBJECT* tree = nullptr;
-    if (rsrc_gaddr(R_TREE, TREE_ABOUT, &tree) == 0 || tree == nullptr) return;
+    if (rsrc_gaddr(R_TREE, ABOUT_TREE, &tree) == 0 || tree == nullptr) return;
     GRECT box;
     form_center(tree, &box.g_x, &box.g_y, &box.g_w, &box.g_h);
 

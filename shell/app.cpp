@@ -1,22 +1,25 @@
 // Start-up and staged teardown.
 #include <cstring>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "editor/edit_window.h"
-#include "formats/icon_file.h"
+#include "formats/load_icon_file.h"
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
 #include "shell/app.h"
 #include "shell/config.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/gem_handles.h"
+#include "shell/desktop.h"
+#include "shell/current_windows.h"
+#include "shell/windows_util.h"
+#include "shell/bitmaps.h"
+#include "tambex_rsc.h"
 #include "shell/menu_enable.h"
 
 namespace {
 constexpr int16_t STAGE_RUNNING = 0;
 constexpr int16_t STAGE_REGISTERED = 1;
 constexpr int16_t STAGE_NOTHING = 4;
-constexpr int16_t ABOUT_PICTURE = 4;
 const char* const RSC_MISSING = "[3][Fatal Error !|TAMBEX.RSC|File Not Found][ Abort ]";
 
 // Every run starts from the state a freshly loaded program has.
@@ -46,8 +49,8 @@ OBJECT* tree_of(int16_t n) {
 // The resource file loaded and holds the trees the program opens without further checks.
 bool resource_usable() {
     if (rsrc_load("TAMBEX.RSC") == 0) return false;
-    OBJECT* about = tree_of(TREE_ABOUT);
-    if (tree_of(TREE_MENU) == nullptr || tree_of(TREE_EDITOR) == nullptr || about == nullptr ||
+    OBJECT* about = tree_of(ABOUT_TREE);
+    if (tree_of(MENU_TREE) == nullptr || tree_of(EDITOR_TREE) == nullptr || about == nullptr ||
         !tree_has_object(about, ABOUT_PICTURE)) {
         rsrc_free();
         return false;
@@ -92,15 +95,15 @@ int16_t app_init(int argc, char** argv) {
     if (!open_workstation()) return STAGE_REGISTERED;
 
     // The about picture is converted once per run.
-    obj_to_device(vdi_handle, tree_of(TREE_ABOUT), ABOUT_PICTURE);
+    obj_to_device(vdi_handle, tree_of(ABOUT_TREE), ABOUT_PICTURE);
 
     wind_get(0, WF_WORKXYWH, &desk_area.g_x, &desk_area.g_y, &desk_area.g_w, &desk_area.g_h);
     desk_work = desk_area;
 
-    menu_tree = tree_of(TREE_MENU);
+    menu_tree = tree_of(MENU_TREE);
     menu_bar(menu_tree, 1);
     desk_area.g_x = word_align_x(desk_area.g_x);
-    editor_tree = tree_of(TREE_EDITOR);
+    editor_tree = tree_of(EDITOR_TREE);
 
     config_read();
     load_command_line(argc, argv);

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "editor/edit_window.h"
 
 // Window handles of the open documents, then of the open editors, ended by 0.

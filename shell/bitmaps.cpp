@@ -1,6 +1,6 @@
 // One-plane bitmaps between standard form and the display's device form.
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/bitmaps.h"
+#include "shell/gem_handles.h"
 
 namespace {
 void transform(int16_t handle, void* src, int16_t src_bpr, int16_t src_stand, void* dst, int16_t dst_bpr,

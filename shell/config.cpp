@@ -1,7 +1,7 @@
 // Display settings at start-up.
 #include "shell/config.h"
 
-#include "shell/globals.h"
+#include "shell/display_settings.h"
 
 void config_defaults() {
     static const int16_t colours[4] = {12, 0, 5, 13};

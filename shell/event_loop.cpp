@@ -2,7 +2,10 @@
 #include "shell/event_loop.h"
 
 #include "gem/gem.h"
-#include "shell/globals.h"
+#include "shell/desktop.h"
+#include "shell/event_outputs.h"
+#include "shell/menu_command.h"
+#include "tambex_rsc.h"
 #include "shell/routing.h"
 
 int16_t event_loop() {
@@ -28,9 +31,9 @@ int16_t handle_key(int16_t key) {
         int16_t title, item;
     };
     static const Shortcut shortcuts[] = {
-        {0x11, MT_FILE, MI_QUIT}, {0x13, MT_FILE, MI_SAVE}, {0x0E, MT_FILE, MI_NEW},
-        {0x0F, MT_FILE, MI_OPEN}, {0x01, MT_FILE, MI_SAVEAS}, {0x18, MT_EDIT, MI_CUT},
-        {0x03, MT_EDIT, MI_COPY}, {0x16, MT_EDIT, MI_PASTE},
+        {0x11, T_FILE, QUIT}, {0x13, T_FILE, SAVE}, {0x0E, T_FILE, NEW},
+        {0x0F, T_FILE, OPEN}, {0x01, T_FILE, SAVE_AS}, {0x18, T_EDIT, CUT},
+        {0x03, T_EDIT, COPY}, {0x16, T_EDIT, PASTE},
     };
     // The control character decides; the scan code does not matter.
     const uint8_t ch = uint8_t(key & 0xFF);

@@ -1,7 +1,7 @@
 // Memory blocks of at most 65535 bytes on the C heap.
+#include "shell/memory.h"
 #include <cstdlib>
 
-#include "shell/helpers.h"
 
 namespace {
 constexpr size_t MEM_BLOCK_MAX = 65535;

@@ -1,16 +1,20 @@
 // The menu commands; the shell's own are carried out here.
+#include "shell/menu_command.h"
 #include "dialogs/format_dialogs.h"
 #include "dialogs/prefs_dialog.h"
-#include "docs/doc_new.h"
-#include "docs/doc_store.h"
+#include "documents/doc_new.h"
+#include "documents/doc_store.h"
 #include "editor/edit_window.h"
-#include "formats/icon_file.h"
+#include "formats/load_icon_file.h"
 #include "gem/gem.h"
 #include "shell/about_box.h"
 #include "shell/arrange.h"
 #include "shell/event_loop.h"
 #include "shell/file_select.h"
-#include "shell/globals.h"
+#include "shell/gem_handles.h"
+#include "shell/event_outputs.h"
+#include "shell/current_windows.h"
+#include "tambex_rsc.h"
 #include "shell/menu_enable.h"
 #include "shell/save_commands.h"
 
@@ -52,11 +56,11 @@ void save_as_command() {
 
 int16_t file_command(int16_t item) {
     switch (item) {
-    case MI_QUIT: return 1;
-    case MI_OPEN: open_command(); break;
-    case MI_NEW: new_command(); break;
-    case MI_SAVE: save_command(); break;
-    case MI_SAVEAS: save_as_command(); break;
+    case QUIT: return 1;
+    case OPEN: open_command(); break;
+    case NEW: new_command(); break;
+    case SAVE: save_command(); break;
+    case SAVE_AS: save_as_command(); break;
     default: break;
     }
     return 0;
@@ -71,25 +75,25 @@ int16_t menu_command(int16_t title, int16_t item) {
     graf_mouse(ARROW, nullptr);
     int16_t result = 0;
     switch (title) {
-    case MT_DESK:
-        if (item == MI_ABOUT) about_box();
+    case T_DESK:
+        if (item == ABOUT_ITEM) about_box();
         break;
-    case MT_FILE:
-    case MT_WINDOW:
+    case T_FILE:
+    case T_WINDOW:
         // File items reach the editor too, after the window arrangements.
-        if (title == MT_FILE) result = file_command(item);
-        if (item == MI_TILE) tile_windows();
-        if (item == MI_CASCADE) cascade_windows();
+        if (title == T_FILE) result = file_command(item);
+        if (item == TILE) tile_windows();
+        if (item == CASCADE) cascade_windows();
         to_editor(item);
         break;
-    case MT_EDIT:
-        if (item == MI_PREFS)
+    case T_EDIT:
+        if (item == PREFS)
             prefs_dialog();
         else
             to_editor(item);
         break;
-    case MT_TRANSFORM:
-    case MT_COLOURS:
+    case T_IMAGE:
+    case T_TEXT:
         to_editor(item);
         break;
     default:

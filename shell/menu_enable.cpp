@@ -2,12 +2,16 @@
 #include "shell/menu_enable.h"
 
 #include "gem/gem.h"
-#include "shell/globals.h"
+#include "shell/gem_handles.h"
+#include "shell/current_windows.h"
+#include "tambex_rsc.h"
 
 void update_menu() {
-    static const int16_t doc_items[] = {MI_SAVE, MI_SAVEAS};
-    static const int16_t clip_items[] = {MI_COPY, MI_PASTE, MI_CUT};
-    static const int16_t edit_items[] = {33, 34, 36, 37, 39, 40, 41, 42, 44, 47, 48, 49, 50, 51, 52};
+    static const int16_t doc_items[] = {SAVE, SAVE_AS};
+    static const int16_t clip_items[] = {COPY, PASTE, CUT};
+    static const int16_t edit_items[] = {MIRROR,   FLIP,       SWAP,        ROTATE_CW,  ROTATE_ACW,
+                                         SHIFT_UP, SHIFT_DOWN, SHIFT_RIGHT, SHIFT_LEFT, TEXT_UP,
+                                         TEXT_DOWN, LETTER_UP, LETTER_DOWN, LETTER_RIGHT, LETTER_LEFT};
     const int16_t has_doc = cur_doc != -1;
     const int16_t has_edit = cur_edit != -1;
     for (int16_t item : doc_items) menu_ienable(menu_tree, item, has_doc);

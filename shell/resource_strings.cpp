@@ -1,6 +1,6 @@
 // Numbered free strings of the resource file and the alerts made of them.
+#include "shell/resource_strings.h"
 #include "gem/gem.h"
-#include "shell/helpers.h"
 
 char* get_rsrc_string(int16_t n) {
     char* s = nullptr;

@@ -1,13 +1,16 @@
 // Window messages routed by handle, clicks to the current window, the current window.
 #include "shell/routing.h"
 
-#include "docs/doc_store.h"
-#include "docs/doc_window.h"
+#include "documents/doc_store.h"
+#include "documents/doc_window.h"
 #include "editor/edit_window.h"
 #include "gem/gem.h"
 #include "shell/event_loop.h"
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/event_outputs.h"
+#include "shell/current_windows.h"
+#include "shell/windows_util.h"
+#include "shell/menu_command.h"
+#include "tambex_rsc.h"
 #include "shell/menu_enable.h"
 
 namespace {
@@ -56,7 +59,7 @@ int16_t handle_message() {
         result = menu_command(msg_buf[3], msg_buf[4]);
     } else if (type == AP_TERM) {
         // The host window's close button: File > Quit.
-        result = menu_command(MT_FILE, MI_QUIT);
+        result = menu_command(T_FILE, QUIT);
     } else {
         for (const Route& route : routes)
             if (route.type == type) route_message(route);

@@ -4,18 +4,19 @@
 #include <cstring>
 #include <string>
 
-#include "docs/doc_store.h"
-#include "docs/doc_window.h"
-#include "formats/icon_file.h"
+#include "documents/doc_store.h"
+#include "documents/doc_window.h"
+#include "formats/save_icon_file.h"
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
-#include "shell/helpers.h"
+#include "shell/resource_strings.h"
+#include "shell/windows_util.h"
+#include "tambex_rsc.h"
 
 namespace {
 // Free string of the resource file saying that the file was not written.
-constexpr int16_t ALERT_NOT_WRITTEN = 8;
 
-void alert_not_written() { alert_rsrc(ALERT_NOT_WRITTEN, 1); }
+void alert_not_written() { alert_rsrc(AL_NOT_WRITTEN, 1); }
 
 // What a successful save changes in the document, to undo it when the file could not be kept.
 struct Identity {

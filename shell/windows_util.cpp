@@ -1,6 +1,7 @@
 // Window helpers shared by document and editor windows.
-#include "shell/globals.h"
-#include "shell/helpers.h"
+#include "shell/windows_util.h"
+#include "shell/gem_handles.h"
+#include "shell/rects.h"
 
 void post_redraw(int16_t handle, const GRECT& r) {
     const int16_t msg[8] = {WM_REDRAW, ap_id, 0, handle, r.g_x, r.g_y, r.g_w, r.g_h};

@@ -9,10 +9,13 @@ command -v em++ >/dev/null || { echo "em++ not found"; exit 1; }
 zinc=$(mktemp -d)
 trap 'rm -rf "$zinc"' EXIT
 ln -s /usr/include/zlib.h /usr/include/zconf.h "$zinc"/
+# The resource's names header is generated from rsc/tambex.rsd, as the build does.
+g++ -std=c++20 -O1 -I. -o "$zinc/rcomp" tools/rcomp/*.cpp
+"$zinc/rcomp" --header "$zinc/tambex_rsc.h" rsc/tambex.rsd "$zinc/TAMBEX.RSC" >/dev/null
 export zinc
 check() { em++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I. -I"$zinc" "$1" || { echo "emscripten: $1 does not compile"; exit 255; }; }
 export -f check
-git ls-files 'shell/*.cpp' 'docs/*.cpp' 'formats/*.cpp' 'editor/*.cpp' 'dialogs/*.cpp' \
+git ls-files 'shell/*.cpp' 'documents/*.cpp' 'formats/*.cpp' 'editor/*.cpp' 'dialogs/*.cpp' \
              'gem/aes/*.cpp' 'gem/vdi/*.cpp' 'gem/dos/*.cpp' | grep -v '^shell/main\.cpp$' |
     xargs -P "$(nproc)" -n 1 bash -c 'check "$0"'
 echo "emscripten: everything outside gem/host compiles"

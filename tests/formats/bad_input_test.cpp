@@ -3,9 +3,9 @@
 // released.
 #include <string>
 
-#include "docs/doc_store.h"
-#include "format_fixtures.h"
-#include "formats/icon_file.h"
+#include "documents/doc_store.h"
+#include "tests/support/format_fixtures.h"
+#include "formats/load_icon_file.h"
 #include "gem/aes/wm_core.h"
 #include "tests/support/gem_session.h"
 

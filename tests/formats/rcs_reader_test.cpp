@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "format_fixtures.h"
+#include "tests/support/format_fixtures.h"
 #include "formats/icon_readers.h"
-#include "shell/globals.h"
+#include "documents/doc_store.h"
 #include "tests/support/gem_session.h"
 
 class RcsReader : public testing::Test {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "tests/support/in_directory.h"
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "gem/gem.h"
-#include "shell/globals.h"
+#include "shell/gem_handles.h"
+#include "shell/desktop.h"
+#include "shell/current_windows.h"
+#include "tambex_rsc.h"
 #include "tests/support/app_runner.h"
 
 namespace fs = std::filesystem;
@@ -77,10 +80,10 @@ TEST_F(App, StartsWithoutFilesWithDocumentAndEditorItemsDisabled) {
     ASSERT_FALSE(app.ended());
     EXPECT_EQ(cur_doc, -1);
     EXPECT_EQ(cur_edit, -1);
-    for (int16_t item : {MI_SAVE, MI_SAVEAS, MI_COPY, MI_PASTE, MI_CUT}) EXPECT_TRUE(disabled(item)) << item;
+    for (int16_t item : {SAVE, SAVE_AS, COPY, PASTE, CUT}) EXPECT_TRUE(disabled(item)) << item;
     for (int16_t item : {33, 34, 36, 37, 39, 40, 41, 42, 44, 47, 48, 49, 50, 51, 52})
         EXPECT_TRUE(disabled(int16_t(item))) << item;
-    for (int16_t item : {MI_QUIT, MI_OPEN, MI_NEW, MI_PREFS, MI_TILE, MI_CASCADE})
+    for (int16_t item : {QUIT, OPEN, NEW, PREFS, TILE, CASCADE})
         EXPECT_FALSE(disabled(item)) << item;
     EXPECT_EQ(app.host.pointer_shape(), ARROW);
     shot_on_failure(app);
@@ -91,9 +94,9 @@ TEST_F(App, AboutBoxOpensFromTheDeskMenuAndItsButtonClosesIt) {
     ASSERT_TRUE(app.start());
     const std::vector<uint8_t> before = app.host.screen();
 
-    choose(app, MT_DESK, MI_ABOUT);
+    choose(app, T_DESK, ABOUT_ITEM);
     OBJECT* about = nullptr;
-    rsrc_gaddr(R_TREE, TREE_ABOUT, &about);
+    rsrc_gaddr(R_TREE, ABOUT_TREE, &about);
     ASSERT_NE(about, nullptr);
     const GRECT box = {about[0].ob_x, about[0].ob_y, about[0].ob_width, about[0].ob_height};
     const std::vector<uint8_t> shown = app.host.screen();
@@ -184,7 +187,7 @@ TEST_F(App, TileThreeWindowsOneLeftTwoRight) {
         if (d.in_use && d.handle > 0) handles.push_back(d.handle);
     ASSERT_EQ(handles.size(), 3u);
 
-    choose(app, MT_WINDOW, MI_TILE);
+    choose(app, T_WINDOW, TILE);
     const GRECT left = window_rect(handles[0]);
     const GRECT top_right = window_rect(handles[1]);
     const GRECT bottom_right = window_rect(handles[2]);
@@ -209,11 +212,11 @@ TEST_F(App, CascadeOneWindowToHalfTheDesktopAtTheTopLeft) {
     const int16_t handle = doc_win[0].handle;
 
     // One window tiled is fulled; cascading brings it back to half size.
-    choose(app, MT_WINDOW, MI_TILE);
+    choose(app, T_WINDOW, TILE);
     GRECT full{};
     wind_get(handle, WF_FULLXYWH, &full.g_x, &full.g_y, &full.g_w, &full.g_h);
     EXPECT_EQ(window_rect(handle).g_w, full.g_w);
-    choose(app, MT_WINDOW, MI_CASCADE);
+    choose(app, T_WINDOW, CASCADE);
     const GRECT r = window_rect(handle);
     EXPECT_LT(r.g_x, 16);
     EXPECT_EQ(r.g_y, desk_area.g_y);
@@ -243,8 +246,8 @@ TEST_F(App, CtrlOOpensTheChosenFileByItsFullName) {
     ASSERT_TRUE(doc_win[0].in_use);
     EXPECT_EQ(std::string(doc_win[0].title), " " + dos + " ");
     EXPECT_EQ(cur_doc, 0);
-    EXPECT_FALSE(disabled(MI_SAVE));
-    EXPECT_FALSE(disabled(MI_SAVEAS));
+    EXPECT_FALSE(disabled(SAVE));
+    EXPECT_FALSE(disabled(SAVE_AS));
     shot_on_failure(app);
 }
 

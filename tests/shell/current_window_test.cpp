@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "editor/edit_window.h"
 #include "gem/gem.h"
-#include "shell/globals.h"
+#include "shell/gem_handles.h"
+#include "shell/current_windows.h"
+#include "tambex_rsc.h"
 #include "tests/support/app_runner.h"
 
 namespace fs = std::filesystem;
@@ -62,8 +64,8 @@ TEST(CurrentWindow, ClosingADocumentPrefersAnOpenEditorAndToppingADocumentTakesO
     EXPECT_EQ(cur_edit, 0) << "the editor, not the other document";
     EXPECT_EQ(cur_doc, -1);
     EXPECT_TRUE(enabled(33));
-    EXPECT_FALSE(enabled(MI_SAVE));
-    EXPECT_TRUE(enabled(MI_COPY));
+    EXPECT_FALSE(enabled(SAVE));
+    EXPECT_TRUE(enabled(COPY));
 
     // Topping the remaining document: editor items off, copy and paste stay.
     GRECT r{};
@@ -74,7 +76,7 @@ TEST(CurrentWindow, ClosingADocumentPrefersAnOpenEditorAndToppingADocumentTakesO
     EXPECT_EQ(cur_edit, -1);
     for (int16_t item : {33, 34, 36, 37, 39, 40, 41, 42, 44, 47, 48, 49, 50, 51, 52})
         EXPECT_FALSE(enabled(int16_t(item))) << item;
-    for (int16_t item : {MI_SAVE, MI_SAVEAS, MI_COPY, MI_PASTE, MI_CUT}) EXPECT_TRUE(enabled(item)) << item;
+    for (int16_t item : {SAVE, SAVE_AS, COPY, PASTE, CUT}) EXPECT_TRUE(enabled(item)) << item;
     if (::testing::Test::HasFailure()) ADD_FAILURE() << "screen: " << app.screenshot("current_window");
 }
 

@@ -1,7 +1,10 @@
 // The small shared operations whose exact rules windows, icons and popups rely on.
 #include <gtest/gtest.h>
 
-#include "shell/helpers.h"
+#include "shell/memory.h"
+#include "shell/windows_util.h"
+#include "shell/bitmaps.h"
+#include "shell/rects.h"
 
 namespace {
 

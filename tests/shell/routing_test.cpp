@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "editor/edit_window.h"
 #include "shell/routing.h"
 

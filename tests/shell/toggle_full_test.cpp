@@ -3,7 +3,8 @@
 
 #include "gem/gem.h"
 #include "gem/host/headless.h"
-#include "shell/helpers.h"
+#include "shell/windows_util.h"
+#include "shell/rects.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 // the program's own functions directly and need real windows, objects and a
 // VDI workstation (the icon store keeps its planes in the workstation's device form).
 #pragma once
-#include "docs/doc_store.h"
+#include "documents/doc_store.h"
 #include "gem/gem.h"
 #include "gem/host/headless.h"
-#include "shell/globals.h"
+#include "shell/gem_handles.h"
+#include "shell/desktop.h"
 
 class GemSession {
 public:

@@ -1,0 +1,80 @@
+// New collections: a full desktop set of 72 sample icons, or a small ICO set.
+#include "documents/doc_new.h"
+
+#include <cstdio>
+
+#include "documents/doc_store.h"
+#include "documents/doc_window.h"
+#include "documents/sample_icons.h"
+
+namespace {
+// A run of icons made from one template, captioned by a format with the
+// number of the icon within the run.
+struct SampleRun {
+    SampleIcon icon;
+    const char* caption;
+    int16_t count;
+};
+
+constexpr SampleRun DESK_32[] = {
+    {SAMPLE_DRIVE_32, "Drive %d", 8}, {SAMPLE_APP_32, "App %d", 32}, {SAMPLE_DOC_32, "Doc %d", 32}};
+constexpr SampleRun DESK_48[] = {
+    {SAMPLE_DRIVE_48, "Drive %d", 8}, {SAMPLE_APP_48, "App %d", 32}, {SAMPLE_DOC_48, "Doc %d", 32}};
+constexpr SampleRun ICO_32[] = {{SAMPLE_DRIVE_32, "Icon", 1}};
+constexpr SampleRun ICO_48[] = {{SAMPLE_DRIVE_48, "Icon", 1}};
+constexpr SampleRun ICO_BOTH[] = {{SAMPLE_DRIVE_32, "32x32", 1}, {SAMPLE_DRIVE_48, "48x24", 1}};
+
+struct NewKind {
+    const SampleRun* runs;
+    int16_t run_count;
+    int16_t format;
+};
+
+template <size_t N>
+constexpr NewKind kind_of(const SampleRun (&runs)[N], int16_t format) {
+    return {runs, int16_t(N), format};
+}
+
+// Indexed by kind - 1.
+constexpr NewKind KINDS[] = {
+    kind_of(DESK_32, FMT_DESKTOP), kind_of(DESK_48, FMT_DESKTOP), kind_of(ICO_32, FMT_ICO),
+    kind_of(ICO_48, FMT_ICO), kind_of(ICO_BOTH, FMT_ICO)};
+constexpr int16_t KIND_COUNT = int16_t(sizeof KINDS / sizeof KINDS[0]);
+
+bool valid_kind(int16_t kind) { return kind >= 1 && kind <= KIND_COUNT; }
+
+int16_t add_run(int16_t doc, const SampleRun& run) {
+    for (int16_t i = 0; i < run.count; ++i) {
+        // The formats are the program's own; a fixed caption has no number to take.
+        std::snprintf(caption_buf, CAPTION_BUF_SIZE, run.caption, int(i));
+        if (doc_add_icon(doc, &sample_icon(run.icon)) != 0) return -1;
+    }
+    return 0;
+}
+}  // namespace
+
+int16_t doc_fill_new(int16_t doc, int16_t kind) {
+    if (!valid_kind(kind)) return -1;
+    const NewKind& k = KINDS[kind - 1];
+    for (int16_t r = 0; r < k.run_count; ++r)
+        if (add_run(doc, k.runs[r]) != 0) return -1;
+    doc_win[doc].format = k.format;
+    doc_layout(doc);
+    return 0;
+}
+
+int16_t doc_new(int16_t kind) {
+    if (!valid_kind(kind)) return -1;
+    const int16_t doc = doc_alloc();
+    if (doc < 0) return -1;
+    std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " Untitled ");
+    if (doc_open_window(doc) != 0) {
+        doc_free(doc);
+        return -1;
+    }
+    if (doc_fill_new(doc, kind) != 0) {
+        doc_free(doc);
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,258 @@
+// The document table and each document's icon store: four buffers shaped so
+// that GEM draws a document straight from its own object tree.
+#include "documents/doc_store.h"
+
+#include <cstring>
+
+#include "documents/doc_window.h"
+#include "tambex_rsc.h"
+#include "shell/gem_handles.h"
+#include "shell/display_settings.h"
+#include "shell/resource_strings.h"
+#include "shell/memory.h"
+#include "shell/bitmaps.h"
+
+DOCWIN doc_win[MAX_DOCS];
+char caption_buf[CAPTION_BUF_SIZE] = "Caption     ";
+
+namespace {
+
+constexpr uint16_t ICONS_BYTES = MAX_DOC_ICONS * sizeof(ICONBLK);
+constexpr uint16_t TREE_BYTES = (MAX_DOC_ICONS + 1) * sizeof(OBJECT);
+static_assert(MAX_DOC_ICONS * sizeof(ICONBLK) <= DOC_BUFFER_LIMIT);
+static_assert((MAX_DOC_ICONS + 1) * sizeof(OBJECT) <= DOC_BUFFER_LIMIT);
+
+// Every caption slot holds at least 12 characters and the NUL.
+constexpr uint32_t MIN_CAPTION_SLOT = 13;
+
+// The largest bitmap buffer that doubling reaches without passing the limit.
+constexpr uint32_t largest_bits_buffer() {
+    uint32_t size = DOC_BITS_START;
+    while (size * 2 <= DOC_BUFFER_LIMIT) size *= 2;
+    return size;
+}
+
+enum Grow { GROWN = 0, NO_MEMORY = -1, AT_LIMIT = -2 };
+
+// Offset of p inside [base, base + size), or -1 when p lies elsewhere.
+// Compared as integers so that any caller's pointer may be asked about.
+int32_t offset_in(const void* p, const void* base, uint32_t size) {
+    if (p == nullptr || base == nullptr) return -1;
+    const uintptr_t a = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t b = reinterpret_cast<uintptr_t>(base);
+    if (a < b || a - b >= size) return -1;
+    return static_cast<int32_t>(a - b);
+}
+
+// Doubles the bitmap buffer until `need` bytes fit, keeping every stored
+// icon's plane pointers on their planes when the buffer moves.
+Grow grow_bits(DOCWIN* d, uint32_t need) {
+    while (need > d->bits_size) {
+        const uint32_t bigger = uint32_t(d->bits_size) * 2;
+        if (bigger > DOC_BUFFER_LIMIT) return AT_LIMIT;
+        uint32_t mask_off[MAX_DOC_ICONS], data_off[MAX_DOC_ICONS];
+        for (uint16_t k = 0; k < d->icon_count; ++k) {
+            mask_off[k] = uint32_t(reinterpret_cast<uint8_t*>(d->icons[k].ib_pmask) - d->bits);
+            data_off[k] = uint32_t(reinterpret_cast<uint8_t*>(d->icons[k].ib_pdata) - d->bits);
+        }
+        auto* moved = static_cast<uint8_t*>(mem_realloc(d->bits, bigger));
+        if (moved == nullptr) return NO_MEMORY;
+        d->bits = moved;
+        for (uint16_t k = 0; k < d->icon_count; ++k) {
+            d->icons[k].ib_pmask = reinterpret_cast<int16_t*>(moved + mask_off[k]);
+            d->icons[k].ib_pdata = reinterpret_cast<int16_t*>(moved + data_off[k]);
+        }
+        d->bits_size = uint16_t(bigger);
+    }
+    return GROWN;
+}
+
+// The same for the caption buffer and every icon's caption pointer.
+Grow grow_text(DOCWIN* d, uint32_t need) {
+    while (need > d->text_size) {
+        const uint32_t bigger = uint32_t(d->text_size) * 2;
+        if (bigger > DOC_BUFFER_LIMIT) return AT_LIMIT;
+        uint32_t text_off[MAX_DOC_ICONS];
+        for (uint16_t k = 0; k < d->icon_count; ++k)
+            text_off[k] = uint32_t(d->icons[k].ib_ptext - d->text);
+        auto* moved = static_cast<char*>(mem_realloc(d->text, bigger));
+        if (moved == nullptr) return NO_MEMORY;
+        d->text = moved;
+        for (uint16_t k = 0; k < d->icon_count; ++k) d->icons[k].ib_ptext = moved + text_off[k];
+        d->text_size = uint16_t(bigger);
+    }
+    return GROWN;
+}
+
+void init_root(OBJECT* root) {
+    std::memset(root, 0, sizeof *root);
+    root->ob_next = root->ob_head = root->ob_tail = NIL;
+    root->ob_type = G_BOX;
+    root->ob_flags = LASTOB;
+    root->ob_state = NORMAL;
+    root->ob_spec = doc_root_colour();
+}
+
+bool valid_doc(int16_t doc) { return doc >= 0 && doc < MAX_DOCS && doc_win[doc].in_use; }
+
+}  // namespace
+
+OBSPEC doc_root_colour() {
+    return OBSPEC(0x1100 + 16 * (window_shade & 7) + (window_colour & 15));
+}
+
+int32_t doc_plane_bytes(int16_t w, int16_t h) {
+    if (w <= 0 || h <= 0 || w % 16 != 0) return -1;
+    const int32_t plane = int32_t(w / 16) * 2 * h;
+    if (2 * plane > int32_t(largest_bits_buffer())) return -1;
+    return plane;
+}
+
+int16_t doc_alloc() {
+    for (int16_t i = 0; i < MAX_DOCS; ++i) {
+        if (doc_win[i].in_use) continue;
+        DOCWIN* d = &doc_win[i];
+        std::memset(d, 0, sizeof *d);
+        d->in_use = 1;
+        d->handle = -1;
+        d->format = FMT_NONE;
+        return i;
+    }
+    alert_rsrc(AL_NO_SLOT, 1);
+    return -1;
+}
+
+void doc_free(int16_t doc) {
+    if (!valid_doc(doc)) return;
+    DOCWIN* d = &doc_win[doc];
+    d->in_use = 0;
+    if (d->handle != -1) doc_close_window(doc);
+    // Freed pointers are cleared so that nothing can follow them.
+    if (d->icons) mem_free(d->icons);
+    if (d->text) mem_free(d->text);
+    if (d->bits) mem_free(d->bits);
+    if (d->tree) mem_free(d->tree);
+    d->icons = nullptr;
+    d->text = nullptr;
+    d->bits = nullptr;
+    d->tree = nullptr;
+    d->icon_count = 0;
+}
+
+int16_t doc_ensure_buffers(DOCWIN* d) {
+    if (d->icons == nullptr) {
+        d->icons = static_cast<ICONBLK*>(mem_alloc(ICONS_BYTES));
+        if (d->icons == nullptr) return -1;
+        std::memset(d->icons, 0, ICONS_BYTES);
+        d->icons_size = ICONS_BYTES;
+        d->icon_count = 0;
+    }
+    if (d->text == nullptr) {
+        d->text = static_cast<char*>(mem_alloc(DOC_TEXT_START));
+        if (d->text == nullptr) return -1;
+        std::memset(d->text, 0, DOC_TEXT_START);
+        d->text_size = DOC_TEXT_START;
+        d->text_used = 0;
+    }
+    if (d->tree == nullptr) {
+        d->tree = static_cast<OBJECT*>(mem_alloc(TREE_BYTES));
+        if (d->tree == nullptr) return -1;
+        std::memset(d->tree, 0, TREE_BYTES);
+        d->tree_size = TREE_BYTES;
+        init_root(&d->tree[ROOT]);
+    }
+    if (d->bits == nullptr) {
+        d->bits = static_cast<uint8_t*>(mem_alloc(DOC_BITS_START));
+        if (d->bits == nullptr) return -1;
+        std::memset(d->bits, 0, DOC_BITS_START);
+        d->bits_size = DOC_BITS_START;
+        d->bits_used = 0;
+    }
+    return 0;
+}
+
+int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
+    if (!valid_doc(doc) || src == nullptr || src->ib_ptext == nullptr) return -1;
+    DOCWIN* d = &doc_win[doc];
+    const ICONBLK ib = *src;  // src may be one of this document's own entries
+    const int32_t plane = doc_plane_bytes(ib.ib_wicon, ib.ib_hicon);
+    if (plane < 0) return -1;
+    if (doc_ensure_buffers(d) != 0) return -1;
+
+    const uint32_t len = uint32_t(std::strlen(ib.ib_ptext));
+    const uint32_t room = len + 1 < MIN_CAPTION_SLOT ? MIN_CAPTION_SLOT : len + 1;
+    if (d->icon_count >= d->icons_size / sizeof(ICONBLK)) {
+        alert_rsrc(AL_FULL, 1);
+        return -1;
+    }
+
+    // A source inside this document is found again by offset after growth.
+    const int32_t mask_at = offset_in(ib.ib_pmask, d->bits, d->bits_used);
+    const int32_t data_at = offset_in(ib.ib_pdata, d->bits, d->bits_used);
+    const int32_t text_at = offset_in(ib.ib_ptext, d->text, d->text_used);
+
+    // A document whose byte buffers would pass 65535 bytes has no room left.
+    Grow g = grow_bits(d, uint32_t(d->bits_used) + 2 * uint32_t(plane));
+    if (g == GROWN) g = grow_text(d, uint32_t(d->text_used) + room);
+    if (g == AT_LIMIT) alert_rsrc(AL_FULL, 1);
+    if (g != GROWN) return -1;
+
+    const char* caption = text_at >= 0 ? d->text + text_at : ib.ib_ptext;
+    const void* mask = mask_at >= 0 ? d->bits + mask_at : static_cast<const void*>(ib.ib_pmask);
+    const void* data = data_at >= 0 ? d->bits + data_at : static_cast<const void*>(ib.ib_pdata);
+
+    char* text_copy = d->text + d->text_used;
+    std::memmove(text_copy, caption, len + 1);
+    d->text_used = uint16_t(d->text_used + room);
+
+    uint8_t* mask_copy = d->bits + d->bits_used;
+    uint8_t* data_copy = mask_copy + plane;
+    std::memmove(mask_copy, mask, size_t(plane));
+    std::memmove(data_copy, data, size_t(plane));
+    d->bits_used = uint16_t(d->bits_used + 2 * plane);
+
+    const uint16_t n = d->icon_count;
+    ICONBLK* e = &d->icons[n];
+    *e = ib;
+    e->ib_pmask = reinterpret_cast<int16_t*>(mask_copy);
+    e->ib_pdata = reinterpret_cast<int16_t*>(data_copy);
+    e->ib_ptext = text_copy;
+    e->ib_xicon = ib.ib_wicon > 32 ? 24 : 23;
+    e->ib_yicon = 0;
+    e->ib_ytext = ib.ib_hicon;
+    d->icon_count = uint16_t(n + 1);
+
+    OBJECT* o = &d->tree[n + 1];
+    std::memset(o, 0, sizeof *o);
+    o->ob_next = o->ob_head = o->ob_tail = NIL;
+    o->ob_type = G_ICON;
+    o->ob_flags = LASTOB;
+    o->ob_state = NORMAL;
+    o->ob_spec = reinterpret_cast<OBSPEC>(e);
+    o->ob_width = DOC_CELL_W;
+    o->ob_height = DOC_CELL_H;
+    objc_add(d->tree, ROOT, int16_t(n + 1));
+    if (n + 1 > 1) d->tree[n].ob_flags &= uint16_t(~LASTOB);
+
+    obj_to_device(vdi_handle, d->tree, int16_t(n + 1));
+    return 0;
+}
+
+void doc_set_caption(int16_t k, DOCWIN* d, const char* caption) {
+    if (d == nullptr || caption == nullptr || k < 0 || k >= d->icon_count) return;
+    ICONBLK* e = &d->icons[k];
+    const size_t old_len = std::strlen(e->ib_ptext);
+    const size_t new_len = std::strlen(caption);
+    if (old_len >= new_len || new_len < MIN_CAPTION_SLOT) {
+        std::memmove(e->ib_ptext, caption, new_len + 1);
+        return;
+    }
+    const uint32_t room = uint32_t(new_len) + 1;
+    const int32_t text_at = offset_in(caption, d->text, d->text_used);
+    if (grow_text(d, uint32_t(d->text_used) + room) != GROWN) return;
+    const char* from = text_at >= 0 ? d->text + text_at : caption;
+    char* slot = d->text + d->text_used;
+    std::memmove(slot, from, new_len + 1);
+    e->ib_ptext = slot;
+    d->text_used = uint16_t(d->text_used + room);
+}

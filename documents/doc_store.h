@@ -1,0 +1,63 @@
+// The table of open icon collections and each collection's icon store.
+#pragma once
+#include <cstdint>
+
+#include "gem/gem.h"
+
+// The format a document was read from and is saved in.
+enum : int16_t { FMT_NONE = 0, FMT_DESKTOP = 1, FMT_ICO = 2, FMT_RCS = 3 };
+
+constexpr int MAX_DOCS = 8;
+constexpr int MAX_DOC_ICONS = 72;
+// caption_buf holds at most 77 characters and the NUL.
+constexpr int CAPTION_BUF_SIZE = 78;
+// First sizes of the two byte buffers; neither grows past 65535 bytes.
+constexpr uint16_t DOC_TEXT_START = 2048;
+constexpr uint16_t DOC_BITS_START = 24576;
+constexpr uint32_t DOC_BUFFER_LIMIT = 65535;
+// Cell of the document grid.
+constexpr int16_t DOC_CELL_W = 80;
+constexpr int16_t DOC_CELL_H = 42;
+
+struct DOCWIN {
+    int16_t in_use;
+    int16_t handle;
+    char title[GEM_PATH_MAX + 3];  // " name ": holds any host path
+    char info[80];
+    ICONBLK* icons;
+    uint16_t icons_size;
+    uint16_t icon_count;
+    char* text;
+    uint16_t text_size;
+    uint16_t text_used;
+    uint8_t* bits;
+    uint16_t bits_size;
+    uint16_t bits_used;
+    OBJECT* tree;
+    uint16_t tree_size;
+    uint8_t modified;
+    GRECT work;
+    int16_t content_h;
+    int16_t columns;
+    int16_t scroll_y;
+    int16_t format;
+};
+
+extern DOCWIN doc_win[MAX_DOCS];
+
+// Shared caption text of the icon about to be added.
+extern char caption_buf[];
+
+int16_t doc_alloc();
+void doc_free(int16_t doc);
+int16_t doc_ensure_buffers(DOCWIN* d);
+int16_t doc_add_icon(int16_t doc, const ICONBLK* src);
+void doc_set_caption(int16_t k, DOCWIN* d, const char* caption);
+
+// Bytes of one plane of a w x h icon as the store keeps it (whole 16-bit words
+// per row), or -1 when the store cannot take that size at all: w or h not
+// positive, w not a multiple of 16, or the two planes larger than the biggest
+// bitmap buffer.
+int32_t doc_plane_bytes(int16_t w, int16_t h);
+// The root's box colour word from the window colour and shade settings.
+OBSPEC doc_root_colour();

@@ -1,0 +1,286 @@
+// The document window: a scrollable grid of icon cells drawn from the
+// document's own object tree, and its answers to the window messages.
+#include "documents/doc_window.h"
+
+#include <cstdio>
+
+#include "documents/doc_store.h"
+#include "tambex_rsc.h"
+#include "shell/gem_handles.h"
+#include "shell/desktop.h"
+#include "shell/current_windows.h"
+#include "shell/resource_strings.h"
+#include "shell/windows_util.h"
+#include "shell/rects.h"
+#include "shell/routing.h"
+
+int16_t cascade_x = 0;
+int16_t cascade_y = 0;
+
+namespace {
+
+constexpr int16_t MARGIN = 8;
+// The smallest work area width: one cell and its margin.
+constexpr int16_t MIN_WORK_W = MARGIN + DOC_CELL_W;
+// Side of the box that grows out of (and shrinks into) the middle of the desktop.
+constexpr int16_t ZOOM_BOX = 21;
+
+DOCWIN* window_doc(int16_t doc) {
+    if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return nullptr;
+    return &doc_win[doc];
+}
+
+GRECT rect_at(const void* param) {
+    const int16_t* m = static_cast<const int16_t*>(param);
+    return GRECT{m[0], m[1], m[2], m[3]};
+}
+
+void write_rect(const void* param, const GRECT& r) {
+    // The handlers get the caller's own message words, which they update in place.
+    int16_t* m = const_cast<int16_t*>(static_cast<const int16_t*>(param));
+    m[0] = r.g_x;
+    m[1] = r.g_y;
+    m[2] = r.g_w;
+    m[3] = r.g_h;
+}
+
+const char* info_template(int16_t format) {
+    switch (format) {
+    case FMT_DESKTOP: return "GEM desktop format. %d icon%s.";
+    case FMT_ICO: return "Windows ICO format. %d image%s.";
+    case FMT_RCS: return "GEM RCS format. %d icon%s.";
+    default: return "No default format. %d icon%s.";
+    }
+}
+
+void set_info_text(DOCWIN* d) {
+    std::snprintf(d->info, sizeof d->info, info_template(d->format), int(d->icon_count),
+                  d->icon_count == 1 ? "" : "s");
+    if (d->handle != -1) wind_set_str(d->handle, WF_INFO, d->info);
+}
+
+// Places the icon objects row by row; returns the height of the grid.
+int16_t place_icons(DOCWIN* d) {
+    int32_t x = MARGIN, y = MARGIN;
+    int16_t in_row = 0, most = 0;
+    if (d->tree != nullptr) {
+        OBJECT* root = &d->tree[ROOT];
+        root->ob_x = d->work.g_x;
+        root->ob_y = d->work.g_y;
+        root->ob_width = d->work.g_w;
+        root->ob_height = d->work.g_h;
+        for (uint16_t k = 0; k < d->icon_count; ++k) {
+            OBJECT* o = &d->tree[k + 1];
+            o->ob_x = int16_t(x);
+            o->ob_y = int16_t(y);
+            x += DOC_CELL_W;
+            ++in_row;
+            if (in_row > most) most = in_row;
+            if (x + DOC_CELL_W > d->work.g_w) {
+                x = MARGIN;
+                y += DOC_CELL_H;
+                in_row = 0;
+            }
+        }
+    }
+    d->columns = most;
+    int32_t height = y + (x > MARGIN ? DOC_CELL_H : 0) + MARGIN;
+    return int16_t(height);
+}
+
+void set_scroll(DOCWIN* d, int32_t s) {
+    const int32_t h = d->content_h, w = d->work.g_h;
+    if (s < 0) s = 0;
+    d->scroll_y = h > w ? int16_t(s < h - w ? s : h - w) : 0;
+}
+
+int16_t slider_position(const DOCWIN* d) {
+    int16_t pos = 0, unused = 0;
+    wind_get(d->handle, WF_VSLIDE, &pos, &unused, &unused, &unused);
+    return pos;
+}
+
+// On a grid more than 1000 pixels taller than the window several offsets share
+// one slider position: the grid must be redrawn whenever it moved, even when
+// the slider stays put, or the window shows rows that are no longer there.
+void sync_after_scroll(DOCWIN* d, int16_t old_scroll) {
+    if (d->handle == -1) return;
+    const int16_t before = slider_position(d);
+    doc_sync_slider(d);
+    if (slider_position(d) == before && d->scroll_y != old_scroll) post_redraw(d->handle, d->work);
+}
+}  // namespace
+
+int16_t doc_open_window(int16_t doc) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr) return -1;
+    const int16_t x = int16_t(word_align_x(int16_t(desk_area.g_x + cascade_x)) - 1);
+    const int16_t y = int16_t(desk_area.g_y + cascade_y);
+    const int16_t w = int16_t(desk_area.g_w / 2);
+    const int16_t h = int16_t(desk_area.g_h / 2);
+
+    d->handle = wind_create(DOC_WINDOW_KIND, desk_area.g_x, desk_area.g_y, desk_area.g_w, desk_area.g_h);
+    if (d->handle == -1) {
+        alert_rsrc(AL_NO_WINDOW, 1);
+        return -1;
+    }
+    wind_set_str(d->handle, WF_NAME, d->title);
+    wind_set_str(d->handle, WF_INFO, d->info);
+    graf_growbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX, x, y, w, h);
+    wind_open(d->handle, x, y, w, h);
+    cur_doc = doc;
+
+    cascade_x = int16_t(cascade_x + 32);
+    cascade_y = int16_t(cascade_y + 32);
+    if (cascade_x >= desk_area.g_w / 2 || cascade_y >= desk_area.g_h / 2) cascade_x = cascade_y = 0;
+    return 0;
+}
+
+void doc_close_window(int16_t doc) {
+    if (doc < 0 || doc >= MAX_DOCS) return;
+    DOCWIN* d = &doc_win[doc];
+    if (d->handle == -1) return;
+    doc_layout(doc);
+    graf_shrinkbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX,
+                   d->work.g_x, d->work.g_y, d->work.g_w, d->work.g_h);
+    wind_close(d->handle);
+    wind_delete(d->handle);
+    d->handle = -1;
+    if (cur_doc == doc) cur_doc = -1;
+    pick_current();
+}
+
+void doc_show_info(int16_t doc) { set_info_text(&doc_win[doc]); }
+
+void doc_layout(int16_t doc) {
+    // Also run by doc_free's close, when the slot is already marked free.
+    if (doc < 0 || doc >= MAX_DOCS) return;
+    DOCWIN* d = &doc_win[doc];
+    if (d->handle != -1)
+        wind_get(d->handle, WF_WORKXYWH, &d->work.g_x, &d->work.g_y, &d->work.g_w, &d->work.g_h);
+    set_info_text(d);
+    d->content_h = place_icons(d);
+    if (d->tree != nullptr && d->content_h > d->work.g_h) d->tree[ROOT].ob_height = d->content_h;
+
+    int32_t size = int32_t(d->work.g_h) * 1000 / d->content_h;
+    if (size > 1000) size = 1000;
+    if (d->handle != -1) wind_set(d->handle, WF_VSLSIZE, int16_t(size), 0, 0, 0);
+    d->scroll_y = 0;
+    doc_sync_slider(d);
+}
+
+void doc_sync_slider(DOCWIN* d) {
+    if (d == nullptr || d->handle == -1) return;
+    const int32_t h = d->content_h, w = d->work.g_h;
+    const int16_t pos = h > w ? int16_t(int32_t(d->scroll_y) * 1000 / (h - w)) : 0;
+    int16_t now = 0, unused = 0;
+    wind_get(d->handle, WF_VSLIDE, &now, &unused, &unused, &unused);
+    if (now == pos) return;
+    wind_set(d->handle, WF_VSLIDE, pos, 0, 0, 0);
+    post_redraw(d->handle, d->work);
+}
+
+void doc_redraw(int16_t doc, const void* param) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr || d->handle == -1 || param == nullptr) return;
+    const GRECT area = rect_at(param);
+    OBJECT* tree = d->tree;
+    if (tree != nullptr) {
+        // The grid moves up by the scroll offset only while it is drawn.
+        tree[ROOT].ob_y = int16_t(tree[ROOT].ob_y - d->scroll_y);
+        tree[ROOT].ob_spec = doc_root_colour();
+    }
+    GRECT r;
+    wind_get(d->handle, WF_FIRSTXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
+    while (r.g_w > 0 && r.g_h > 0) {
+        if (rc_intersect(area, r)) {
+            if (tree != nullptr) {
+                objc_draw(tree, ROOT, MAX_DEPTH, r.g_x, r.g_y, r.g_w, r.g_h);
+            } else {
+                int16_t pxy[4];
+                grect_to_pxy(r, pxy);
+                v_bar(vdi_handle, pxy);
+            }
+        }
+        wind_get(d->handle, WF_NEXTXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
+    }
+    if (tree != nullptr) tree[ROOT].ob_y = int16_t(tree[ROOT].ob_y + d->scroll_y);
+}
+
+void doc_topped(int16_t doc, const void*) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr || d->handle == -1) return;
+    wind_set_str(d->handle, WF_TOP, nullptr);
+    cur_doc = doc;
+    cur_edit = -1;
+}
+
+void doc_closed(int16_t doc, const void*) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr) return;
+    // Button 3 keeps the document; the other two close it unsaved.
+    if (d->modified && alert_rsrc(AL_MODIFIED, 3) == 3) return;
+    doc_free(doc);
+}
+
+void doc_fulled(int16_t doc, const void*) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr || d->handle == -1) return;
+    toggle_full(d->handle);
+    doc_layout(doc);
+    post_redraw(d->handle, d->work);
+}
+
+void doc_arrowed(int16_t doc, const void* param) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr || param == nullptr) return;
+    const int32_t s = d->scroll_y, page = d->work.g_h;
+    switch (*static_cast<const int16_t*>(param)) {
+    case WA_UPPAGE: set_scroll(d, s - page); break;
+    case WA_DNPAGE: set_scroll(d, s + page); break;
+    case WA_UPLINE: set_scroll(d, s - DOC_CELL_H); break;
+    case WA_DNLINE: set_scroll(d, s + DOC_CELL_H); break;
+    default: return;
+    }
+    sync_after_scroll(d, int16_t(s));
+}
+
+void doc_vslid(int16_t doc, const void* param) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr || param == nullptr) return;
+    const int32_t h = d->content_h, w = d->work.g_h, p = *static_cast<const int16_t*>(param);
+    const int16_t before = d->scroll_y;
+    d->scroll_y = h < w ? 0 : int16_t((h - w) * p / 1000);
+    sync_after_scroll(d, before);
+}
+
+void doc_sized(int16_t doc, const void* param) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr || d->handle == -1 || param == nullptr) return;
+    const GRECT r = rect_at(param);
+    GRECT wk, out;
+    wind_calc(WC_WORK, DOC_WINDOW_KIND, r.g_x, r.g_y, r.g_w, r.g_h, &wk.g_x, &wk.g_y, &wk.g_w, &wk.g_h);
+    wk.g_x = word_align_x(wk.g_x);
+    wk.g_w = word_align_x(wk.g_w);
+    if (wk.g_w < MIN_WORK_W) wk.g_w = MIN_WORK_W;
+    wind_calc(WC_BORDER, DOC_WINDOW_KIND, wk.g_x, wk.g_y, wk.g_w, wk.g_h, &out.g_x, &out.g_y, &out.g_w, &out.g_h);
+    write_rect(param, out);
+    wind_set(d->handle, WF_CURRXYWH, out.g_x, out.g_y, out.g_w, out.g_h);
+    doc_layout(doc);
+    post_redraw(d->handle, out);
+}
+
+void doc_moved(int16_t doc, const void* param) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr || d->handle == -1 || param == nullptr) return;
+    GRECT r = rect_at(param);
+    rect_constrain(desk_work, r);
+    r.g_x = word_align_x(r.g_x);
+    write_rect(param, r);
+    wind_set(d->handle, WF_CURRXYWH, r.g_x, r.g_y, r.g_w, r.g_h);
+    doc_layout(doc);
+}
+
+void doc_untopped(int16_t doc, const void*) {
+    if (cur_doc == doc) cur_doc = -1;
+}

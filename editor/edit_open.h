@@ -1,0 +1,25 @@
+// Opening an editor on an icon, storing the icon back into its document,
+// and loading an icon dropped onto an open editor.
+#pragma once
+#include <cstdint>
+
+#include "gem/gem.h"
+
+struct DOCWIN;
+struct EDITWIN;
+
+// Where the next editor window opens, apart from the documents' cascade.
+extern int16_t edit_cascade_x;
+extern int16_t edit_cascade_y;
+
+// Opens an editor on icon `index` of `doc`; `rect` is the icon's cell on
+// screen (copied), the start of the grow box.
+void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect);
+// Creates and opens the window of a filled slot: 0, or -1 when none could be made.
+int16_t edit_open_window(int16_t slot);
+// Copies the editor's icon into its source document and marks it modified.
+void edit_store_back(int16_t slot);
+// Frees the slot's planes and marks the slot free.
+void edit_release(int16_t slot);
+// Loads icon `index` of `doc` into the open editor `ed`.
+void edit_drop_icon(DOCWIN* doc, EDITWIN* ed, int16_t index);

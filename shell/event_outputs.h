@@ -1,0 +1,15 @@
+// What the main loop's last event reported, for the handlers it calls.
+#pragma once
+#include <cstdint>
+
+#include "gem/gem.h"
+
+extern int16_t mouse_x, mouse_y, mouse_button, key_state, key_code, click_count;
+extern int16_t msg_buf[8];
+
+// The pointer shape the program works with, put back after every busy or drag shape.
+struct MOUSE_SHAPE {
+    int16_t shape;
+    const MFORM* form;
+};
+extern const MOUSE_SHAPE work_mouse;

@@ -1,0 +1,232 @@
+// The document table and the icon store.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "shell/gem_handles.h"
+#include "shell/memory.h"
+#include "shell/bitmaps.h"
+#include "documents/doc_store.h"
+#include "tests/support/store_fixtures.h"
+#include "tests/support/gem_session.h"
+
+class DocTable : public testing::Test {
+protected:
+    GemSession gem;
+};
+class IconStore : public testing::Test {
+protected:
+    GemSession gem;
+};
+
+TEST_F(DocTable, ClaimsTheLowestFreeSlotCleared) {
+    for (int16_t i = 0; i < MAX_DOCS; ++i) doc_free(i);
+    for (int16_t i = 0; i < MAX_DOCS; ++i) ASSERT_EQ(doc_alloc(), i);
+    std::strcpy(doc_win[3].title, " old ");
+    doc_win[3].modified = 1;
+    doc_free(3);
+    doc_free(3);  // a free slot: nothing happens
+    EXPECT_EQ(doc_win[3].in_use, 0);
+    ASSERT_EQ(doc_alloc(), 3);
+    const DOCWIN& d = doc_win[3];
+    EXPECT_EQ(d.handle, -1);
+    EXPECT_STREQ(d.title, "");
+    EXPECT_EQ(d.modified, 0);
+    EXPECT_EQ(d.icons, nullptr);
+    EXPECT_EQ(d.format, FMT_NONE);
+    for (int16_t i = 0; i < MAX_DOCS; ++i) doc_free(i);
+}
+
+TEST_F(IconStore, FirstIconCreatesTheFourBuffers) {
+    const int16_t doc = fresh_doc();
+    TestIcon icon(32, 32, 1, "Caption 71");
+    ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+    const DOCWIN& d = doc_win[doc];
+    EXPECT_EQ(d.icons_size / sizeof(ICONBLK), 72u);
+    EXPECT_EQ(d.tree_size / sizeof(OBJECT), 73u);
+    EXPECT_EQ(d.text_size, 2048);
+    EXPECT_EQ(d.bits_size, 24576);
+    EXPECT_EQ(d.text_used, 13);
+    EXPECT_EQ(d.bits_used, 256);
+    const OBJECT& root = d.tree[0];
+    EXPECT_EQ(root.ob_type, G_BOX);
+    EXPECT_EQ(root.ob_spec, 0x1146);  // default window colour 6 and shade 4
+    EXPECT_EQ(root.ob_head, 1);
+    EXPECT_EQ(root.ob_tail, 1);
+    EXPECT_TRUE(root.ob_flags & LASTOB);
+    const OBJECT& o = d.tree[1];
+    EXPECT_EQ(o.ob_type, G_ICON);
+    EXPECT_EQ(o.ob_spec, reinterpret_cast<OBSPEC>(&d.icons[0]));
+    EXPECT_EQ(o.ob_width, 80);
+    EXPECT_EQ(o.ob_height, 42);
+    EXPECT_TRUE(o.ob_flags & LASTOB);
+}
+
+TEST_F(IconStore, StoredIconTakesItsOwnPlacement) {
+    const int16_t doc = fresh_doc();
+    TestIcon narrow(32, 32, 1), wide(48, 24, 2, "twenty characters ok");
+    ASSERT_EQ(doc_add_icon(doc, narrow.blk()), 0);
+    ASSERT_EQ(doc_add_icon(doc, wide.blk()), 0);
+    const DOCWIN& d = doc_win[doc];
+    EXPECT_EQ(d.icons[0].ib_xicon, 23);
+    EXPECT_EQ(d.icons[1].ib_xicon, 24);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(d.icons[k].ib_yicon, 0);
+        EXPECT_EQ(d.icons[k].ib_ytext, d.icons[k].ib_hicon);
+        EXPECT_EQ(d.icons[k].ib_char, 0x1041);
+        EXPECT_EQ(d.icons[k].ib_xtext, 3);
+    }
+    EXPECT_EQ(d.text_used, 13 + 21);
+    EXPECT_STREQ(d.icons[1].ib_ptext, "twenty characters ok");
+    EXPECT_EQ(stored(d.icons[1].ib_pdata, 144), wide.data);
+    EXPECT_EQ(stored(d.icons[1].ib_pmask, 144), wide.mask);
+    // Only the last icon object carries LASTOB.
+    EXPECT_FALSE(d.tree[1].ob_flags & LASTOB);
+    EXPECT_TRUE(d.tree[2].ob_flags & LASTOB);
+    EXPECT_EQ(d.tree[1].ob_next, 2);
+}
+
+TEST_F(IconStore, HoldsSeventyTwoIconsOfEitherDesktopSize) {
+    for (int16_t h : {32, 24}) {
+        const int16_t w = h == 32 ? 32 : 48;
+        const int16_t doc = fresh_doc();
+        TestIcon icon(w, h, 9);
+        for (int k = 0; k < 72; ++k) ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+        EXPECT_EQ(doc_win[doc].bits_size, 24576);
+        EXPECT_EQ(doc_win[doc].bits_used, h == 32 ? 18432 : 20736);
+        EXPECT_EQ(doc_win[doc].text_used, 72 * 13);
+    }
+}
+
+TEST_F(IconStore, DoublingKeepsEveryIconOnItsPlanes) {
+    const int16_t doc = fresh_doc();
+    std::vector<TestIcon> icons;
+    for (uint8_t k = 0; k < 48; ++k) icons.emplace_back(64, 64, k, "Icon " + std::to_string(k));
+    for (TestIcon& icon : icons) ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+    const DOCWIN& d = doc_win[doc];
+    EXPECT_EQ(d.bits_size, 49152);
+    EXPECT_EQ(d.bits_used, 49152);
+    for (size_t k = 0; k < icons.size(); ++k) {
+        EXPECT_EQ(stored(d.icons[k].ib_pmask, 512), icons[k].mask);
+        EXPECT_EQ(stored(d.icons[k].ib_pdata, 512), icons[k].data);
+        EXPECT_EQ(d.icons[k].ib_ptext, icons[k].caption);
+    }
+}
+
+TEST_F(IconStore, CopyWithinTheDocumentWhileItsBuffersMove) {
+    const int16_t doc = fresh_doc();
+    std::vector<TestIcon> icons;
+    for (uint8_t k = 0; k < 24; ++k) icons.emplace_back(64, 64, k);
+    for (TestIcon& icon : icons) ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+    DOCWIN& d = doc_win[doc];
+    // A caption that fills the caption buffer to its end: both buffers must double.
+    const std::string fill(size_t(d.text_size - d.text_used - 1), 'c');
+    doc_set_caption(0, &d, fill.c_str());
+    ASSERT_EQ(d.text_used, d.text_size);
+    ASSERT_EQ(d.bits_used, d.bits_size);
+    // As a copy does: the source in standard form for the time of the call.
+    obj_to_device(vdi_handle, d.tree, 1);
+    const std::string caption = d.icons[0].ib_ptext;
+    ASSERT_EQ(doc_add_icon(doc, &d.icons[0]), 0);
+    obj_to_device(vdi_handle, d.tree, 1);
+    EXPECT_EQ(d.bits_size, 49152);
+    EXPECT_EQ(d.text_size, 4096);
+    EXPECT_EQ(stored(d.icons[24].ib_pmask, 512), icons[0].mask);
+    EXPECT_EQ(stored(d.icons[24].ib_pdata, 512), icons[0].data);
+    EXPECT_EQ(stored(d.icons[0].ib_pdata, 512), icons[0].data);
+    EXPECT_EQ(d.icons[24].ib_ptext, caption);
+}
+
+TEST_F(IconStore, SeventyThirdIconIsRefusedAndNothingChanges) {
+    const int16_t doc = fresh_doc();
+    TestIcon icon(32, 32, 3);
+    for (int k = 0; k < 72; ++k) ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+    const DOCWIN before = doc_win[doc];
+    EXPECT_EQ(doc_add_icon(doc, icon.blk()), -1);
+    EXPECT_EQ(doc_win[doc].icon_count, 72);
+    EXPECT_EQ(doc_win[doc].bits_used, before.bits_used);
+    EXPECT_EQ(doc_win[doc].text_used, before.text_used);
+    EXPECT_EQ(doc_win[doc].tree[0].ob_tail, 72);
+}
+
+TEST_F(IconStore, OutOfMemoryLeavesTheDocumentAsItWas) {
+    const int16_t doc = fresh_doc();
+    std::vector<TestIcon> icons;
+    for (uint8_t k = 0; k < 25; ++k) icons.emplace_back(64, 64, k);
+    for (int k = 0; k < 24; ++k) ASSERT_EQ(doc_add_icon(doc, icons[size_t(k)].blk()), 0);
+    mem_fail_after(1);
+    EXPECT_EQ(doc_add_icon(doc, icons[24].blk()), -1);
+    mem_fail_after(0);
+    const DOCWIN& d = doc_win[doc];
+    EXPECT_EQ(d.icon_count, 24);
+    EXPECT_EQ(d.bits_size, 24576);
+    EXPECT_EQ(d.bits_used, 24576);
+    EXPECT_EQ(stored(d.icons[23].ib_pdata, 512), icons[23].data);
+    // A first icon whose buffers cannot all be made leaves none of the icon.
+    const int16_t other = doc_alloc();
+    mem_fail_after(3);
+    EXPECT_EQ(doc_add_icon(other, icons[0].blk()), -1);
+    mem_fail_after(0);
+    EXPECT_EQ(doc_win[other].icon_count, 0);
+    doc_free(other);
+}
+
+TEST_F(IconStore, SizesTheStoreCannotHoldAreRefused) {
+    const int16_t doc = fresh_doc();
+    for (auto [w, h] : {std::pair<int16_t, int16_t>{0, 32}, {32, 0}, {-16, 16}, {16, -4}, {24, 24},
+                        {512, 512}, {384, 520}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        TestIcon icon(16, 16, 1);
+        icon.ib.ib_wicon = w;
+        icon.ib.ib_hicon = h;
+        EXPECT_EQ(doc_add_icon(doc, icon.blk()), -1);
+        EXPECT_EQ(doc_win[doc].icon_count, 0);
+        EXPECT_EQ(doc_win[doc].bits_used, 0);
+    }
+    EXPECT_EQ(doc_plane_bytes(256, 192), 6144);
+    EXPECT_EQ(doc_plane_bytes(384, 512), 24576);  // two planes just fill the largest buffer
+    EXPECT_EQ(doc_plane_bytes(384, 513), -1);
+}
+
+TEST_F(IconStore, CaptionChangesReuseTheirSlotWhenTheyFit) {
+    const int16_t doc = fresh_doc();
+    TestIcon icon(32, 32, 1, "ten chars.");
+    ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+    ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+    DOCWIN& d = doc_win[doc];
+    char* first_slot = d.icons[0].ib_ptext;
+    doc_set_caption(0, &d, "twelve chars");
+    EXPECT_EQ(d.text_used, 26);
+    EXPECT_EQ(d.icons[0].ib_ptext, first_slot);
+    EXPECT_STREQ(d.icons[0].ib_ptext, "twelve chars");
+    doc_set_caption(0, &d, "a caption of twenty.");
+    EXPECT_EQ(d.text_used, 26 + 21);
+    EXPECT_STREQ(d.icons[0].ib_ptext, "a caption of twenty.");
+    doc_set_caption(0, &d, "short");
+    EXPECT_EQ(d.text_used, 26 + 21);
+    EXPECT_STREQ(d.icons[1].ib_ptext, "ten chars.");
+    // A caption taken from another icon of the same document.
+    doc_set_caption(1, &d, d.icons[0].ib_ptext);
+    EXPECT_STREQ(d.icons[1].ib_ptext, "short");
+}
+
+TEST_F(IconStore, CaptionBufferNeverPassesItsLimit) {
+    const int16_t doc = fresh_doc();
+    TestIcon icon(16, 16, 1, "x");
+    ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+    DOCWIN& d = doc_win[doc];
+    // Captions that each take a fresh slot, until 32768 bytes are used up.
+    std::string text(2000, 'a');
+    int grown = 0;
+    for (int i = 0; i < 40; ++i) {
+        text += 'a';
+        const uint16_t used = d.text_used;
+        doc_set_caption(0, &d, text.c_str());
+        if (d.text_used == used) break;
+        ++grown;
+    }
+    EXPECT_EQ(d.text_size, 32768);
+    EXPECT_LT(grown, 40);
+    EXPECT_STRNE(d.icons[0].ib_ptext, text.c_str());  // the last one did not fit and was not taken
+    EXPECT_EQ(std::strlen(d.icons[0].ib_ptext), text.size() - 1);
+}
