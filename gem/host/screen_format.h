@@ -3,10 +3,12 @@
 #pragma once
 #include <cstdint>
 
+#include "gem/records.h"
+
 namespace gemscreen {
 
-constexpr int W = 640;
-constexpr int H = 480;
+constexpr int W = SCREEN_W;
+constexpr int H = SCREEN_H;
 
 // Standard colours of indices 0-15 (PC VGA), as R, G, B. PC GEM's VGA colours:
 // 10-15 are the two-thirds-intensity versions of 2-7.
