@@ -18,6 +18,13 @@ void edit_click(int16_t slot) {
     if (!button_still_down) press_spent = false;
     if (press_spent) return;
     EDITWIN* ed = &edit_win[slot];
+    // The current editor need not be the top window (a document opened over
+    // it and closed again leaves it current): a click on a window lying over
+    // the editor is not meant for it.
+    if (wind_find(mouse_x, mouse_y) != ed->handle) {
+        edit_end_stroke();
+        return;
+    }
     edit_bind(slot);
     const int16_t obj = objc_find(editor_tree, ROOT, MAX_DEPTH, mouse_x, mouse_y);
     if (obj != ED_CANVAS) edit_end_stroke();
