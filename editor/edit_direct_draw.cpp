@@ -5,7 +5,7 @@
 
 void edit_draw_direct(int16_t handle, const GRECT& area, const std::function<void(const GRECT&)>& draw) {
     graf_mouse(M_OFF, nullptr);
-    GRECT r;
+    GRECT r{0, 0, 0, 0};
     wind_get(handle, WF_FIRSTXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
     while (r.g_w > 0 && r.g_h > 0) {
         if (rc_intersect(area, r)) {
