@@ -76,8 +76,7 @@ void wait_for_release() {
     int16_t mx = 0, my = 0, buttons = 0, kstate = 0, d = 0;
     graf_mkstate(&mx, &my, &buttons, &kstate);
     if ((buttons & 1) == 0) return;
-    int16_t msg[8];
-    evnt_multi(MU_BUTTON, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &mx, &my, &buttons, &kstate, &d, &d);
+    evnt_multi(MU_BUTTON, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, &mx, &my, &buttons, &kstate, &d, &d);
 }
 
 // Where a picker of the given width opens: right-aligned under the object.
@@ -114,9 +113,11 @@ int16_t run_dialog(OBJECT* tree, const GRECT& box) {
         const int16_t i = int16_t(form_do(tree, 0) & 0x7FFF);
         const int16_t e = extended_type(tree[i]);
         if (e == 0) return i;
-        if (e >= EXT_EDIT_COLOUR && e <= EXT_COLOUR_LAST) pick_colour(tree, i, e);
-        else if (e >= EXT_EDIT_SHADE && e <= EXT_PATTERN_LAST) pick_pattern(tree, i, e);
-        else continue;
+        const bool colour = e >= EXT_EDIT_COLOUR && e <= EXT_COLOUR_LAST;
+        const bool pattern = e >= EXT_EDIT_SHADE && e <= EXT_PATTERN_LAST;
+        if (!colour && !pattern) continue;  // any other extended type: the dialog goes on
+        if (colour) pick_colour(tree, i, e);
+        else pick_pattern(tree, i, e);
         // Whatever the picker answered, it leaves a hole in the dialog.
         show_samples(tree);
         objc_draw(tree, ROOT, MAX_DEPTH, box.g_x, box.g_y, box.g_w, box.g_h);
