@@ -3,6 +3,7 @@
 // Cancel; what the file, the settings and the windows show afterwards.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,44 @@ TEST_F(Prefs, CancelPutsEverythingBack) {
     EXPECT_TRUE(app.host.screen() == before) << "the screen is as it was";
     EXPECT_EQ(config.read(), "(none)");
     EXPECT_FALSE(std::filesystem::exists(config.folder()));
+}
+
+// Any object's extended type says which picker it opens and what the choice
+// sets; types past the first few of each range open the picker for nothing.
+TEST_F(Prefs, ExtendedTypesChooseThePickerAndTheSetting) {
+    // The ten settings in one row: editor colours, editor shades, window colour and shade.
+    using Ten = std::array<int16_t, 10>;
+    const auto now = [] {
+        return Ten{edit_colour[0], edit_colour[1], edit_colour[2], edit_colour[3], edit_shade[0], edit_shade[1],
+                   edit_shade[2],  edit_shade[3],  window_colour,  window_shade};
+    };
+    const struct {
+        uint16_t ext;
+        bool picker;
+        int setting;  // the one set by the picker's first cell (to 0), -1 for none
+    } cases[] = {
+        {0x11, true, 1}, {0x14, true, -1}, {0x1F, true, -1}, {0x21, true, 8},   {0x2E, true, 8},   {0x2F, false, -1},
+        {0x33, true, 7}, {0x34, true, -1}, {0x3F, true, -1}, {0x4E, true, 9},  {0x4F, false, -1}, {0x90, false, -1},
+    };
+    AppRunner& app = start();
+    OBJECT* t = dialog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ext);
+        t[EC3].ob_type = uint16_t((c.ext << 8) | (t[EC3].ob_type & 0xFF));
+        const Ten before = now();
+        ui::choose(app, T_EDIT, PREFS);
+        const ui::Point o = picker_origin(EC3), first = cell_centre(EC3, 0);
+        ui::click(app, t, EC3);
+        // The left edge of the picker's first cell, or the dialog's white.
+        EXPECT_EQ(app.host.pixel(o.x, o.y + 10), c.picker ? BLACK : WHITE) << "picker open";
+        app.host.click(first.x, first.y);
+        ASSERT_TRUE(app.idle());
+        Ten want = before;
+        if (c.setting >= 0) want[size_t(c.setting)] = 0;
+        EXPECT_EQ(now(), want);
+        ui::click(app, t, PREFS_CANCEL);
+        EXPECT_EQ(now(), before) << "Cancel puts it back";
+    }
 }
 
 // A settings file that cannot be written: an alert says so, and the new
