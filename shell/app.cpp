@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "documents/doc_store.h"
+#include "editor/edit_table.h"
 #include "editor/edit_window.h"
 #include "formats/load_icon_file.h"
 #include "gem/dos/dos.h"
@@ -115,7 +116,9 @@ int16_t app_init(int argc, char** argv) {
 }
 
 int app_shutdown(int16_t stage) {
-    // Occupied slots lose their windows and buffers, whatever the stage.
+    // Occupied slots lose their windows and buffers, whatever the stage;
+    // icons still open in editors are not stored back.
+    edit_discard_all();
     for (int16_t d = 0; d < MAX_DOCS; ++d) doc_free(d);
 
     switch (stage) {

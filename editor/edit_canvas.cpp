@@ -1,0 +1,116 @@
+// The magnified canvas: one filled cell per pixel of the icon in the colour
+// and pattern of the pixel's state, and a grid over the cells.
+#include "editor/edit_draw.h"
+#include "editor/edit_window.h"
+#include "editor/plane_bits.h"
+#include "shell/display_settings.h"
+#include "shell/gem_handles.h"
+#include "tambex_rsc.h"
+
+namespace {
+
+// Where the cells go and how many of them fit. An icon wider or higher than
+// the canvas is in pixels gets cells of one pixel, and only the cells that lie
+// wholly inside the canvas are shown; an icon of no size shows none.
+struct Cells {
+    int16_t ox, oy;      // screen origin of the canvas
+    int16_t cw, ch;      // cell size
+    int16_t cols, rows;  // cells shown across and down
+};
+
+int16_t shown(int16_t count, int16_t cell, int16_t room) {
+    if (int32_t(count) * cell <= room) return count;
+    // Cells of one pixel: the last one's far border must stay on the canvas.
+    return int16_t((room - 1) / cell);
+}
+
+bool cells_of(const ICONBLK& ib, int16_t canvas, Cells* c) {
+    const OBJECT& root = editor_tree[ED_ROOT];
+    const OBJECT& obj = editor_tree[canvas];
+    const int16_t w = ib.ib_wicon, h = ib.ib_hicon;
+    if (w <= 0 || h <= 0 || obj.ob_width <= 0 || obj.ob_height <= 0) return false;
+    c->ox = int16_t(root.ob_x + obj.ob_x);
+    c->oy = int16_t(root.ob_y + obj.ob_y);
+    c->cw = int16_t(uint16_t(obj.ob_width) / uint16_t(w));
+    c->ch = int16_t(uint16_t(obj.ob_height) / uint16_t(h));
+    if (c->cw == 0) c->cw = 1;
+    if (c->ch == 0) c->ch = 1;
+    c->cols = shown(w, c->cw, obj.ob_width);
+    c->rows = shown(h, c->ch, obj.ob_height);
+    return c->cols > 0 && c->rows > 0;
+}
+
+// State of a pixel from its data bit D and mask bit M: 0 both, 1 mask only,
+// 2 neither, 3 data only.
+int state_of(const EDITWIN* ed, int16_t wb, int16_t x, int16_t y) {
+    const bool d = plane_get(ed->data_std, wb, x, y);
+    const bool m = plane_get(ed->mask_std, wb, x, y);
+    if (m) return d ? 0 : 1;
+    return d ? 3 : 2;
+}
+
+void fill_cell(const Cells& c, int state, int16_t column, int16_t row) {
+    vsf_color(vdi_handle, edit_colour[state]);
+    vsf_style(vdi_handle, int16_t(edit_shade[state] + 1));
+    // Corners on the neighbours' borders: adjoining cells share their border line.
+    const int16_t pxy[4] = {int16_t(c.ox + column * c.cw), int16_t(c.oy + row * c.ch),
+                            int16_t(c.ox + (column + 1) * c.cw), int16_t(c.oy + (row + 1) * c.ch)};
+    v_bar(vdi_handle, pxy);
+}
+
+void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    const int16_t pxy[4] = {x1, y1, x2, y2};
+    v_pline(vdi_handle, 2, pxy);
+}
+
+// The grid from the canvas origin down to row y_end and across to column x_end.
+void grid(const Cells& c, int16_t x_end, int16_t y_end) {
+    const int16_t bottom = int16_t(c.oy + y_end * c.ch), right = int16_t(c.ox + x_end * c.cw);
+    for (int16_t i = 0; i <= c.cols; ++i) {
+        const int16_t x = int16_t(c.ox + i * c.cw);
+        line(x, c.oy, x, bottom);
+    }
+    for (int16_t i = 0; i <= c.rows; ++i) {
+        const int16_t y = int16_t(c.oy + i * c.ch);
+        line(c.ox, y, right, y);
+    }
+}
+
+}  // namespace
+
+int16_t edit_draw_canvas(PARMBLK* pb) {
+    if (pb == nullptr) return 0;
+    auto* ed = reinterpret_cast<EDITWIN*>(pb->pb_parm);
+    if (ed != nullptr) edit_draw_cells(ed, &ed->icon_blk, 1, 0, 0, pb->pb_obj);
+    // The routine drew everything: no state of the object is left to the AES.
+    return 0;
+}
+
+void edit_draw_cells(EDITWIN* ed, const ICONBLK* ib, int16_t all, int16_t column, int16_t row,
+                     int16_t canvas) {
+    if (ed == nullptr || ib == nullptr || editor_tree == nullptr || ed->mask_std == nullptr ||
+        ed->data_std == nullptr)
+        return;
+    Cells c;
+    if (!cells_of(*ib, canvas, &c)) return;
+    if (!all && (column < 0 || row < 0 || column >= c.cols || row >= c.rows)) return;
+    const int16_t wb = int16_t(ib->ib_wicon / 8);
+
+    int16_t saved[5] = {};
+    vqf_attributes(vdi_handle, saved);
+    vsf_interior(vdi_handle, FIS_PATTERN);
+    vsf_perimeter(vdi_handle, 0);
+    vswr_mode(vdi_handle, MD_REPLACE);
+    if (all) {
+        for (int16_t x = 0; x < c.cols; ++x)
+            for (int16_t y = 0; y < c.rows; ++y) fill_cell(c, state_of(ed, wb, x, y), x, y);
+        grid(c, c.cols, c.rows);
+    } else {
+        fill_cell(c, state_of(ed, wb, column, row), column, row);
+        grid(c, int16_t(column + 1), int16_t(row + 1));
+    }
+    vsf_interior(vdi_handle, saved[0]);
+    vsf_color(vdi_handle, saved[1]);
+    vsf_style(vdi_handle, saved[2]);
+    vsf_perimeter(vdi_handle, saved[4]);
+}
