@@ -9,19 +9,21 @@
 
 namespace {
 
-// Where the cells go and how many of them fit. An icon wider or higher than
-// the canvas is in pixels gets cells of one pixel, and only the cells that lie
-// wholly inside the canvas are shown; an icon of no size shows none.
+// Where the cells go and how many of them are shown. An icon wider or higher
+// than the canvas is in pixels gets cells of one pixel, as many as the canvas
+// holds; an icon of no size shows none. Cells and grid lines that would reach
+// past the canvas's last pixel stop there: the far border of an exact fit
+// would fall on the panel or the window's edge.
 struct Cells {
     int16_t ox, oy;      // screen origin of the canvas
     int16_t cw, ch;      // cell size
     int16_t cols, rows;  // cells shown across and down
+    int16_t x_max, y_max;  // the canvas's last pixel column and row
 };
 
 int16_t shown(int16_t count, int16_t cell, int16_t room) {
-    if (int32_t(count) * cell <= room) return count;
-    // Cells of one pixel: the last one's far border must stay on the canvas.
-    return int16_t((room - 1) / cell);
+    const int16_t fit = int16_t(room / cell);
+    return count < fit ? count : fit;
 }
 
 bool cells_of(const ICONBLK& ib, int16_t canvas, Cells* c) {
@@ -37,8 +39,12 @@ bool cells_of(const ICONBLK& ib, int16_t canvas, Cells* c) {
     if (c->ch == 0) c->ch = 1;
     c->cols = shown(w, c->cw, obj.ob_width);
     c->rows = shown(h, c->ch, obj.ob_height);
-    return c->cols > 0 && c->rows > 0;
+    c->x_max = int16_t(c->ox + obj.ob_width - 1);
+    c->y_max = int16_t(c->oy + obj.ob_height - 1);
+    return true;
 }
+
+int16_t at_most(int32_t v, int16_t limit) { return v < limit ? int16_t(v) : limit; }
 
 // State of a pixel from its data bit D and mask bit M: 0 both, 1 mask only,
 // 2 neither, 3 data only.
@@ -54,7 +60,8 @@ void fill_cell(const Cells& c, int state, int16_t column, int16_t row) {
     vsf_style(vdi_handle, int16_t(edit_shade[state] + 1));
     // Corners on the neighbours' borders: adjoining cells share their border line.
     const int16_t pxy[4] = {int16_t(c.ox + column * c.cw), int16_t(c.oy + row * c.ch),
-                            int16_t(c.ox + (column + 1) * c.cw), int16_t(c.oy + (row + 1) * c.ch)};
+                            at_most(c.ox + int32_t(column + 1) * c.cw, c.x_max),
+                            at_most(c.oy + int32_t(row + 1) * c.ch, c.y_max)};
     v_bar(vdi_handle, pxy);
 }
 
@@ -65,14 +72,15 @@ void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 // The grid from the canvas origin down to row y_end and across to column x_end.
 void grid(const Cells& c, int16_t x_end, int16_t y_end) {
-    const int16_t bottom = int16_t(c.oy + y_end * c.ch), right = int16_t(c.ox + x_end * c.cw);
+    const int16_t bottom = at_most(c.oy + int32_t(y_end) * c.ch, c.y_max);
+    const int16_t right = at_most(c.ox + int32_t(x_end) * c.cw, c.x_max);
     for (int16_t i = 0; i <= c.cols; ++i) {
-        const int16_t x = int16_t(c.ox + i * c.cw);
-        line(x, c.oy, x, bottom);
+        const int32_t x = c.ox + int32_t(i) * c.cw;
+        if (x <= c.x_max) line(int16_t(x), c.oy, int16_t(x), bottom);
     }
     for (int16_t i = 0; i <= c.rows; ++i) {
-        const int16_t y = int16_t(c.oy + i * c.ch);
-        line(c.ox, y, right, y);
+        const int32_t y = c.oy + int32_t(i) * c.ch;
+        if (y <= c.y_max) line(c.ox, int16_t(y), right, int16_t(y));
     }
 }
 
@@ -92,7 +100,7 @@ void edit_draw_cells(EDITWIN* ed, const ICONBLK* ib, int16_t all, int16_t column
         ed->data_std == nullptr)
         return;
     Cells c;
-    if (!cells_of(*ib, canvas, &c)) return;
+    if (!cells_of(*ib, canvas, &c) || c.cols == 0 || c.rows == 0) return;
     if (!all && (column < 0 || row < 0 || column >= c.cols || row >= c.rows)) return;
     const int16_t wb = int16_t(ib->ib_wicon / 8);
 

@@ -15,8 +15,8 @@
 namespace {
 
 // The slot of the source document while it is still open, else -1. An editor
-// knows its icon only by document and index, and the rest of the program may
-// close that document while the editor stays open.
+// knows its icon only by document and index; a document closed while the
+// editor stayed open has let go of it (edit_forget_doc).
 int16_t source_slot(const EDITWIN* ed) {
     for (int16_t d = 0; d < MAX_DOCS; ++d)
         if (ed->src_doc == &doc_win[d]) return doc_win[d].in_use ? d : -1;
@@ -25,7 +25,8 @@ int16_t source_slot(const EDITWIN* ed) {
 
 // The document's icon the editor stores into, or null when there is none to
 // take it: the document closed, the index past its last icon, or the icon
-// there now of another size than the editor's planes.
+// there now of another size than the editor's planes (icons deleted or moved
+// in the document meanwhile), whose planes the copy would overrun.
 ICONBLK* store_target(const EDITWIN* ed) {
     const int16_t d = source_slot(ed);
     if (d < 0) return nullptr;
@@ -78,4 +79,9 @@ void edit_closed(int16_t slot, const void*) {
     edit_release(slot);
     pick_current();
     update_menu();
+}
+
+void edit_forget_doc(const DOCWIN* doc) {
+    for (EDITWIN& ed : edit_win)
+        if (ed.in_use && ed.src_doc == doc) ed.src_doc = nullptr;
 }

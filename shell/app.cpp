@@ -2,6 +2,8 @@
 #include <cstring>
 
 #include "documents/doc_store.h"
+#include "documents/doc_window.h"
+#include "editor/edit_open.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
 #include "formats/load_icon_file.h"
@@ -29,6 +31,8 @@ void reset_state() {
     std::memset(static_cast<void*>(edit_win), 0, sizeof edit_win);
     cur_doc = -1;
     cur_edit = -1;
+    cascade_x = cascade_y = 0;
+    edit_cascade_x = edit_cascade_y = 0;
     menu_tree = nullptr;
     editor_tree = nullptr;
     vdi_handle = 0;
