@@ -161,20 +161,23 @@ inline GRECT editor_object(int16_t obj) {
 }
 
 // The real-size preview: data pixels in the icon's foreground colour, mask
-// pixels without data in its background colour. The letter is left out.
+// pixels without data in its background colour. The letter and the caption's
+// box, drawn over the picture, are left out.
 inline IconLook preview_look(const gemhost::HeadlessHost& host, const EDITWIN& ed) {
     const ICONBLK& ib = ed.icon_blk;
     const int fg = (uint16_t(ib.ib_char) >> 12) & 15, bg = (ib.ib_char >> 8) & 15;
     const GRECT p = editor_object(ED_PREVIEW);
     const int ix = p.g_x + ib.ib_xicon, iy = p.g_y + ib.ib_yicon;
     const GRECT letter{int16_t(ix + ib.ib_xchar), int16_t(iy + ib.ib_ychar), 8, 10};
+    const GRECT text{int16_t(p.g_x + ib.ib_xtext), int16_t(p.g_y + ib.ib_ytext), ib.ib_wtext, ib.ib_htext};
+    auto in = [](const GRECT& r, int x, int y) {
+        return x >= r.g_x && x < r.g_x + r.g_w && y >= r.g_y && y < r.g_y + r.g_h;
+    };
     IconLook look;
     for (int y = 0; y < ib.ib_hicon; ++y)
         for (int x = 0; x < ib.ib_wicon; ++x) {
             const int sx = ix + x, sy = iy + y;
-            if ((ib.ib_char & 0xFF) != 0 && sx >= letter.g_x && sx < letter.g_x + letter.g_w && sy >= letter.g_y &&
-                sy < letter.g_y + letter.g_h)
-                continue;
+            if (((ib.ib_char & 0xFF) != 0 && in(letter, sx, sy)) || in(text, sx, sy)) continue;
             const bool d = std_bit(ed.data_std, ib.ib_wicon, x, y), m = std_bit(ed.mask_std, ib.ib_wicon, x, y);
             if (!d && !m) continue;
             ++look.checked;
@@ -183,10 +186,11 @@ inline IconLook preview_look(const gemhost::HeadlessHost& host, const EDITWIN& e
     return look;
 }
 
-// The colour inside a swatch (inside its one-pixel frame).
+// The colour a swatch or pen button is filled with: inside its one-pixel
+// frame, away from the check mark of the current pen.
 inline int swatch_colour(const gemhost::HeadlessHost& host, int16_t obj) {
     const GRECT r = editor_object(obj);
-    return host.pixel(r.g_x + r.g_w / 2, r.g_y + r.g_h / 2);
+    return host.pixel(r.g_x + r.g_w - 3, r.g_y + r.g_h - 3);
 }
 
 inline int16_t open_editors() {
