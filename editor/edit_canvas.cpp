@@ -55,14 +55,38 @@ int state_of(const EDITWIN* ed, int16_t wb, int16_t x, int16_t y) {
     return d ? 3 : 2;
 }
 
-void fill_cell(const Cells& c, int state, int16_t column, int16_t row) {
+// Fill colour and pattern of a pixel state, from the settings as they are now.
+void use_state(int state) {
     vsf_color(vdi_handle, edit_colour[state]);
     vsf_style(vdi_handle, int16_t(edit_shade[state] + 1));
-    // Corners on the neighbours' borders: adjoining cells share their border line.
-    const int16_t pxy[4] = {int16_t(c.ox + column * c.cw), int16_t(c.oy + row * c.ch),
-                            at_most(c.ox + int32_t(column + 1) * c.cw, c.x_max),
+}
+
+// Cells from..to-1 of one row, all of one state, as one filled rectangle.
+// Corners lie on the neighbours' borders: adjoining cells share their border
+// line, which the grid then draws over.
+void fill_cells(const Cells& c, int16_t from, int16_t to, int16_t row) {
+    const int16_t pxy[4] = {int16_t(c.ox + from * c.cw), int16_t(c.oy + row * c.ch),
+                            at_most(c.ox + int32_t(to) * c.cw, c.x_max),
                             at_most(c.oy + int32_t(row + 1) * c.ch, c.y_max)};
     v_bar(vdi_handle, pxy);
+}
+
+// A whole canvas row by row, a run of cells of one state in one rectangle:
+// patterns lie on the screen's grid, so a run looks exactly like its cells.
+void fill_all(const Cells& c, const EDITWIN* ed, int16_t wb) {
+    int current = -1;
+    for (int16_t y = 0; y < c.rows; ++y) {
+        int16_t x = 0;
+        while (x < c.cols) {
+            const int state = state_of(ed, wb, x, y);
+            int16_t end = int16_t(x + 1);
+            while (end < c.cols && state_of(ed, wb, end, y) == state) ++end;
+            if (state != current) use_state(state);
+            current = state;
+            fill_cells(c, x, end, y);
+            x = end;
+        }
+    }
 }
 
 void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -110,11 +134,11 @@ void edit_draw_cells(EDITWIN* ed, const ICONBLK* ib, int16_t all, int16_t column
     vsf_perimeter(vdi_handle, 0);
     vswr_mode(vdi_handle, MD_REPLACE);
     if (all) {
-        for (int16_t x = 0; x < c.cols; ++x)
-            for (int16_t y = 0; y < c.rows; ++y) fill_cell(c, state_of(ed, wb, x, y), x, y);
+        fill_all(c, ed, wb);
         grid(c, c.cols, c.rows);
     } else {
-        fill_cell(c, state_of(ed, wb, column, row), column, row);
+        use_state(state_of(ed, wb, column, row));
+        fill_cells(c, column, int16_t(column + 1), row);
         grid(c, int16_t(column + 1), int16_t(row + 1));
     }
     vsf_interior(vdi_handle, saved[0]);
