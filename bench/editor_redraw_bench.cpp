@@ -1,9 +1,7 @@
 // A full redraw of a full-screen editor window on a 64 x 48 icon on the
-// headless host, beside the floor it is measured against: one memset of a
-// screen's worth of bytes.
+// headless host, read against the screen memset floor.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "documents/doc_store.h"
@@ -15,17 +13,6 @@
 #include "tests/support/gem_session.h"
 
 namespace {
-
-void BM_ScreenMemset(benchmark::State& state) {
-    std::vector<uint8_t> screen(size_t(SCREEN_W) * SCREEN_H);
-    int v = 0;
-    for (auto _ : state) {
-        std::memset(screen.data(), ++v & 0xFF, screen.size());
-        benchmark::DoNotOptimize(screen.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_ScreenMemset)->Unit(benchmark::kMicrosecond);
 
 // Planes of a 64 x 48 icon in standard form: every pixel state in stripes
 // that change every few pixels (a worst case for runs), or a picture as icons

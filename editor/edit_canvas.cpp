@@ -13,12 +13,14 @@ namespace {
 // than the canvas is in pixels gets cells of one pixel, as many as the canvas
 // holds; an icon of no size shows none. Cells and grid lines that would reach
 // past the canvas's last pixel stop there: the far border of an exact fit
-// would fall on the panel or the window's edge.
+// would fall on the panel or the window's edge. Cells one pixel wide (or
+// high) have no grid lines between them, which would cover them all.
 struct Cells {
     int16_t ox, oy;      // screen origin of the canvas
     int16_t cw, ch;      // cell size
     int16_t cols, rows;  // cells shown across and down
     int16_t x_max, y_max;  // the canvas's last pixel column and row
+    int16_t gx, gy;      // 1 where grid lines run between the columns, the rows
 };
 
 int16_t shown(int16_t count, int16_t cell, int16_t room) {
@@ -41,6 +43,8 @@ bool cells_of(const ICONBLK& ib, int16_t canvas, Cells* c) {
     c->rows = shown(h, c->ch, obj.ob_height);
     c->x_max = int16_t(c->ox + obj.ob_width - 1);
     c->y_max = int16_t(c->oy + obj.ob_height - 1);
+    c->gx = c->cw > 1 ? 1 : 0;
+    c->gy = c->ch > 1 ? 1 : 0;
     return true;
 }
 
@@ -62,13 +66,13 @@ void use_state(int state) {
 }
 
 // Cells from..to-1 of one row, all of one state, as one filled rectangle.
-// Corners lie on the neighbours' borders: adjoining cells share their border
-// line, which the grid then draws over.
+// Neighbouring cells share their border line, and the grid, drawn next in
+// replace mode, covers every border: only the inside of the run is filled.
 void fill_cells(const Cells& c, int16_t from, int16_t to, int16_t row) {
-    const int16_t pxy[4] = {int16_t(c.ox + from * c.cw), int16_t(c.oy + row * c.ch),
-                            at_most(c.ox + int32_t(to) * c.cw, c.x_max),
-                            at_most(c.oy + int32_t(row + 1) * c.ch, c.y_max)};
-    v_bar(vdi_handle, pxy);
+    const int16_t pxy[4] = {int16_t(c.ox + from * c.cw + c.gx), int16_t(c.oy + row * c.ch + c.gy),
+                            at_most(c.ox + int32_t(to) * c.cw - c.gx, c.x_max),
+                            at_most(c.oy + int32_t(row + 1) * c.ch - c.gy, c.y_max)};
+    if (pxy[0] <= pxy[2] && pxy[1] <= pxy[3]) v_bar(vdi_handle, pxy);
 }
 
 // A whole canvas row by row, a run of cells of one state in one rectangle:
@@ -98,11 +102,11 @@ void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 void grid(const Cells& c, int16_t x_end, int16_t y_end) {
     const int16_t bottom = at_most(c.oy + int32_t(y_end) * c.ch, c.y_max);
     const int16_t right = at_most(c.ox + int32_t(x_end) * c.cw, c.x_max);
-    for (int16_t i = 0; i <= c.cols; ++i) {
+    for (int16_t i = 0; c.gx && i <= c.cols; ++i) {
         const int32_t x = c.ox + int32_t(i) * c.cw;
         if (x <= c.x_max) line(int16_t(x), c.oy, int16_t(x), bottom);
     }
-    for (int16_t i = 0; i <= c.rows; ++i) {
+    for (int16_t i = 0; c.gy && i <= c.rows; ++i) {
         const int32_t y = c.oy + int32_t(i) * c.ch;
         if (y <= c.y_max) line(c.ox, int16_t(y), right, int16_t(y));
     }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "gem/gem.h"
+#include "gem/records.h"
 #include "gem/vdi.h"
 #include "gem/vdi/screen.h"
 #include "gem/vdi/vdi_internal.h"

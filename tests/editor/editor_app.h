@@ -18,8 +18,8 @@
 #include "shell/gem_handles.h"
 #include "shell/windows_util.h"
 #include "tambex_rsc.h"
-#include "tests/documents/app_screen.h"
-#include "tests/documents/store_fixtures.h"
+#include "tests/support/app_screen.h"
+#include "tests/support/store_fixtures.h"
 #include "tests/support/app_test.h"
 
 class EditorApp : public AppTest {

@@ -10,6 +10,25 @@ namespace {
 
 using EditorCanvas = EditorApp;
 
+// The middle of every cell shown, for the two states filled solid: the
+// state's colour, whether cells are magnified or one pixel across. Returns
+// the cells shown in another colour and counts the cells looked at.
+int wrong_solid_cells(const gemhost::HeadlessHost& host, const EDITWIN& ed, int* looked) {
+    const CanvasCells c = canvas_of(ed);
+    const int cw = c.cw > 0 ? c.cw : 1, ch = c.ch > 0 ? c.ch : 1;
+    const int cols = std::min<int>(ed.icon_blk.ib_wicon, c.canvas_w / cw);
+    const int rows = std::min<int>(ed.icon_blk.ib_hicon, c.canvas_h / ch);
+    int wrong = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            const int s = state_at(ed, x, y);
+            if (s > 1) continue;
+            ++*looked;
+            wrong += host.pixel(c.ox + x * cw + cw / 2, c.oy + y * ch + ch / 2) != edit_colour[s];
+        }
+    return wrong;
+}
+
 TEST_F(EditorCanvas, ChangedSettingsShowInTheCellsAndPenButtonsAtTheNextRedraw) {
     std::vector<TestIcon> icons;
     icons.emplace_back(32, 32, 9, "Colours");
@@ -34,8 +53,9 @@ TEST_F(EditorCanvas, ChangedSettingsShowInTheCellsAndPenButtonsAtTheNextRedraw) 
     in_program([] { config_defaults(); });
 }
 
-// An icon is drawn in full on the screen, and drawn directly (as a click
-// draws one cell) it changes nothing outside the canvas.
+// An icon is drawn on the screen as far as the canvas holds it, in cells of
+// one pixel where it is larger, and drawn directly (as a click draws one
+// cell) it changes nothing outside the canvas.
 TEST_F(EditorCanvas, IconsOfNoSizeOrLargerThanTheCanvasStayOnIt) {
     struct Case {
         const char* what;
@@ -61,9 +81,14 @@ TEST_F(EditorCanvas, IconsOfNoSizeOrLargerThanTheCanvasStayOnIt) {
         const CanvasCells cc = canvas_of(ed);
         if (c.zero_w || c.zero_h) {
             EXPECT_TRUE(screen_area_is(app->host, cc.ox, cc.oy, cc.canvas_w, cc.canvas_h, WHITE)) << "no cells";
-        } else if (cc.cw > 1 && cc.ch > 1) {
-            EXPECT_EQ(wrong_cells(app->host, ed), 0);
-            if (c.h == 16) {
+        } else {
+            int looked = 0;
+            EXPECT_EQ(wrong_solid_cells(app->host, ed, &looked), 0) << "cells of one pixel show too";
+            EXPECT_GT(looked, 100);
+            if (cc.cw > 1 && cc.ch > 1) {
+                EXPECT_EQ(wrong_cells(app->host, ed), 0);
+            }
+            if (c.h == 16 && c.w == 16) {
                 EXPECT_EQ(cc.ch * 16, cc.canvas_h) << "the last row's far border is the canvas's edge";
             }
         }
