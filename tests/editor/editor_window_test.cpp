@@ -204,6 +204,16 @@ TEST_F(EditorWindow, TheSameIconInTwoEditorsTheLastOneClosedWins) {
     EXPECT_EQ(open_editors(), 0);
 }
 
+TEST_F(EditorWindow, ATitleLongerThanTheRecordHoldsIsCutTo79Characters) {
+    std::vector<TestIcon> icons = three_icons();
+    const std::string name = "/a/folder/deep/down/where/the/collections/of/icons/are/kept/" + std::string(40, 'N') + ".ICN";
+    const int16_t doc = add_doc(name.c_str(), icons);
+    open_editor(doc, 2);
+    const std::string want = ("[ " + name + " ] Icon 3").substr(0, 79);
+    EXPECT_EQ(std::string(edit_win[0].title), want);
+    EXPECT_STREQ(aes::window(edit_win[0].handle)->name, want.c_str());
+}
+
 TEST_F(EditorWindow, AnUnchangedIconStillMarksItsDocumentModified) {
     std::vector<TestIcon> icons = three_icons();
     const int16_t doc = add_doc(NAME, icons);
