@@ -87,11 +87,13 @@ void edit_paint(EDITWIN* ed, int16_t canvas) {
         return;
     }
     // A fresh press paints its one cell; a move with the button still down
-    // paints the line from the cell painted last, which is already done
-    // unless the pointer stayed in it.
+    // paints the line from the cell painted last, which is done already. The
+    // held button comes again with every event, the redraws this very paint
+    // posts among them: while the pointer stays in its cell it paints no more.
     int from_column = column, from_row = row;
     bool skip_first = false;
-    if (button_still_down && stroke.ed == ed && (stroke.column != column || stroke.row != row)) {
+    if (button_still_down && stroke.ed == ed) {
+        if (stroke.column == column && stroke.row == row) return;
         from_column = stroke.column;
         from_row = stroke.row;
         skip_first = true;
