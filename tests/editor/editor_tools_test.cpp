@@ -356,6 +356,15 @@ TEST_F(EditorTools, TheColourPopupSetsTheForegroundAndBackgroundColours) {
     click(editor_object(ED_BG));
     app->host.click(desk_work.g_x + desk_work.g_w - 2, desk_work.g_y + desk_work.g_h - 2);
     ASSERT_TRUE(app->idle());
+    // Held down on the swatch, the button never gets to the popup; the
+    // press after that works again.
+    const Point s = middle(editor_object(ED_FG));
+    app->host.pause(1000);
+    app->host.move(s.x, s.y);
+    app->host.press();
+    app->host.pause(2000);
+    app->host.release();
+    ASSERT_TRUE(app->idle());
     EXPECT_EQ(fg(), 15);
     EXPECT_EQ(bg(), 3);
     EXPECT_EQ(ed().icon_blk.ib_char & 0xFF, letter);
