@@ -42,7 +42,8 @@ FILE* dos_fopen(const char* name, const char* mode) {
     bool truncate = false;
     if (path.empty() || !mode || !open_flags(mode, flags, truncate)) return fail(-1, ENOENT);
     const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) return nullptr;
+    // A pipe that nobody reads refuses a writer at once: no plain file either.
+    if (fd < 0) return fail(-1, errno == ENXIO ? ENODEV : errno);
     struct stat st;
     if (::fstat(fd, &st) != 0) return fail(fd, errno);
     // A folder opens for reading on this host; DOS would refuse it.
