@@ -92,7 +92,8 @@ void handle_waiting_redraws() {
     std::array<int16_t, 8> current;
     std::copy(msg_buf, msg_buf + 8, current.begin());
     std::vector<std::array<int16_t, 8>> others;
-    for (;;) {
+    // Bounded, so that a handler that asked for yet another redraw cannot keep the command here.
+    for (int n = 0; n < 256; ++n) {
         int16_t none = 0;
         const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg_buf, 0, 0,
                                          &none, &none, &none, &none, &none, &none);
