@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "documents/doc_store.h"
+#include "editor/edit_open.h"
 #include "editor/edit_window.h"
 #include "formats/load_icon_file.h"
 #include "gem/dos/dos.h"
@@ -115,6 +116,10 @@ int16_t app_init(int argc, char** argv) {
 }
 
 int app_shutdown(int16_t stage) {
+    // Editors give up their copies unsaved, before the documents they came
+    // from go, so that no editor is left referring to a freed document.
+    for (int16_t e = 0; e < MAX_EDITS; ++e)
+        if (edit_win[e].in_use) edit_release(e);
     // Occupied slots lose their windows and buffers, whatever the stage.
     for (int16_t d = 0; d < MAX_DOCS; ++d) doc_free(d);
 
