@@ -6,6 +6,7 @@
 #include "editor/edit_open.h"
 #include "shell/event_outputs.h"
 #include "shell/windows_util.h"
+#include "gem/gem.h"
 
 namespace {
 
@@ -19,6 +20,21 @@ void deselect_others(int16_t doc, int16_t keep) {
         tree[j + 1].ob_state &= uint16_t(~SELECTED);
         redraw_cell(doc, j);
     }
+}
+
+// One wait for the left button to come up or the pointer to leave the 1 x 1
+// box at the pressed point: true when it moved.
+bool pointer_moved_while_pressed() {
+    int16_t x, y, button, kstate, key, clicks;
+    const int16_t which = evnt_multi(MU_BUTTON | MU_M1, 1, 1, 0, 1, mouse_x, mouse_y, 1, 1, 0, 0, 0, 0, 0,
+                                     nullptr, 0, 0, &x, &y, &button, &kstate, &key, &clicks);
+    return (which & MU_M1) != 0;
+}
+
+void wait_button_up() {
+    int16_t x, y, button, kstate, key, clicks;
+    evnt_multi(MU_BUTTON, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, &x, &y, &button, &kstate, &key,
+               &clicks);
 }
 
 }  // namespace
@@ -38,5 +54,8 @@ void doc_click(int16_t doc) {
         edit_open(k, &doc_win[doc], &cell);
         return;
     }
-    // Pressing and moving will drag the icon; until then it is a plain click.
+    if (!pointer_moved_while_pressed()) return;
+    // Dragging the icon is not built yet: the press ends with the button, so
+    // that the loop does not take the held button for further clicks.
+    wait_button_up();
 }
