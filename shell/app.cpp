@@ -32,6 +32,7 @@ void reset_state() {
     menu_tree = nullptr;
     editor_tree = nullptr;
     vdi_handle = 0;
+    config_path[0] = '\0';
 }
 
 // True when object obj exists in tree (no earlier object carries LASTOB).

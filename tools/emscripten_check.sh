@@ -10,7 +10,7 @@ zinc=$(mktemp -d)
 trap 'rm -rf "$zinc"' EXIT
 ln -s /usr/include/zlib.h /usr/include/zconf.h "$zinc"/
 # The resource's names header is generated from rsc/tambex.rsd, as the build does.
-g++ -std=c++20 -O1 -o "$zinc/rcomp" tools/rcomp/*.cpp
+g++ -std=c++20 -O1 -I. -o "$zinc/rcomp" tools/rcomp/*.cpp
 "$zinc/rcomp" --header "$zinc/tambex_rsc.h" rsc/tambex.rsd "$zinc/TAMBEX.RSC" >/dev/null
 export zinc
 check() { em++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I. -I"$zinc" "$1" || { echo "emscripten: $1 does not compile"; exit 255; }; }

@@ -10,15 +10,9 @@ void v_pline(int16_t handle, int16_t count, const int16_t* pxy) {
     int cx1, cy1, cx2, cy2;
     if (!vdi::drawable_area(*w, cx1, cy1, cx2, cy2)) return;
     const int half = w->line_width / 2;
-    int bx1 = pxy[0], by1 = pxy[1], bx2 = pxy[0], by2 = pxy[1];
-    for (int i = 1; i < count; ++i) {
-        bx1 = std::min(bx1, int(pxy[2 * i]));
-        bx2 = std::max(bx2, int(pxy[2 * i]));
-        by1 = std::min(by1, int(pxy[2 * i + 1]));
-        by2 = std::max(by2, int(pxy[2 * i + 1]));
-    }
-    vdi::Mask m(std::max(bx1 - half, cx1), std::max(by1 - half, cy1), std::min(bx2 + half, cx2),
-                std::min(by2 + half, cy2));
+    const vdi::Box b = vdi::bounding_box(pxy, count);
+    vdi::Mask m(std::max(b.x1 - half, cx1), std::max(b.y1 - half, cy1), std::min(b.x2 + half, cx2),
+                std::min(b.y2 + half, cy2));
     if (m.cells.empty()) return;
     // The style runs on along the whole polyline; a joint is one pixel, drawn once.
     const uint16_t pattern = vdi::line_pattern(*w);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app_screen.h"
+#include "tests/support/app_screen.h"
 #include "editor/edit_window.h"
 #include "shell/current_windows.h"
 

@@ -6,7 +6,7 @@
 
 #include "documents/doc_window.h"
 #include "documents/doc_store.h"
-#include "store_fixtures.h"
+#include "tests/support/store_fixtures.h"
 #include "tests/support/gem_session.h"
 
 class DocLayout : public testing::Test {

@@ -7,7 +7,7 @@
 #include "shell/memory.h"
 #include "shell/bitmaps.h"
 #include "documents/doc_store.h"
-#include "store_fixtures.h"
+#include "tests/support/store_fixtures.h"
 #include "tests/support/gem_session.h"
 
 class DocTable : public testing::Test {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app_screen.h"
+#include "tests/support/app_screen.h"
 #include "shell/gem_handles.h"
 #include "shell/desktop.h"
 #include "shell/current_windows.h"

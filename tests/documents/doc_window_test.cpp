@@ -7,7 +7,7 @@
 #include "shell/current_windows.h"
 #include "shell/windows_util.h"
 #include "documents/doc_store.h"
-#include "store_fixtures.h"
+#include "tests/support/store_fixtures.h"
 #include "gem/vdi/screen.h"
 #include "tests/support/gem_session.h"
 

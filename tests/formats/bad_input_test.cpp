@@ -4,7 +4,7 @@
 #include <string>
 
 #include "documents/doc_store.h"
-#include "format_fixtures.h"
+#include "tests/support/format_fixtures.h"
 #include "formats/load_icon_file.h"
 #include "gem/aes/wm_core.h"
 #include "tests/support/gem_session.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "format_fixtures.h"
+#include "tests/support/format_fixtures.h"
 #include "formats/icon_readers.h"
 #include "documents/doc_store.h"
 #include "tests/support/gem_session.h"

@@ -1,7 +1,7 @@
 // The ICO reader: 2-colour images bit for bit, 16-colour images dithered.
 #include <algorithm>
 
-#include "format_fixtures.h"
+#include "tests/support/format_fixtures.h"
 #include "formats/icon_readers.h"
 #include "documents/doc_store.h"
 #include "tests/support/gem_session.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "format_fixtures.h"
+#include "tests/support/format_fixtures.h"
 #include "gem/aes/alerts.h"
 #include "shell/current_windows.h"
 #include "shell/resource_strings.h"
-#include "tests/documents/app_screen.h"
+#include "tests/support/app_screen.h"
 
 namespace fs = std::filesystem;
 

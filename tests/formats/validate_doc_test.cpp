@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "format_fixtures.h"
+#include "tests/support/format_fixtures.h"
 #include "formats/validate_doc.h"
 #include "gem/dos/dos.h"
 #include "tests/support/gem_session.h"

@@ -34,7 +34,7 @@ TEST(CommandLine, ANameThatCannotBeOpenedIsSkippedSilently) {
     EXPECT_EQ(cur_doc, 1);
 }
 
-TEST(SaveAs, OkWithoutANameWritesNothingAndEndsTheCommand) {
+TEST(SaveAsCommand, OkWithoutANameWritesNothingAndEndsTheCommand) {
     const fs::path file = sample("gemxm_DESKHI.ICN");
     if (!fs::exists(file)) GTEST_SKIP() << "sample desktop icon files not found under " TAMBEX_SAMPLES_DIR;
     const fs::path dir = fs::temp_directory_path() / ("tambex-saveas-" + std::to_string(::getpid()));

@@ -10,7 +10,7 @@
 #include "shell/gem_handles.h"
 #include "shell/quit_command.h"
 #include "tambex_rsc.h"
-#include "tests/documents/app_screen.h"
+#include "tests/support/app_screen.h"
 
 namespace {
 

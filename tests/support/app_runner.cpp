@@ -5,41 +5,13 @@
 #include <filesystem>
 
 #include "gem/dos/dos.h"
-#include "gem/gem.h"
 #include "shell/app.h"
+#include "tests/support/app_screen.h"
 
 AppRunner::AppRunner(std::vector<std::string> files, bool has_display) : host(has_display) {
     args_.push_back(std::string(TAMBEX_BIN_DIR) + "/tambex");
     for (std::string& f : files) args_.push_back(std::move(f));
 }
-
-namespace {
-
-// The lowest button of a two-button alert on the screen (buttons are stacked,
-// each a run of 16 white rows between black frame rows), or false for none.
-bool lowest_alert_button(const gemhost::HeadlessHost& host, int* bx, int* by) {
-    const std::vector<uint8_t> px = host.screen();
-    const auto at = [&](int x, int y) { return px[size_t(y) * 640 + size_t(x)]; };
-    for (int x = 639; x >= 0; --x) {
-        int found = 0, run = 0;
-        for (int y = 1; y < 480; ++y) {
-            if (at(x, y) == WHITE) {
-                ++run;
-                continue;
-            }
-            if (run == 16 && at(x, y - 17) == BLACK && at(x, y) == BLACK) {
-                ++found;
-                *bx = x - 4;
-                *by = y - 8;
-            }
-            run = 0;
-        }
-        if (found == 2) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 AppRunner::~AppRunner() {
     if (!thread_.joinable()) return;
@@ -50,9 +22,9 @@ AppRunner::~AppRunner() {
         host.quit();
         host.run_until_idle(5000);
         // Work left unsaved makes Quit ask first; its lower button quits.
-        int x = 0, y = 0;
-        if (!host.ended() && lowest_alert_button(host, &x, &y)) {
-            host.click(x, y);
+        const std::vector<Point> buttons = host.ended() ? std::vector<Point>{} : alert_buttons(host, 2);
+        if (buttons.size() == 2) {
+            host.click(buttons[1].x, buttons[1].y);
             host.run_until_idle(5000);
         }
     }

@@ -1,0 +1,64 @@
+// Standard-form pixel addressing of an editor's planes: byte
+// (ib_wicon / 8) * y + ((x / 8) XOR 1), bit 0x80 >> (x mod 8).
+#include "editor/edit_pixels.h"
+
+#include "editor/edit_window.h"
+
+namespace {
+// The byte offset and bit of pixel (x, y), or false when it is outside the
+// addressable part of the planes (or the editor has no planes).
+bool locate(const EDITWIN* ed, int16_t x, int16_t y, size_t* at, uint8_t* bit) {
+    if (ed == nullptr || ed->data_std == nullptr || ed->mask_std == nullptr) return false;
+    if (x < 0 || y < 0 || x >= edit_pixel_width(ed) || y >= edit_pixel_height(ed)) return false;
+    *at = static_cast<size_t>(edit_row_bytes(ed)) * static_cast<size_t>(y) +
+          (static_cast<size_t>(x / 8) ^ 1u);
+    *bit = static_cast<uint8_t>(0x80u >> (x % 8));
+    return true;
+}
+
+void put_bit(uint8_t* plane, size_t at, uint8_t bit, bool on) {
+    if (on)
+        plane[at] = static_cast<uint8_t>(plane[at] | bit);
+    else
+        plane[at] = static_cast<uint8_t>(plane[at] & ~bit);
+}
+}  // namespace
+
+int16_t edit_pixel_width(const EDITWIN* ed) {
+    const int16_t w = ed->icon_blk.ib_wicon;
+    return w > 0 ? static_cast<int16_t>(w / 16 * 16) : 0;
+}
+
+int16_t edit_pixel_height(const EDITWIN* ed) {
+    const int16_t h = ed->icon_blk.ib_hicon;
+    return h > 0 ? h : 0;
+}
+
+int16_t edit_row_bytes(const EDITWIN* ed) {
+    const int16_t w = ed->icon_blk.ib_wicon;
+    return w > 0 ? static_cast<int16_t>(w / 8) : 0;
+}
+
+size_t edit_plane_bytes(const EDITWIN* ed) {
+    return static_cast<size_t>(edit_row_bytes(ed)) * static_cast<size_t>(edit_pixel_height(ed));
+}
+
+void edit_get_pixel(const EDITWIN* ed, int16_t x, int16_t y, uint8_t* d, uint8_t* m) {
+    size_t at = 0;
+    uint8_t bit = 0;
+    if (!locate(ed, x, y, &at, &bit)) {
+        *d = 0;
+        *m = 0;
+        return;
+    }
+    *d = static_cast<uint8_t>(ed->data_std[at] & bit);
+    *m = static_cast<uint8_t>(ed->mask_std[at] & bit);
+}
+
+void edit_set_pixel(EDITWIN* ed, int16_t x, int16_t y, int d, int m) {
+    size_t at = 0;
+    uint8_t bit = 0;
+    if (!locate(ed, x, y, &at, &bit)) return;
+    put_bit(ed->data_std, at, bit, d != 0);
+    put_bit(ed->mask_std, at, bit, m != 0);
+}

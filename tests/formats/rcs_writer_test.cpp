@@ -1,0 +1,174 @@
+// The RCS icon source writer: the text line by line, the array names, the
+// question before several icons, and reading the text back.
+#include <thread>
+
+#include "gem/gem.h"
+#include "tests/support/writer_fixtures.h"
+
+namespace {
+
+std::string hex4(unsigned v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "0x%04X", v);
+    return b;
+}
+
+// The definition of one plane as the format lays it out, made independently
+// of the writer from the plane's standard-form bytes.
+std::vector<std::string> definition(int w, int h, const std::string& name, const Bytes& plane) {
+    const size_t words = plane.size() / 2;
+    std::vector<std::string> lines = {"/* GEM Icon Definition: */\r\n", "#define ICON_W " + hex4(unsigned(w)) + "\r\n",
+                                      "#define ICON_H " + hex4(unsigned(h)) + "\r\n",
+                                      "#define DATASIZE " + hex4(unsigned(words)) + "\r\n",
+                                      "UWORD " + name + "[DATASIZE] =\r\n"};
+    for (size_t k = 0; k < words; k += 4) {
+        std::string line = k == 0 ? "{ " : "  ";
+        for (size_t i = k; i < k + 4 && i < words; ++i) line += hex4(plane[2 * i] | (plane[2 * i + 1] << 8)) + ", ";
+        lines.push_back(line + "\r\n");
+    }
+    lines.push_back("};\r\n");
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(WriterTest, A32By32IconLineByLine) {
+    const int16_t doc = new_doc();
+    ASSERT_EQ(add_icon(doc, icon_of(32, 32, 5, "Caption 3")), 0);
+    const Bytes before = store_bits(doc);
+    const Written w = write_with(write_rcs_icons, doc);
+    ASSERT_EQ(w.result, 0);
+    const std::vector<std::string> lines = crlf_lines(text_of(w.bytes));
+    std::vector<std::string> want = definition(32, 32, "caption3", data_of(doc, 0));
+    const std::vector<std::string> mask = definition(32, 32, "caption3", mask_of(doc, 0));
+    want.insert(want.end(), mask.begin(), mask.end());
+    ASSERT_EQ(lines.size(), want.size());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], want[i]) << "line " << i + 1;
+
+    EXPECT_EQ(lines[3], "#define DATASIZE 0x0040\r\n");
+    EXPECT_EQ(lines[4], "UWORD caption3[DATASIZE] =\r\n");
+    EXPECT_EQ(lines[5].substr(0, 4), "{ 0x");
+    for (size_t i = 5; i < 21; ++i) EXPECT_EQ(lines[i].size(), 36u) << "value line " << i - 4;
+    EXPECT_EQ(lines[21], "};\r\n");
+    EXPECT_EQ(store_bits(doc), before) << "the store is as it was";
+}
+
+TEST_F(WriterTest, ValueLinesHoldFourWordsAndTheLastTheRest) {
+    const struct { int16_t w, h; const char* datasize; size_t value_lines, last_values; } cases[] = {
+        {48, 24, "0x0048", 18, 4},
+        {16, 15, "0x000F", 4, 3},
+        {16, 1, "0x0001", 1, 1},
+    };
+    for (const auto& c : cases) {
+        free_all_docs();
+        const int16_t doc = new_doc();
+        ASSERT_EQ(add_icon(doc, icon_of(c.w, c.h, 3, "x")), 0);
+        const Written w = write_with(write_rcs_icons, doc);
+        ASSERT_EQ(w.result, 0);
+        const std::vector<std::string> lines = crlf_lines(text_of(w.bytes));
+        ASSERT_EQ(lines.size(), 2 * (6 + c.value_lines)) << c.w << " x " << c.h;
+        EXPECT_EQ(lines[3], std::string("#define DATASIZE ") + c.datasize + "\r\n");
+        const std::string& last = lines[4 + c.value_lines];
+        EXPECT_EQ(last.size(), 2 + 8 * c.last_values + 2) << last;
+        EXPECT_EQ(last.substr(last.size() - 4), ", \r\n") << "the last value has its comma too";
+        EXPECT_EQ(lines[5 + c.value_lines], "};\r\n");
+    }
+}
+
+TEST(RcsIdentifier, NamesFromCaptions) {
+    const struct { const char* caption; const char* name; } cases[] = {
+        {"Drive 1", "drive1"},
+        {"Caption 3", "caption3"},
+        {"3D box", "dbox"},
+        {"", "icon"},
+        {"!?-- ..", "icon"},
+        {"12 34", "icon"},
+        {"ABCDEFGHIJKLMNOPQRST", "abcdefghijklm"},
+        {"snake_case_name", "snakecasename"},
+        {"key-a", "keya"},
+        {"caf\xE9 au lait", "cafaulait"},
+        {"a1b2c3d4e5f6g7h8", "a1b2c3d4e5f6g"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(rcs_identifier(c.caption), c.name) << c.caption;
+}
+
+TEST_F(WriterTest, RcsTextReadsBackToTheFirstIcon) {
+    const int16_t doc = new_doc();
+    const SourceIcon first = icon_of(48, 32, 11, "Camera 2");
+    ASSERT_EQ(add_icon(doc, first), 0);
+    const Written w = write_with(write_rcs_definitions, doc);
+    ASSERT_EQ(w.result, 0);
+    const int16_t back = read_with(read_rcs_icon, w.bytes);
+    ASSERT_GE(back, 0);
+    const ICONBLK& ib = doc_win[back].icons[0];
+    EXPECT_STREQ(ib.ib_ptext, "camera2");
+    EXPECT_EQ(ib.ib_wicon, 48);
+    EXPECT_EQ(ib.ib_hicon, 32);
+    EXPECT_EQ(mask_of(back, 0), first.mask);
+    EXPECT_EQ(data_of(back, 0), first.data);
+}
+
+// With the program's resource file, so that the question is really asked.
+class RcsQuestion : public WriterTest {
+protected:
+    void SetUp() override {
+        WriterTest::SetUp();
+        if (rsrc_load(TAMBEX_BIN_DIR "/TAMBEX.RSC") == 0) GTEST_SKIP() << "TAMBEX.RSC not built";
+        loaded = true;
+    }
+    void TearDown() override {
+        if (loaded) rsrc_free();
+        WriterTest::TearDown();
+    }
+    // Writes on a thread of its own, as the program would, while the test
+    // answers the alert with `answer` (a key code) once it is on screen.
+    Written write_answering(int16_t doc, uint16_t answer) {
+        Written out;
+        FILE* f = std::tmpfile();
+        std::thread writer([&] { out.result = write_rcs_icons(doc, f); });
+        gem.host.run_until_idle();
+        gem.host.key(answer);
+        // Only hands the key over: the writer, once answered, waits for nothing more.
+        gem.host.run_until_idle(0);
+        writer.join();
+        out.bytes = contents(f);
+        std::fclose(f);
+        return out;
+    }
+    bool loaded = false;
+};
+
+TEST_F(WriterTest, SeveralIconsAreNotWrittenWhenTheQuestionIsNotConfirmed) {
+    // Without a resource file the question gives no first button.
+    const int16_t doc = new_doc();
+    ASSERT_EQ(add_icon(doc, icon_of(32, 32, 1, "One")), 0);
+    ASSERT_EQ(add_icon(doc, icon_of(32, 32, 2, "Two")), 0);
+    const Written w = write_with(write_rcs_icons, doc);
+    EXPECT_EQ(w.result, -1);
+    EXPECT_TRUE(w.bytes.empty());
+}
+
+TEST_F(RcsQuestion, SeveralIconsAreWrittenWhenConfirmed) {
+    const int16_t doc = new_doc();
+    ASSERT_EQ(add_icon(doc, icon_of(32, 32, 1, "One")), 0);
+    ASSERT_EQ(add_icon(doc, icon_of(32, 32, 2, "Two")), 0);
+
+    const Written confirmed = write_answering(doc, 0x1C0D);  // Return: the default, first button
+    ASSERT_EQ(confirmed.result, 0);
+    const std::string text = text_of(confirmed.bytes);
+    size_t definitions = 0;
+    for (size_t at = text.find("/* GEM Icon Definition: */"); at != std::string::npos;
+         at = text.find("/* GEM Icon Definition: */", at + 1))
+        ++definitions;
+    EXPECT_EQ(definitions, 4u);
+    EXPECT_NE(text.find("UWORD one[DATASIZE]"), std::string::npos);
+    EXPECT_NE(text.find("UWORD two[DATASIZE]"), std::string::npos);
+}
+
+TEST_F(RcsQuestion, OneIconIsWrittenWithoutAsking) {
+    const int16_t doc = new_doc();
+    ASSERT_EQ(add_icon(doc, icon_of(32, 32, 1, "One")), 0);
+    const Written w = write_with(write_rcs_icons, doc);  // nobody answers: no alert may come
+    EXPECT_EQ(w.result, 0);
+    EXPECT_FALSE(w.bytes.empty());
+}

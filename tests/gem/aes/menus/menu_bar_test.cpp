@@ -1,0 +1,228 @@
+// The menu bar driven by the pointer: menus drop when the pointer reaches a
+// title, items light up, a press chooses or closes, and the screen comes back.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
+
+#include "gem/gem.h"
+#include "tests/support/program_thread.h"
+
+namespace {
+
+enum : int16_t {
+    T_DESK = 3, T_FILE = 4, BOXES = 5, DESK_BOX = 6, ABOUT = 7, DESK_SEP = 8, DESK_ITEM = 9,
+    FILE_BOX = 10, OPEN = 11, SAVE = 12, GRID = 13, QUIT = 14
+};
+
+char s_desk[] = " Desk ", s_file[] = " File ";
+char s_about[] = "  About me   ", s_sep[] = "-------------", s_acc[] = "  Accessory  ";
+char s_open[] = "  Open       ", s_save[] = "  Save       ", s_grid[] = "  Grid       ", s_quit[] = "  Quit       ";
+
+OBSPEC str(char* s) { return reinterpret_cast<OBSPEC>(s); }
+
+// Root, bar, active box, two titles, then the boxes: one per title.
+std::vector<OBJECT> make_menu() {
+    return {
+        {-1, 1, 5, G_IBOX, NONE, NORMAL, 0, 0, 0, 640, 480},
+        {5, 2, 2, G_BOX, NONE, NORMAL, 0x00001100, 0, 0, 320, 19},
+        {1, 3, 4, G_IBOX, NONE, NORMAL, 0, 16, 0, 96, 19},
+        {4, -1, -1, G_TITLE, NONE, NORMAL, str(s_desk), 0, 0, 48, 19},
+        {2, -1, -1, G_TITLE, NONE, NORMAL, str(s_file), 48, 0, 48, 19},
+        {0, 6, 10, G_IBOX, NONE, NORMAL, 0, 0, 19, 640, 461},
+        {10, 7, 9, G_BOX, NONE, NORMAL, 0x00FF1100, 16, 0, 104, 48},
+        {8, -1, -1, G_STRING, NONE, NORMAL, str(s_about), 0, 0, 104, 16},
+        {9, -1, -1, G_STRING, NONE, DISABLED, str(s_sep), 0, 16, 104, 16},
+        {6, -1, -1, G_STRING, NONE, NORMAL, str(s_acc), 0, 32, 104, 16},
+        {5, 11, 14, G_BOX, NONE, NORMAL, 0x00FF1100, 64, 0, 104, 64},
+        {12, -1, -1, G_STRING, NONE, NORMAL, str(s_open), 0, 0, 104, 16},
+        {13, -1, -1, G_STRING, NONE, DISABLED, str(s_save), 0, 16, 104, 16},
+        {14, -1, -1, G_STRING, NONE, CHECKED, str(s_grid), 0, 32, 104, 16},
+        {10, -1, -1, G_STRING, LASTOB, NORMAL, str(s_quit), 0, 48, 104, 16},
+    };
+}
+
+// Screen places of the test menu.
+constexpr int DESK_X = 30, FILE_X = 80, BAR_Y = 8;
+constexpr int ITEM_X = 100;
+int item_y(int row) { return 19 + row * 16 + 8; }
+const GRECT FILE_BOX_AREA{62, 18, 108, 68};
+
+class MenuBarTest : public ::testing::Test {
+protected:
+    // The program: shows the bar on 'b', takes it away on 'r', disables the
+    // File title on 'd', puts the chosen title back to normal on 't', and
+    // keeps every MN_SELECTED it is sent.
+    void SetUp() override {
+        tree = make_menu();
+        ASSERT_TRUE(prog.start([this] {
+            int16_t last_title = -1;
+            for (;;) {
+                int16_t msg[8] = {0}, d = 0, key = 0;
+                const int16_t ev = evnt_multi(MU_MESAG | MU_KEYBD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg,
+                                              0, 0, &d, &d, &d, &d, &key, &d);
+                if ((ev & MU_MESAG) && msg[0] == AP_TERM) break;
+                if ((ev & MU_MESAG) && msg[0] == MN_SELECTED) {
+                    std::lock_guard<std::mutex> lock(mu);
+                    selected.push_back({msg[0], msg[1], msg[2], msg[3], msg[4]});
+                    last_title = msg[3];
+                }
+                if (!(ev & MU_KEYBD)) continue;
+                const char c = char(key & 0xFF);
+                if (c == 'b') menu_bar(tree.data(), 1);
+                if (c == 'r') menu_bar(tree.data(), 0);
+                if (c == 'd') menu_ienable(tree.data(), int16_t(0x8000 | T_FILE), 0);
+                if (c == 't' && last_title > 0) menu_tnormal(tree.data(), last_title, 1);
+                if (c == 'q') break;
+            }
+            menu_bar(tree.data(), 0);
+        }));
+        plain = prog.host.screen();
+        key('b');
+        shown = prog.host.screen();
+    }
+
+    void key(char c) {
+        prog.host.key(uint16_t(uint8_t(c)));
+        ASSERT_TRUE(prog.idle());
+    }
+    void move(int x, int y) {
+        prog.host.move(x, y);
+        ASSERT_TRUE(prog.idle());
+    }
+    void click(int x, int y) {
+        prog.host.click(x, y);
+        ASSERT_TRUE(prog.idle());
+    }
+    std::vector<std::vector<int16_t>> messages() {
+        std::lock_guard<std::mutex> lock(mu);
+        return selected;
+    }
+    bool state(int16_t obj, uint16_t bit) const { return (tree[size_t(obj)].ob_state & bit) != 0; }
+    // The screen inside r is as it was in before.
+    bool same_in(const std::vector<uint8_t>& before, const GRECT& r) const {
+        const std::vector<uint8_t> now = prog.host.screen();
+        for (int y = r.g_y; y < r.g_y + r.g_h; ++y)
+            for (int x = r.g_x; x < r.g_x + r.g_w; ++x)
+                if (now[size_t(y) * SCREEN_W + size_t(x)] != before[size_t(y) * SCREEN_W + size_t(x)]) return false;
+        return true;
+    }
+
+    std::vector<OBJECT> tree;
+    std::mutex mu;
+    std::vector<std::vector<int16_t>> selected;
+    std::vector<uint8_t> plain, shown;  // the screen without and with the bar
+    ProgramThread prog;                 // last: ends the program before the tree goes
+};
+
+TEST_F(MenuBarTest, BarSpansTheScreenWithALineUnderIt) {
+    EXPECT_EQ(tree[1].ob_width, SCREEN_W);
+    EXPECT_EQ(prog.count(0, 18, SCREEN_W, 1, BLACK), SCREEN_W);
+    EXPECT_GT(prog.count(16, 0, 96, 18, BLACK), 0);      // the titles' text
+    EXPECT_EQ(prog.count(400, 0, 240, 18, WHITE), 240 * 18);  // the bar's far end is plain
+}
+
+TEST_F(MenuBarTest, MenuDropsOnTitleAndItemsHighlight) {
+    move(FILE_X, BAR_Y);
+    EXPECT_TRUE(state(T_FILE, SELECTED));
+    EXPECT_FALSE(same_in(shown, FILE_BOX_AREA));
+    // The checked item carries a tick in front of its text; the others do not.
+    EXPECT_GT(prog.count(66, item_y(2) - 8, 12, 16, BLACK), 0);
+    EXPECT_EQ(prog.count(66, item_y(0) - 8, 12, 16, BLACK), 0);
+
+    move(ITEM_X, item_y(0));
+    EXPECT_TRUE(state(OPEN, SELECTED));
+    EXPECT_GT(prog.count(64, item_y(0) - 8, 104, 16, BLACK), 104 * 16 / 2);  // drawn inverted
+
+    move(ITEM_X, item_y(1));  // disabled: nothing lights up
+    EXPECT_FALSE(state(OPEN, SELECTED));
+    EXPECT_FALSE(state(SAVE, SELECTED));
+    EXPECT_LT(prog.count(64, item_y(1) - 8, 104, 16, BLACK), 104 * 16 / 2);
+
+    move(300, 300);  // off the menu: still open, nothing lit
+    EXPECT_TRUE(state(T_FILE, SELECTED));
+    EXPECT_FALSE(same_in(shown, FILE_BOX_AREA));
+
+    move(DESK_X, BAR_Y);  // another title switches menus
+    EXPECT_FALSE(state(T_FILE, SELECTED));
+    EXPECT_TRUE(state(T_DESK, SELECTED));
+    EXPECT_TRUE(same_in(shown, GRECT{124, 18, 46, 68}));  // the part of the File menu the Desk one leaves
+    EXPECT_FALSE(same_in(shown, GRECT{14, 18, 108, 52}));
+
+    click(300, 300);  // a press elsewhere closes without a choice
+    EXPECT_FALSE(state(T_DESK, SELECTED));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(prog.host.screen(), shown);  // every pixel as before
+}
+
+TEST_F(MenuBarTest, ClickChoosesAndTitleStaysHighlightedUntilNormal) {
+    move(FILE_X, BAR_Y);
+    move(ITEM_X, item_y(3));
+    click(ITEM_X, item_y(3));
+    const auto msgs = messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0][0], MN_SELECTED);
+    EXPECT_EQ(msgs[0][2], 0);
+    EXPECT_EQ(msgs[0][3], T_FILE);
+    EXPECT_EQ(msgs[0][4], QUIT);
+    EXPECT_FALSE(state(QUIT, SELECTED));
+    EXPECT_TRUE(state(T_FILE, SELECTED));
+    EXPECT_TRUE(same_in(shown, GRECT{0, 19, SCREEN_W, SCREEN_H - 19}));  // menu gone, screen restored
+    EXPECT_FALSE(same_in(shown, GRECT{64, 0, 48, 18}));                 // title still inverted
+
+    key('t');
+    EXPECT_FALSE(state(T_FILE, SELECTED));
+    EXPECT_EQ(prog.host.screen(), shown);
+}
+
+TEST_F(MenuBarTest, PressDragReleaseChooses) {
+    prog.host.drag(FILE_X, BAR_Y, ITEM_X, item_y(0));
+    ASSERT_TRUE(prog.idle());
+    const auto msgs = messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0][3], T_FILE);
+    EXPECT_EQ(msgs[0][4], OPEN);
+}
+
+TEST_F(MenuBarTest, DisabledItemCannotBeChosen) {
+    move(FILE_X, BAR_Y);
+    move(ITEM_X, item_y(1));
+    click(ITEM_X, item_y(1));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(state(T_FILE, SELECTED));
+    EXPECT_EQ(prog.host.screen(), shown);
+}
+
+TEST_F(MenuBarTest, DisabledTitleDoesNotDrop) {
+    key('d');
+    move(FILE_X, BAR_Y);
+    EXPECT_FALSE(state(T_FILE, SELECTED));
+    EXPECT_TRUE(same_in(shown, FILE_BOX_AREA));
+}
+
+TEST_F(MenuBarTest, RemovingTheBarGivesTheDesktopBack) {
+    EXPECT_NE(shown, plain);
+    key('r');
+    EXPECT_EQ(prog.host.screen(), plain);
+    move(FILE_X, BAR_Y);  // nothing drops without a bar
+    EXPECT_FALSE(state(T_FILE, SELECTED));
+}
+
+TEST_F(MenuBarTest, AKeyTypedWhileAMenuIsOpenReachesTheProgramAfterwards) {
+    move(FILE_X, BAR_Y);
+    prog.host.key('r');  // the program takes the bar away when it gets this key
+    click(300, 300);     // closes the menu
+    EXPECT_FALSE(state(T_FILE, SELECTED));
+    EXPECT_EQ(prog.host.screen(), plain);
+}
+
+TEST(MenuText, KeepsToTheRoomTheItemStringHas) {
+    char item[] = "  Open  ";
+    OBJECT tree[1] = {{-1, -1, -1, G_STRING, LASTOB, NORMAL, str(item), 0, 0, 64, 16}};
+    menu_text(tree, 0, "  Shut");
+    EXPECT_STREQ(item, "  Shut  ");
+    menu_text(tree, 0, "  Open again, and longer");  // the string has room for 8 characters
+    EXPECT_STREQ(item, "  Open a");
+}
+
+}  // namespace

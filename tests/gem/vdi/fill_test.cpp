@@ -1,0 +1,134 @@
+// Filled rectangles and polygons: shades, writing modes, perimeters.
+#include "tests/support/vdi_fixture.h"
+
+namespace {
+// The row words of the eight shades (bit 15 = x mod 16 == 0, rows by y mod 4).
+const uint16_t kShades[9][4] = {
+    {0, 0, 0, 0},
+    {0x0000, 0x4444, 0x0000, 0x1111}, {0x0000, 0x5555, 0x0000, 0x5555}, {0x8888, 0x5555, 0x2222, 0x5555},
+    {0xAAAA, 0x5555, 0xAAAA, 0x5555}, {0xAAAA, 0xDDDD, 0xAAAA, 0x7777}, {0xAAAA, 0xFFFF, 0xAAAA, 0xFFFF},
+    {0xEEEE, 0xFFFF, 0xBBBB, 0xFFFF}, {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
+};
+bool shade_bit(int style, int x, int y) { return (kShades[style][y & 3] >> (15 - (x & 15))) & 1; }
+}  // namespace
+
+TEST_F(VdiTest, ShadesDarkenByTwoDotsInSixteenAndFollowTheScreenGrid) {
+    for (int style = 1; style <= 8; ++style) {
+        SCOPED_TRACE(style);
+        solid(0, 0, 639, 479, WHITE);
+        vsf_interior(h, FIS_PATTERN);
+        vsf_style(h, int16_t(style));
+        vsf_color(h, BLACK);
+        vsf_perimeter(h, 0);
+        const int16_t pxy[4] = {3, 5, 50, 30};  // not aligned to the pattern on purpose
+        v_bar(h, pxy);
+        EXPECT_EQ(count(16, 8, 16, 4, BLACK), 8 * style);  // one whole pattern cell
+        int wrong = 0;
+        for (int y = 5; y <= 30; ++y)
+            for (int x = 3; x <= 50; ++x) wrong += (px(x, y) == BLACK) != shade_bit(style, x, y);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(not_colour(0, 0, 640, 5, WHITE) + not_colour(51, 0, 589, 480, WHITE), 0);
+    }
+}
+
+TEST_F(VdiTest, WritingModesOfAPatternFill) {
+    // Over red: 1-bits and 0-bits of the checkerboard in each mode.
+    struct Case {
+        int16_t mode;
+        uint8_t on, off;
+    };
+    const Case cases[] = {
+        {MD_REPLACE, GREEN, WHITE},
+        {MD_TRANS, GREEN, RED},
+        {MD_XOR, LCYAN, RED},  // red inverts to its complement, dark cyan
+        {MD_ERASE, RED, GREEN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        solid(0, 0, 63, 63, RED);
+        vswr_mode(h, c.mode);
+        vsf_interior(h, FIS_PATTERN);
+        vsf_style(h, 4);
+        vsf_color(h, GREEN);
+        vsf_perimeter(h, 0);
+        const int16_t pxy[4] = {0, 0, 31, 31};
+        v_bar(h, pxy);
+        EXPECT_EQ(px(0, 0), c.on);   // 0xAAAA: x 0 set
+        EXPECT_EQ(px(1, 0), c.off);
+        EXPECT_EQ(px(0, 1), c.off);  // 0x5555
+        EXPECT_EQ(px(40, 40), RED);
+    }
+}
+
+TEST_F(VdiTest, XorSwapsWhiteAndBlackAndUndoesItself) {
+    solid(0, 0, 9, 9, WHITE);
+    solid(10, 0, 19, 9, BLACK);
+    vswr_mode(h, MD_XOR);
+    vsf_interior(h, FIS_SOLID);
+    const int16_t pxy[4] = {0, 0, 19, 9};
+    v_bar(h, pxy);  // the perimeter must not invert the edge twice
+    EXPECT_EQ(count(0, 0, 10, 10, BLACK), 100);
+    EXPECT_EQ(count(10, 0, 10, 10, WHITE), 100);
+    v_bar(h, pxy);
+    EXPECT_EQ(count(0, 0, 10, 10, WHITE), 100);
+    EXPECT_EQ(count(10, 0, 10, 10, BLACK), 100);
+}
+
+TEST_F(VdiTest, BarPerimeterFollowsTheFlagButRecflNeverHasOne) {
+    vswr_mode(h, MD_REPLACE);
+    vsf_interior(h, FIS_HOLLOW);
+    vsf_color(h, BLUE);
+    const int16_t pxy[4] = {10, 10, 29, 19};
+    solid(0, 0, 99, 99, RED);
+    vsf_interior(h, FIS_HOLLOW);
+    vsf_color(h, BLUE);
+    vsf_perimeter(h, 1);
+    v_bar(h, pxy);
+    EXPECT_EQ(count(10, 10, 20, 10, BLUE), 2 * 20 + 2 * 8);
+    EXPECT_EQ(count(11, 11, 18, 8, WHITE), 18 * 8);  // hollow paints colour 0 in replace mode
+
+    solid(0, 0, 99, 99, RED);
+    vsf_interior(h, FIS_HOLLOW);
+    vsf_color(h, BLUE);
+    vr_recfl(h, pxy);
+    EXPECT_EQ(count(10, 10, 20, 10, WHITE), 200);
+
+    solid(0, 0, 99, 99, RED);
+    vsf_interior(h, FIS_HOLLOW);
+    vsf_color(h, BLUE);
+    vsf_perimeter(h, 0);
+    v_bar(h, pxy);
+    EXPECT_EQ(count(10, 10, 20, 10, WHITE), 200);
+    EXPECT_EQ(count(0, 0, 100, 100, RED), 10000 - 200);
+}
+
+TEST_F(VdiTest, PolygonFillIncludesItsEdges) {
+    vswr_mode(h, MD_REPLACE);
+    vsf_interior(h, FIS_SOLID);
+    vsf_color(h, GREEN);
+    vsf_perimeter(h, 0);
+    const int16_t square[10] = {10, 10, 19, 10, 19, 19, 10, 19, 10, 10};
+    v_fillarea(h, 5, square);
+    EXPECT_EQ(count(0, 0, 40, 40, GREEN), 100);
+    EXPECT_EQ(count(10, 10, 10, 10, GREEN), 100);
+
+    // A diamond: symmetric, widest in its middle row, one pixel at its tips.
+    const int16_t diamond[8] = {100, 100, 110, 110, 100, 120, 90, 110};
+    vsf_color(h, RED);
+    v_fillarea(h, 4, diamond);
+    EXPECT_EQ(count(90, 110, 21, 1, RED), 21);
+    EXPECT_EQ(count(80, 100, 40, 1, RED), 1);
+    EXPECT_EQ(count(80, 120, 40, 1, RED), 1);
+    EXPECT_EQ(count(80, 105, 40, 1, RED), 11);
+    EXPECT_EQ(px(89, 110), WHITE);
+
+    // XOR with a perimeter: every pixel of the triangle is inverted exactly once.
+    solid(0, 200, 99, 299, WHITE);
+    vswr_mode(h, MD_XOR);
+    vsf_perimeter(h, 1);
+    const int16_t tri[6] = {10, 210, 60, 210, 10, 260};
+    v_fillarea(h, 3, tri);
+    const int inverted = count(0, 200, 100, 100, BLACK);
+    EXPECT_EQ(inverted, 51 * 52 / 2);
+    EXPECT_EQ(count(0, 200, 100, 100, WHITE) + inverted, 10000);
+}

@@ -1,0 +1,152 @@
+// Save as through its dialog and the file selector, in each format, and Save
+// afterwards: the file is written under the name typed and reads back.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documents/doc_store.h"
+#include "gem/gem.h"
+#include "tambex_rsc.h"
+#include "tests/support/ui.h"
+#include "tests/support/app_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Planes and captions of a document, as its store holds them.
+struct Snapshot {
+    std::vector<std::vector<uint8_t>> planes;  // mask, data of each icon
+    std::vector<std::string> captions;
+    std::vector<std::pair<int16_t, int16_t>> sizes;
+};
+
+Snapshot snapshot(const DOCWIN& d) {
+    Snapshot s;
+    for (int k = 0; k < d.icon_count; ++k) {
+        const ICONBLK& ib = d.icons[k];
+        const size_t p = size_t(ib.ib_wicon / 8 * ib.ib_hicon);
+        const auto* m = reinterpret_cast<const uint8_t*>(ib.ib_pmask);
+        const auto* a = reinterpret_cast<const uint8_t*>(ib.ib_pdata);
+        s.planes.emplace_back(m, m + p);
+        s.planes.emplace_back(a, a + p);
+        s.captions.push_back(ib.ib_ptext);
+        s.sizes.emplace_back(ib.ib_wicon, ib.ib_hicon);
+    }
+    return s;
+}
+
+bool starts_with(const std::vector<uint8_t>& bytes, const std::string& text) {
+    return bytes.size() >= text.size() && std::memcmp(bytes.data(), text.data(), text.size()) == 0;
+}
+
+int occurrences(const std::vector<uint8_t>& bytes, const std::string& text) {
+    const std::string s(bytes.begin(), bytes.end());
+    int n = 0;
+    for (size_t at = s.find(text); at != std::string::npos; at = s.find(text, at + 1)) ++n;
+    return n;
+}
+
+class SaveAs : public AppTest {};
+
+TEST_F(SaveAs, EachFormatIsWrittenUnderTheTypedNameAndReadsBack) {
+    struct Case {
+        int16_t kind, format;
+        const char* name;
+        size_t bytes;        // 0: text of no fixed length
+        const char* starts;  // the first bytes of a desktop or RCS file
+        int read_back;       // icons of the file opened again
+    };
+    const Case cases[] = {
+        {1, FMT_DESKTOP, "DESK.ICN", 3498, "\x72\x16\x08\x09", 72},
+        {2, FMT_DESKTOP, "WIDE.ICN", 0, "", 72},
+        {3, FMT_ICO, "ICON.ICO", 326, "", 1},
+        {5, FMT_ICO, "TWO.ICO", 6 + 32 + 304 + 432, "", 2},
+        {4, FMT_RCS, "WIDE.ICR", 0, "/* GEM Icon Definition: */\r\n#define ICON_W 0x0030\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScratchDir dir("saveas");
+        Snapshot made;
+        {
+            AppRunner& app = start();
+            ui::new_collection(app, c.kind);
+            ASSERT_TRUE(doc_win[0].in_use);
+            made = snapshot(doc_win[0]);
+            ui::save_as(app, c.format, c.name);
+            EXPECT_EQ(std::string(doc_win[0].title), " " + ui::dos_name(dir.path(c.name)) + " ");
+            EXPECT_EQ(doc_win[0].format, c.format);
+            const char* shown = c.format == FMT_ICO ? "Windows ICO format." : c.format == FMT_RCS ? "GEM RCS format." : "GEM desktop format.";
+            EXPECT_EQ(std::string(doc_win[0].info).rfind(shown, 0), 0u) << "the info line names the new format: " << doc_win[0].info;
+            stop();
+        }
+        EXPECT_EQ(dir.names(), std::vector<std::string>{c.name}) << "one file, nothing else";
+        const std::vector<uint8_t> bytes = ui::read_bytes(dir.path(c.name));
+        if (c.bytes != 0) {
+            EXPECT_EQ(bytes.size(), c.bytes);
+        }
+        // An ICO file begins with 0 and 1 (an icon file); the others as given.
+        EXPECT_TRUE(starts_with(bytes, c.format == FMT_ICO ? std::string("\0\0\1\0", 4) : std::string(c.starts)));
+
+        AppRunner& again = start({dir.path(c.name).string()});
+        ASSERT_TRUE(doc_win[0].in_use) << "the file opens";
+        EXPECT_EQ(doc_win[0].format, c.format);
+        ASSERT_EQ(doc_win[0].icon_count, c.read_back);
+        const Snapshot read = snapshot(doc_win[0]);
+        // Every picture comes back bit for bit (the RCS source keeps the first icon).
+        for (size_t i = 0; i < read.planes.size(); ++i) EXPECT_EQ(read.planes[i], made.planes[i]) << "plane " << i;
+        EXPECT_EQ(read.sizes[0], made.sizes[0]);
+        if (c.format == FMT_DESKTOP) {
+            EXPECT_EQ(read.captions[0], "Drive 1");
+            EXPECT_EQ(read.captions[7], "Drive 8");
+            EXPECT_EQ(read.captions[8], "App 0");
+            EXPECT_EQ(read.captions[40], "App 0") << "the captions of 8 to 39 stand for the rest";
+            EXPECT_EQ(read.captions[71], "App 31");
+        }
+        (void)again;
+        stop();
+    }
+}
+
+TEST_F(SaveAs, SaveAfterSaveAsWritesTheNewFormatToTheNewName) {
+    ui::ScratchDir dir("saveagain");
+    AppRunner& app = start();
+    ui::new_collection(app, 3);  // an ICO collection
+    ui::save_as(app, FMT_RCS, "ONE.ICR");
+    const std::vector<uint8_t> first = ui::read_bytes(dir.path("ONE.ICR"));
+    ASSERT_TRUE(starts_with(first, "/* GEM Icon Definition: */\r\n"));
+    EXPECT_EQ(occurrences(first, "/* GEM Icon Definition: */"), 2) << "data and mask of one icon";
+    EXPECT_EQ(occurrences(first, "UWORD icon[DATASIZE] =\r\n"), 2);
+
+    ui::write_bytes(dir.path("ONE.ICR"), {'o', 'l', 'd'});
+    app.host.key(ui::CTRL_S, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(ui::read_bytes(dir.path("ONE.ICR")), first) << "Save writes the RCS source again";
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"ONE.ICR"}) << "nothing written under the old name";
+    EXPECT_EQ(doc_win[0].format, FMT_RCS);
+}
+
+TEST_F(SaveAs, TheDialogKeepsTheFormatAndCancelWritesNothing) {
+    ui::ScratchDir dir("saveascancel");
+    AppRunner& app = start();
+    ui::new_collection(app, 5);
+    ui::save_as(app, FMT_ICO, "TWO.ICO");
+    ASSERT_EQ(dir.names(), std::vector<std::string>{"TWO.ICO"});
+
+    OBJECT* t = ui::resource_tree(SAVEAS_TREE);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t[8].ob_state & SELECTED, 0) << "OK is cleared after the call";
+    const std::vector<uint8_t> before = app.host.screen();
+    app.host.key(0x1E01, K_CTRL);  // Ctrl+A
+    ASSERT_TRUE(app.idle());
+    EXPECT_NE(t[5].ob_state & SELECTED, 0) << "the ICO choice is shown again";
+    EXPECT_EQ(t[4].ob_state & SELECTED, 0);
+    ui::click(app, t, 7);  // Cancel
+    EXPECT_TRUE(app.host.screen() == before) << "no file selector follows";
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICO"});
+}
+
+}  // namespace
