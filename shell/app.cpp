@@ -2,7 +2,9 @@
 #include <cstring>
 
 #include "documents/doc_store.h"
+#include "documents/doc_window.h"
 #include "editor/edit_open.h"
+#include "editor/edit_table.h"
 #include "editor/edit_window.h"
 #include "formats/load_icon_file.h"
 #include "gem/dos/dos.h"
@@ -29,6 +31,8 @@ void reset_state() {
     std::memset(static_cast<void*>(edit_win), 0, sizeof edit_win);
     cur_doc = -1;
     cur_edit = -1;
+    cascade_x = cascade_y = 0;
+    edit_cascade_x = edit_cascade_y = 0;
     menu_tree = nullptr;
     editor_tree = nullptr;
     vdi_handle = 0;
@@ -117,11 +121,9 @@ int16_t app_init(int argc, char** argv) {
 }
 
 int app_shutdown(int16_t stage) {
-    // Editors give up their copies unsaved, before the documents they came
-    // from go, so that no editor is left referring to a freed document.
-    for (int16_t e = 0; e < MAX_EDITS; ++e)
-        if (edit_win[e].in_use) edit_release(e);
-    // Occupied slots lose their windows and buffers, whatever the stage.
+    // Occupied slots lose their windows and buffers, whatever the stage;
+    // icons still open in editors are not stored back.
+    edit_discard_all();
     for (int16_t d = 0; d < MAX_DOCS; ++d) doc_free(d);
 
     switch (stage) {
