@@ -234,12 +234,20 @@ TEST_F(DocClickApp, ADoubleClickTogglesTheSelectionOnceAndOpensTheIcon) {
     EXPECT_TRUE(selected(d, 4)) << "toggled once, not twice";
     EXPECT_EQ(selected_count(d), 1);
     EXPECT_EQ(d.icon_count, MIXED.size());
-    // The editor opened on it, once editors are built.
-    for (const EDITWIN& e : edit_win)
-        if (e.in_use) {
-            EXPECT_EQ(e.src_doc, &doc_win[0]);
-            EXPECT_EQ(e.src_index, 4);
-        }
+    // One editor, opened on that icon from its cell.
+    const GRECT cell = {int16_t(icon_origin(d, 4).x), int16_t(icon_origin(d, 4).y), 80, d.row_h};
+    int editors = 0;
+    for (const EDITWIN& e : edit_win) {
+        if (!e.in_use) continue;
+        ++editors;
+        EXPECT_EQ(e.src_doc, &doc_win[0]);
+        EXPECT_EQ(e.src_index, 4);
+        EXPECT_TRUE(e.icon_rect.g_x == cell.g_x && e.icon_rect.g_y == cell.g_y && e.icon_rect.g_w == cell.g_w &&
+                    e.icon_rect.g_h == cell.g_h)
+            << "the editor grows out of the icon's cell";
+    }
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(cur_edit, 0);
     shot_on_failure(app);
 }
 
@@ -268,9 +276,8 @@ TEST_F(DocClickApp, DesktopFilesKeepTheGridOfFortyTwoPixelRows) {
     if (seen == 0) GTEST_SKIP() << "no desktop sample under " TAMBEX_SAMPLES_DIR;
 }
 
-// With editors built, closing a collection closes its editors first, storing
-// their icons back, and then asks about the changes; before that this has
-// nothing to show.
+// Closing a collection closes its editors first, storing their icons back,
+// and then asks about the changes; no editor is left on a freed document.
 TEST_F(DocClickApp, ClosingACollectionClosesItsEditorsFirst) {
     IcoFile ico(MIXED);
     AppRunner app({ico.path(), ico.path()});
@@ -279,11 +286,17 @@ TEST_F(DocClickApp, ClosingACollectionClosesItsEditorsFirst) {
     const Point p = in_cell(d, 2, 20);
     app.host.double_click(p.x, p.y);
     ASSERT_TRUE(app.idle());
-    int editors = 0;
-    for (const EDITWIN& e : edit_win) editors += e.in_use ? 1 : 0;
-    if (editors == 0) GTEST_SKIP() << "a double click opens no editor yet";
 
-    // The document's window: top it, then close it.
+    // The editor opens over the documents: moved aside, it uncovers the
+    // document's closer; then the document is topped and closed.
+    int16_t ed = -1;
+    for (int16_t e = 0; e < MAX_EDITS; ++e)
+        if (edit_win[e].in_use) ed = e;
+    ASSERT_GE(ed, 0) << "the double click opened an editor";
+    ASSERT_EQ(edit_win[ed].src_doc, &d);
+    const Point bar = middle(parts_of(edit_win[ed].handle).name);
+    app.host.drag(bar.x, bar.y, bar.x + 260, bar.y + 200);
+    ASSERT_TRUE(app.idle());
     const int16_t h = d.handle;
     for (int i = 0; i < 2; ++i) {
         const Point c = middle(parts_of(h).closer);

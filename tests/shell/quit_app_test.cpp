@@ -125,27 +125,33 @@ TEST_F(Quit, AnIconOpenInAnEditorCountsAsUnsaved) {
     REQUIRE_SAMPLE(DESK_LO);
     AppRunner app({sample(DESK_HI), sample(DESK_LO)});
     ASSERT_TRUE(app.start());
+    const Point icon = icon_origin(doc_win[1], 0);
+    app.host.double_click(icon.x + 40, icon.y + 20);
+    ASSERT_TRUE(app.idle());
+    ASSERT_TRUE(edit_win[0].in_use) << "an editor is open on the second collection";
     ASSERT_FALSE(doc_win[0].modified || doc_win[1].modified);
-    // An editor on an icon of the second collection; its window does not matter here.
-    edit_win[3].in_use = 1;
-    edit_win[3].handle = -1;
-    edit_win[3].src_doc = &doc_win[1];
     EXPECT_EQ(unsaved_collections(), 1);
+    const std::vector<uint8_t> before = app.host.screen();
 
     app.host.key(CTRL_Q, K_CTRL);
     ASSERT_TRUE(app.idle());
-    const std::vector<Point> buttons = alert_buttons(app.host, 2);
+    std::vector<Point> buttons = alert_buttons(app.host, 2);
     ASSERT_EQ(buttons.size(), 2u) << "the open editor makes Quit ask";
     EXPECT_EQ(shown_width(buttons), alert_width(quit_alert_text(1)));
     app.host.key(RETURN);
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(app.ended());
-    EXPECT_TRUE(edit_win[3].in_use);
+    EXPECT_TRUE(edit_win[0].in_use);
+    EXPECT_TRUE(app.host.screen() == before);
 
-    edit_win[3].in_use = 0;
     app.host.key(CTRL_Q, K_CTRL);
     ASSERT_TRUE(app.idle());
-    EXPECT_TRUE(app.ended()) << "with the editor gone nothing is unsaved";
+    buttons = alert_buttons(app.host, 2);
+    ASSERT_EQ(buttons.size(), 2u);
+    app.host.click(buttons[1].x, buttons[1].y);
+    ASSERT_TRUE(app.idle());
+    EXPECT_TRUE(app.ended());
+    EXPECT_FALSE(doc_win[1].modified) << "quitting stores nothing back";
     shot_on_failure(app);
 }
 
