@@ -175,7 +175,7 @@ TEST_F(LoadAlerts, DamagedSamplesFailQuietlyOrLoad) {
     };
     const Case cases[] = {
         {"ico/pillow_ico1device_independent.ico", 0},  // not an ICO header: read as a desktop file
-        {"rcs/opengem_hires_BULLET.ICN", 0},           // the data array alone
+        {"rcs/opengem_hires_BULLET.ICN", 1},           // the data array alone: it is the mask too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
