@@ -11,6 +11,8 @@
 #include "shell/current_windows.h"
 #include "shell/resource_strings.h"
 #include "tests/support/app_screen.h"
+#include "tests/support/rsc_builder.h"
+#include "tambex_rsc.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +166,37 @@ TEST_F(LoadAlerts, ANinthFileGivesAlert1AndTheEightStay) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(std::string(doc_win[i].title), " " + files[size_t(i)] + " ");
     EXPECT_EQ(cur_doc, 7);
     shot_on_failure(app);
+}
+
+// A resource file is refused whole, with the alert that says what is wrong.
+TEST_F(LoadAlerts, DamagedResourceFilesGiveTheAlertThatSaysWhy) {
+    using namespace rsctest;
+    auto with = [](int icons, auto change) {
+        Built r = build_rsc(true, icons);
+        change(r);
+        return r.b;
+    };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int16_t alert;
+    };
+    const Case cases[] = {
+        {"cut short", with(1, [](Built& r) { r.b.resize(r.b.size() - 1); }), AL_RSC_OUTSIDE},
+        {"siblings in a ring", with(1, [](Built& r) { set_word(r.b, r.object(2), 1, r.big); }), AL_RSC_TREE},
+        {"icon of height 0", with(1, [](Built& r) { set_word(r.b, r.iconblk + 24, 0, r.big); }), AL_RSC_SIZE},
+        {"73 icons", with(71, [](Built&) {}), AL_RSC_MANY},
+        {"nothing to show", with(1, [](Built& r) {
+             set_word(r.b, r.object(1) + 6, G_BOX, r.big);
+             set_word(r.b, r.object(2) + 6, G_BOX, r.big);
+             r.header(W_NIMAGES, 0);
+         }), AL_RSC_EMPTY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFile file("DAMAGED.RSC", c.bytes);
+        expect_alert_then_nothing(file.path(), c.alert);
+    }
 }
 
 // Damaged files fail without an alert or load what they hold; none leaves a
