@@ -96,6 +96,9 @@ public:
     Planner(const Resource& r, const uint8_t* head, RscPlan* plan) : r_(r), head_(head), plan_(plan) {}
 
     RscFault run() {
+        // An object belongs to one tree: met twice, in one walk or in two, it
+        // ends the plan, so that no file makes the walks longer than its objects.
+        met_.assign(word(H_NOBS), 0);
         const uint16_t trees = word(H_NTREE);
         for (uint16_t t = 0; t < trees && plan_->fault == RSC_FINE; ++t) walk_tree(t);
         const uint16_t images = word(H_NIMAGES);
@@ -138,11 +141,11 @@ private:
         return true;
     }
 
-    // Marks obj as met; an object met twice makes the links a loop or a net.
     bool meet(int16_t obj) {
         if (!in_tree(obj)) return fail(RSC_NOT_A_TREE, "an object link leaves its tree");
-        if (seen_[size_t(obj)]) return fail(RSC_NOT_A_TREE, "an object is reached twice");
-        seen_[size_t(obj)] = 1;
+        uint8_t& met = met_[first_ + uint32_t(obj)];
+        if (met) return fail(RSC_NOT_A_TREE, "an object is reached twice: its links loop or two trees share it");
+        met = 1;
         take_object(obj);
         return plan_->fault == RSC_FINE;
     }
@@ -150,7 +153,6 @@ private:
     // Depth first, parents before children, siblings in their order.
     void walk_tree(uint16_t t) {
         if (!find_root(t)) return;
-        seen_.assign(span_, 0);
         path_.clear();
         if (!meet(0)) return;
         int16_t parent = 0, obj = head_of(0);
@@ -265,7 +267,7 @@ private:
     const uint8_t* head_;
     RscPlan* plan_;
     uint32_t first_ = 0, span_ = 0;  // the tree's root in the object array; objects from it on
-    std::vector<uint8_t> seen_;
+    std::vector<uint8_t> met_;  // by place in the object array
     std::vector<int16_t> path_;
 };
 

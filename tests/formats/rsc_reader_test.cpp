@@ -240,6 +240,11 @@ TEST_F(RscReader, DamagedFilesAreRefusedWhole) {
             {"an object its own child", with([](Built& r) { set_word(r.b, r.object(1) + 2, 1, r.big); }), RSC_NOT_A_TREE},
             {"a sibling list cut off", with([](Built& r) { set_word(r.b, r.object(1), 0xFFFF, r.big); }), RSC_NOT_A_TREE},
             {"a link out of the tree", with([](Built& r) { set_word(r.b, r.object(1), 40, r.big); }), RSC_NOT_A_TREE},
+            {"two trees of one root", with([](Built& r) {
+                 r.header(W_NTREE, 2);  // the second entry is the free-image table's
+                 r.header(W_NIMAGES, 0);
+                 set_long(r.b, r.frimg, uint32_t(r.objects), r.big);
+             }), RSC_NOT_A_TREE},
             {"the last child not the tail", with([](Built& r) { set_word(r.b, r.object(0) + 4, 1, r.big); }), RSC_NOT_A_TREE},
             {"icon of width 0", with([](Built& r) { set_word(r.b, r.iconblk + 22, 0, r.big); }), RSC_BAD_SIZE},
             {"icon of negative height", with([](Built& r) { set_word(r.b, r.iconblk + 24, 0xFFE0, r.big); }), RSC_BAD_SIZE},
