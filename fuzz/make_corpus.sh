@@ -5,7 +5,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 samples=${TAMBEX_SAMPLES_DIR:-$here/../../shared/samples}
 out=${1:-$here/../build-fuzz/corpus}
-for t in desktop rcs ico rsc_file load rsrc; do mkdir -p "$out/$t"; done
+for t in desktop rcs ico rsc_file load rsrc config; do mkdir -p "$out/$t"; done
 copy() {  # copy FROM_DIR TARGET...
     from=$1; shift
     [ -d "$from" ] || return 0
@@ -22,6 +22,7 @@ copy "$here/seeds/desktop" desktop load
 copy "$here/seeds/rcs" rcs load
 copy "$here/seeds/ico" ico load
 copy "$here/seeds/rsc_file" rsc_file load
+copy "$here/seeds/config" config
 copy "$here/regressions/desktop" desktop load
 copy "$here/regressions/rcs" rcs load
 copy "$here/regressions/ico" ico load

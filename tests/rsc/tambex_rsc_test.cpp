@@ -247,7 +247,7 @@ TEST_F(TambexRsc, ObjectsLieInsideTheirParents) {
 
 TEST_F(TambexRsc, AlertStrings) {
     // String: buttons it needs (0: at least one).
-    const int buttons[] = {0, 0, 3, 0, 0, 0, 2, 0, 1, 1, 1, 1, 1, 1};
+    const int buttons[] = {0, 0, 3, 0, 0, 0, 2, 0, 1, 1, 1, 1, 1, 1, 1};
     static_assert(sizeof buttons / sizeof buttons[0] == AL_RSC_EMPTY + 1, "one entry for every free string");
     for (int16_t n = 0; n <= AL_RSC_EMPTY; ++n) {
         char* s = nullptr;
