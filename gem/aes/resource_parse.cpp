@@ -279,6 +279,11 @@ bool Parser::check_tree(size_t root) const {
             c = next;
         }
     }
+    // Objects outside every chain are still named by number (objc_offset
+    // looks for their parent through ob_next): their links stay inside too.
+    for (size_t i = 0; i < n; ++i)
+        for (const int16_t link : {tree[i].ob_next, tree[i].ob_head, tree[i].ob_tail})
+            if (link >= 0 && size_t(link) >= n) return false;
     return true;
 }
 

@@ -96,6 +96,12 @@ protected:
     size_t object_at(size_t tree, size_t obj) const {
         return rd32(pc, h(H_TRINDEX) + 4 * tree) + 24 * obj;
     }
+    // The about tree's root ends its chain at object 3, leaving objects 4 to 6
+    // (which still end the tree) outside every chain.
+    void orphan_last_three(std::vector<uint8_t>& b) const {
+        wr16(b, object_at(5, 0) + 4, 3);
+        wr16(b, object_at(5, 3), 0);
+    }
     std::vector<uint8_t> pc;
 };
 
@@ -158,6 +164,12 @@ TEST_F(ParseTambex, CutFilesAreRefused) {
     }
 }
 
+TEST_F(ParseTambex, ObjectsOutsideEveryChainAreKept) {
+    std::vector<uint8_t> b = pc;
+    orphan_last_three(b);
+    EXPECT_NE(parse(b), nullptr);
+}
+
 TEST_F(ParseTambex, DamagedFilesAreRefused) {
     const size_t size = pc.size();
     const size_t ted0 = h(H_TEDINFO), icon0 = h(H_ICONBLK), bb0 = h(H_BITBLK);
@@ -186,6 +198,11 @@ TEST_F(ParseTambex, DamagedFilesAreRefused) {
         {"a child link outside its tree", [&](auto& b) { wr16(b, object_at(5, 0) + 2, 60); }},
         {"a negative child link", [&](auto& b) { wr16(b, object_at(5, 0) + 4, 0xFFFE); }},
         {"a loop among siblings", [&](auto& b) { wr16(b, object_at(5, 3), 2); }},
+        {"a link outside its tree from an object outside every chain",
+         [&](auto& b) {
+             orphan_last_three(b);
+             wr16(b, object_at(5, 5), 40);
+         }},
         {"a tree without its last object", [&](auto& b) { b[last_object + 8] &= uint8_t(~LASTOB); }},
         {"a tree index entry between two objects",
          [&](auto& b) { wr32(b, h(H_TRINDEX), rd32(pc, h(H_TRINDEX)) + 1); }},
