@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "gem/gem.h"
+#include "gem/host/headless.h"
 #include "tests/support/rsc_files.h"
 
 using namespace rsctest;
@@ -168,6 +170,29 @@ TEST_F(ParseTambex, ObjectsOutsideEveryChainAreKept) {
     std::vector<uint8_t> b = pc;
     orphan_last_three(b);
     EXPECT_NE(parse(b), nullptr);
+}
+
+// A text object whose TEDINFO the file gives as "none" loads, and drawing,
+// hit-testing and editing it do nothing instead of following a pointer.
+TEST_F(ParseTambex, AnObjectWithoutItsRecordIsDrawnAsNothing) {
+    std::vector<uint8_t> b = pc;
+    wr32(b, object_at(3, 4) + 12, 0xFFFFFFFFu);
+    auto r = parse(b);
+    ASSERT_NE(r, nullptr);
+    OBJECT* tree = r->trees[3];
+    EXPECT_EQ(tree[4].ob_spec, OBSPEC(0));
+
+    gemhost::HeadlessHost host;
+    gemhost::install(&host);
+    ASSERT_GE(appl_init(), 0);
+    EXPECT_EQ(objc_draw(tree, ROOT, MAX_DEPTH, 0, 0, SCREEN_W, SCREEN_H), 1);
+    int16_t x = 0, y = 0;
+    objc_offset(tree, 4, &x, &y);
+    EXPECT_EQ(objc_find(tree, ROOT, MAX_DEPTH, int16_t(x + 1), int16_t(y + 1)), 4);
+    int16_t idx = 0;
+    EXPECT_EQ(objc_edit(tree, 4, 0, &idx, ED_INIT), 0);
+    appl_exit();
+    gemhost::install(nullptr);
 }
 
 TEST_F(ParseTambex, DamagedFilesAreRefused) {
