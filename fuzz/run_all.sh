@@ -30,6 +30,8 @@ max_len() {
         rsrc) echo 131072 ;;
         # The font limit (FONT_FILE_LIMIT), before and after inflating.
         pcf|psf|font_gz) echo 4194304 ;;
+        # Lines of any length are read in parts: many parts, later ones winning.
+        config) echo 65536 ;;
         *) echo 65536 ;;
     esac
 }
