@@ -1,12 +1,14 @@
 // What the icon readers reach outside themselves, kept minimal so that the
 // fuzz targets exercise the readers and the icon store alone: the heap with
 // its 65535-byte blocks, the device form (bytes of each word swapped), the
-// tree link of objc_add, and windowless answers for everything else.
+// tree link of objc_add, no editors, and windowless answers for everything else.
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
 
+#include "editor/edit_open.h"
+#include "editor/edit_window.h"
 #include "gem/gem.h"
 #include "shell/gem_handles.h"
 #include "shell/desktop.h"
@@ -23,6 +25,10 @@ GRECT desk_work{0, 19, 640, 461}, desk_area{0, 19, 640, 461};
 int16_t cur_doc = -1, cur_edit = -1, window_colour = 6, window_shade = 4;
 
 int16_t alert_rsrc(int16_t, int16_t) { return 1; }
+// No editor is ever open on a document read here.
+EDITWIN edit_win[MAX_EDITS];
+void edit_closed(int16_t, const void*) {}
+void edit_forget_doc(const DOCWIN*) {}
 void mem_fail_after(int) {}
 void* mem_alloc(size_t bytes) { return bytes > 65535 ? nullptr : std::malloc(bytes ? bytes : 1); }
 void* mem_realloc(void* p, size_t bytes) { return bytes > 65535 ? nullptr : std::realloc(p, bytes ? bytes : 1); }
