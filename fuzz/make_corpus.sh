@@ -8,7 +8,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 samples=${TAMBEX_SAMPLES_DIR:-$here/../../shared/samples}
 out=${1:-$here/../build-fuzz/corpus}
-for t in desktop rcs ico load rsrc config pcf psf font_gz; do mkdir -p "$out/$t"; done
+for t in desktop rcs ico rsc_file load rsrc config pcf psf font_gz; do mkdir -p "$out/$t"; done
 copy() {  # copy FROM_DIR TARGET...
     from=$1; shift
     [ -d "$from" ] || return 0
@@ -20,8 +20,8 @@ copy() {  # copy FROM_DIR TARGET...
 copy "$samples/desktop" desktop load
 copy "$samples/rcs" rcs load
 copy "$samples/ico" ico load
-copy "$samples/rsc" rsrc
-for t in desktop rcs ico; do
+copy "$samples/rsc" rsrc rsc_file load
+for t in desktop rcs ico rsc_file; do
     copy "$here/seeds/$t" "$t" load
     copy "$here/regressions/$t" "$t" load
 done

@@ -1,14 +1,12 @@
 // What the icon readers reach outside themselves, kept minimal so that the
 // fuzz targets exercise the readers and the icon store alone: the heap with
 // its 65535-byte blocks, the device form (bytes of each word swapped), the
-// tree link of objc_add, no editors, and windowless answers for everything else.
+// tree link of objc_add, and windowless answers for everything else.
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
 
-#include "editor/edit_open.h"
-#include "editor/edit_window.h"
 #include "gem/gem.h"
 #include "shell/gem_handles.h"
 #include "shell/desktop.h"
@@ -18,6 +16,8 @@
 #include "shell/memory.h"
 #include "shell/windows_util.h"
 #include "shell/bitmaps.h"
+#include "editor/edit_open.h"
+#include "editor/edit_window.h"
 #include "shell/rects.h"
 
 int16_t ap_id = 0, vdi_handle = 1;
@@ -25,10 +25,6 @@ GRECT desk_work{0, 19, 640, 461}, desk_area{0, 19, 640, 461};
 int16_t cur_doc = -1, cur_edit = -1, window_colour = 6, window_shade = 4;
 
 int16_t alert_rsrc(int16_t, int16_t) { return 1; }
-// No editor is ever open on a document read here.
-EDITWIN edit_win[MAX_EDITS];
-void edit_closed(int16_t, const void*) {}
-void edit_forget_doc(const DOCWIN*) {}
 void mem_fail_after(int) {}
 void* mem_alloc(size_t bytes) { return bytes > 65535 ? nullptr : std::malloc(bytes ? bytes : 1); }
 void* mem_realloc(void* p, size_t bytes) { return bytes > 65535 ? nullptr : std::realloc(p, bytes ? bytes : 1); }
@@ -61,6 +57,10 @@ bool rc_intersect(const GRECT&, GRECT&) { return false; }
 void grect_to_pxy(const GRECT&, int16_t*) {}
 void rect_constrain(const GRECT&, GRECT&) {}
 void pick_current() {}
+// No editor is ever open on a fuzzed document.
+void edit_forget_doc(const DOCWIN*) {}
+EDITWIN edit_win[MAX_EDITS];
+void edit_closed(int16_t, const void*) {}
 int16_t wind_create(int16_t, int16_t, int16_t, int16_t, int16_t) { return 1; }
 int16_t wind_open(int16_t, int16_t, int16_t, int16_t, int16_t) { return 0; }
 int16_t wind_close(int16_t) { return 0; }

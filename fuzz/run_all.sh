@@ -25,9 +25,9 @@ max_len() {
         rcs) echo 1048576 ;;
         # A directory of up to 32767 entries, and the images it points at.
         ico|load) echo 2097152 ;;
-        # 16-bit offsets and sizes for the tables, 32-bit ones for what they
-        # point at: room past the 64 KiB of the standard format.
-        rsrc) echo 131072 ;;
+        # Resource files: 16-bit offsets and sizes for the tables, 32-bit ones
+        # for what they point at: room past the 64 KiB of the standard format.
+        rsrc|rsc_file) echo 131072 ;;
         # The font limit (FONT_FILE_LIMIT), before and after inflating.
         pcf|psf|font_gz) echo 4194304 ;;
         # Lines of any length are read in parts: many parts, later ones winning.
