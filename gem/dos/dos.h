@@ -51,8 +51,13 @@ std::string dos_typed_char(uint8_t ch);
 // "*.IC?,*.RSC" is a list of patterns, matched by a name that matches any.
 bool dos_match(const char* name, const char* pattern);
 
-// Whole file into memory; .gz files are inflated. False when unreadable.
-bool dos_read_file(const std::string& host_path, std::vector<uint8_t>& out);
+// Whole file into memory; .gz files are inflated. False when unreadable, when
+// a .gz file is no whole, sound gzip stream, or when the file (or what it
+// inflates to) holds more than limit bytes.
+bool dos_read_file(const std::string& host_path, std::vector<uint8_t>& out, size_t limit = SIZE_MAX);
+// Inflates gzip data held in memory (one member or several in a row) into out,
+// at most limit bytes; false, with out empty, for anything else.
+bool dos_gunzip(const uint8_t* data, size_t size, size_t limit, std::vector<uint8_t>& out);
 
 // Where things live on this host.
 std::string dos_app_dir();                    // the program's own directory
