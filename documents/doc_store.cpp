@@ -117,6 +117,7 @@ int16_t doc_alloc() {
         d->in_use = 1;
         d->handle = -1;
         d->format = FMT_NONE;
+        d->row_h = DOC_CELL_H;
         return i;
     }
     alert_rsrc(AL_NO_SLOT, 1);

@@ -6,27 +6,50 @@
 #include "documents/doc_store.h"
 #include "documents/doc_window.h"
 #include "formats/icon_readers.h"
-#include "formats/validate_doc.h"
 #include "formats/le_bytes.h"
+#include "formats/rcs_lines.h"
+#include "formats/rsc_reader.h"
+#include "formats/stream_window.h"
+#include "formats/validate_doc.h"
+#include "shell/windows_util.h"
 
 namespace {
 
-constexpr int PROBE_LINE = 50;
-constexpr char RCS_MARK[] = "/* GEM Icon Definition: */";
+constexpr char UNTITLED[] = " Untitled ";
 
-// What the consistency log says was being done when a loaded document fails its check.
-const char* load_label(int16_t format) {
-    switch (format) {
-    case FMT_DESKTOP: return "Load ICN file";
-    case FMT_ICO: return "Load ICO file";
-    default: return "Load RCS ICN file";
-    }
+// A reader and what the consistency log says was being done when a
+// document it loaded fails its check.
+struct Reader {
+    int16_t (*read)(int16_t doc, FILE* f);
+    const char* label;
+};
+constexpr Reader RCS_READER{read_rcs_source, "Load RCS ICN file"};
+constexpr Reader ICO_READER{read_ico_file, "Load ICO file"};
+constexpr Reader RSC_READER{read_rsc_file, "Load RSC file"};
+constexpr Reader DESKTOP_READER{read_desktop_icons, "Load ICN file"};
+
+// The format by content: RCS source by its marker line, ICO by its first
+// two words, a resource file by a header that fits it; any other file is
+// taken for a desktop icon file. The stream is left at its start.
+Reader choose_reader(FILE* f, const uint8_t* head, size_t head_bytes) {
+    if (rcs_marked(f)) return RCS_READER;
+    if (le_u16(head) == 0 && le_u16(head + 2) == 1) return ICO_READER;
+    if (rsc_sniff(head, head_bytes, stream_size(f)) != RSC_NOT_RESOURCE) return RSC_READER;
+    return DESKTOP_READER;
 }
 
 int16_t give_up(int16_t doc, FILE* f) {
     if (doc >= 0) doc_free(doc);
     std::fclose(f);
     return -1;
+}
+
+// A collection read from a resource file has no file of its own to be saved
+// to: like a new one, it is untitled until Save as names it.
+void make_untitled(int16_t doc) {
+    DOCWIN* d = &doc_win[doc];
+    std::snprintf(d->title, sizeof d->title, "%s", UNTITLED);
+    if (d->handle != -1) wind_set_str(d->handle, WF_NAME, d->title);
 }
 
 }  // namespace
@@ -40,24 +63,16 @@ int16_t load_icon_file(const char* name, FILE* f) {
     std::snprintf(d->title, sizeof d->title, " %s ", name);
     if (doc_open_window(doc) != 0) return give_up(doc, f);
 
-    uint8_t words[4];
-    if (std::fread(words, 2, 2, f) != 2) return give_up(doc, f);
-    char line[PROBE_LINE] = "";
+    uint8_t head[RSC_HEADER_BYTES];
+    const size_t got = std::fread(head, 1, sizeof head, f);
+    if (got < 4) return give_up(doc, f);
     std::rewind(f);
-    if (std::fgets(line, sizeof line, f) == nullptr) line[0] = '\0';
-    std::rewind(f);
-
-    int16_t failed;
-    if (std::strncmp(line, RCS_MARK, sizeof RCS_MARK - 1) == 0)
-        failed = read_rcs_icon(doc, f);
-    else if (le_u16(words) == 0 && le_u16(words + 2) == 1)
-        failed = read_ico_file(doc, f);
-    else
-        failed = read_desktop_icons(doc, f);
-    if (failed != 0) return give_up(doc, f);
+    const Reader reader = choose_reader(f, head, got);
+    if (reader.read(doc, f) != 0) return give_up(doc, f);
+    if (reader.read == RSC_READER.read) make_untitled(doc);
     // The readers only fill the store; the grid and the check come once it is whole.
     doc_layout(doc);
-    validate_doc(doc, load_label(d->format));
+    validate_doc(doc, reader.label);
     std::fclose(f);
     return 0;
 }
