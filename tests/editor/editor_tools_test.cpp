@@ -514,4 +514,27 @@ TEST_F(EditorTools, CopyCutAndPasteActOnTheCurrentEditor) {
     EXPECT_EQ(wrong_cells(app->host, ed()), 0);
 }
 
+// The whole road: a new collection, a double click on its icon, a stroke in
+// the editor, and the closed editor's icon back in the document.
+TEST_F(EditorTools, AnIconPaintedInItsEditorGoesBackIntoItsCollection) {
+    ui::new_collection(*app, 3);  // one 32 x 32 icon
+    ASSERT_GE(cur_doc, 0);
+    const int16_t d = cur_doc;
+    const GRECT& w = doc_win[d].work;
+    app->host.double_click(w.g_x + 8 + 40, w.g_y + 8 + 21);
+    ASSERT_TRUE(app->idle());
+    ASSERT_EQ(cur_edit, 0);
+    choose_pen(2);
+    stroke({{0, 16}, {31, 16}});
+    for (int x = 0; x < 32; ++x) EXPECT_EQ(state_at(ed(), x, 16), 2);
+    click(parts_of(ed().handle).closer);
+    ASSERT_FALSE(edit_win[0].in_use);
+    const ICONBLK& ib = doc_win[d].icons[0];
+    for (int x = 0; x < 32; ++x) {
+        EXPECT_FALSE(plane_bit(ib.ib_pmask, 32, x, 16)) << x;
+        EXPECT_FALSE(plane_bit(ib.ib_pdata, 32, x, 16)) << x;
+    }
+    EXPECT_TRUE(doc_win[d].modified);
+}
+
 }  // namespace
