@@ -8,8 +8,11 @@
 #include "tambex_rsc.h"
 
 namespace {
-// A popup ends at the press that chose in it, with the button still down:
-// the rest of that press must not reach whatever lies under the pointer then.
+// The colour popup ends at the press that chose in it, with the button still
+// down, or at once when a press held down opened it. The rest of that press
+// reaches nothing: not what lies under the pointer then (a cell of the canvas
+// would be painted), nor the swatch again (its popup would open and close
+// with every redraw the last one caused).
 bool press_spent = false;
 }  // namespace
 
