@@ -129,6 +129,14 @@ TEST_F(EditorTools, AClickPaintsTheCellWithTheCurrentPen) {
     EXPECT_EQ(look.wrong, 0) << "the preview shows the painted pixels";
     for (const Cell& c : changed(before, picture()))
         EXPECT_TRUE(c == cells[0] || c == cells[1] || c == cells[2] || c == cells[3]) << c.first << "," << c.second;
+    // What the clicks drew, grid included, is what a whole redraw draws.
+    const std::vector<uint8_t> painted = app->host.screen();
+    in_program([&] {
+        const int16_t area[4] = {ed().work.g_x, ed().work.g_y, ed().work.g_w, ed().work.g_h};
+        edit_redraw(0, area);
+    });
+    ASSERT_TRUE(app->idle());
+    EXPECT_TRUE(app->host.screen() == painted) << "a click draws the cell as a redraw does";
 }
 
 // A drag cell by cell paints each cell it passes, with every pen.
