@@ -21,6 +21,14 @@ std::string dos_host_path(const char* name);
 FILE* dos_fopen(const char* name, const char* mode);
 int dos_remove(const char* name);
 int dos_rename(const char* from, const char* to);
+// True when the name is an existing directory (links followed).
+bool dos_is_dir(const char* name);
+// True when the directory a file of this name would be made in exists.
+bool dos_parent_is_dir(const char* name);
+
+// True when standard error goes to a terminal, where a progress line that
+// rewrites itself can be read (and would only clutter a file or a pipe).
+bool dos_stderr_is_terminal();
 
 // Directory listing of a host directory: false when it cannot be read.
 struct DosDirEntry {

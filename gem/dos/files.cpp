@@ -1,7 +1,9 @@
 // The C library's file calls on DOS or host names.
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "gem/dos/dos.h"
 
@@ -31,4 +33,18 @@ int dos_rename(const char* from, const char* to) {
         return -1;
     }
     return std::rename(a.c_str(), b.c_str());
+}
+
+bool dos_is_dir(const char* name) {
+    const std::string path = dos_host_path(name);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+bool dos_parent_is_dir(const char* name) {
+    const std::string path = dos_host_path(name);
+    if (path.empty()) return false;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    return parent.empty() || std::filesystem::is_directory(parent, ec);
 }

@@ -8,14 +8,6 @@
 
 namespace gemscreen {
 
-// PC GEM's VGA colours: 10-15 are the two-thirds-intensity versions of 2-7.
-const uint8_t palette[16][3] = {
-    {255, 255, 255}, {0, 0, 0},       {255, 0, 0},     {0, 255, 0},
-    {0, 0, 255},     {0, 255, 255},   {255, 255, 0},   {255, 0, 255},
-    {173, 170, 173}, {82, 85, 82},    {173, 0, 0},     {0, 170, 0},
-    {0, 0, 173},     {0, 170, 173},   {173, 170, 0},   {173, 0, 173},
-};
-
 namespace {
 uint8_t g_pixels[W * H];
 bool g_dirty = false;
