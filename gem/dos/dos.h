@@ -63,5 +63,10 @@ FILE* dos_safe_open(const char* name, DosSafeFile& sf);
 // Flushes, syncs and closes the temporary file, gives it the permissions of the
 // file it replaces and renames it over that. 0, or -1 with the temporary file removed.
 int dos_safe_commit(DosSafeFile& sf);
+// The same without waiting for the disk: the new file still replaces the old
+// one only whole, but a power failure soon after may lose it. For files that
+// are made again at will, where a wait for the disk per file would be most of
+// the work (pictures exported by the hundred).
+int dos_safe_commit_unsynced(DosSafeFile& sf);
 // Closes and removes the temporary file; the target stays as it was.
 void dos_safe_discard(DosSafeFile& sf);

@@ -20,10 +20,11 @@ namespace {
 int create_temp(const std::string& target, std::string& temp) {
     const fs::path t(target);
     const fs::path dir = t.has_parent_path() ? t.parent_path() : fs::path(".");
-    std::random_device rd;
+    // Seeded once per run: a program writing many files asks the system once.
+    static std::minstd_rand numbers{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate =
-            (dir / ("." + t.filename().string() + ".tmp" + std::to_string(rd() % 1000000u))).string();
+            (dir / ("." + t.filename().string() + ".tmp" + std::to_string(numbers() % 1000000u))).string();
         // 0666 less the umask: what a plain fopen would have made.
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -71,10 +72,11 @@ FILE* dos_safe_open(const char* name, DosSafeFile& sf) {
     return sf.f;
 }
 
-int dos_safe_commit(DosSafeFile& sf) {
+namespace {
+int commit(DosSafeFile& sf, bool synced) {
     if (sf.f == nullptr) return -1;
     bool ok = std::fflush(sf.f) == 0 && !std::ferror(sf.f);
-    ok = ok && ::fsync(::fileno(sf.f)) == 0;
+    if (synced) ok = ok && ::fsync(::fileno(sf.f)) == 0;
     struct stat old_st;
     if (ok && ::stat(sf.target.c_str(), &old_st) == 0)
         ok = ::fchmod(::fileno(sf.f), old_st.st_mode & 07777) == 0;
@@ -85,6 +87,11 @@ int dos_safe_commit(DosSafeFile& sf) {
     sf.temp.clear();
     return ok ? 0 : -1;
 }
+}  // namespace
+
+int dos_safe_commit(DosSafeFile& sf) { return commit(sf, true); }
+
+int dos_safe_commit_unsynced(DosSafeFile& sf) { return commit(sf, false); }
 
 void dos_safe_discard(DosSafeFile& sf) {
     if (sf.f != nullptr) std::fclose(sf.f);

@@ -43,7 +43,9 @@ RgbaImage picture_of(DOCWIN& d, int k, int scale) {
     return scaled(image, scale);
 }
 
-// The same atomic write as the icon files: a picture is there whole or not at all.
+// The atomic write of the icon files: a picture is there whole or not at all.
+// Not waited for on the disk: pictures are made again at will, and one wait
+// per picture would be most of the time an export takes.
 bool write_picture(const std::string& path, const RgbaImage& image) {
     DosSafeFile sf;
     FILE* f = dos_safe_open(path.c_str(), sf);
@@ -57,7 +59,7 @@ bool write_picture(const std::string& path, const RgbaImage& image) {
         batch_fail(path, "not written: " + error);
         return false;
     }
-    if (dos_safe_commit(sf) != 0) {
+    if (dos_safe_commit_unsynced(sf) != 0) {
         batch_fail(path, "not written: the file could not be written whole");
         return false;
     }

@@ -56,6 +56,12 @@ bool read_rows(png_structp png, png_infop info, png_bytep* rows) {
 bool write_rows(png_structp png, png_infop info, FILE* f, const RgbaImage* image, png_bytep* rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_init_io(png, f);
+    // Icons are a few flat colours on a few thousand pixels: the quickest
+    // compression, unfiltered rows and little memory lose next to nothing of
+    // the size, and the start-up of zlib's bigger settings would be most of the work.
+    png_set_compression_level(png, 1);
+    png_set_compression_mem_level(png, 2);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, png_uint_32(image->width), png_uint_32(image->height), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
