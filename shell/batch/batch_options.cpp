@@ -29,6 +29,12 @@ int rank(BatchCommand c) {
     }
 }
 
+const char* command_option(BatchCommand c) {
+    for (const CommandName& n : COMMANDS)
+        if (n.command == c) return n.option;
+    return "";
+}
+
 bool is_option(const char* arg) { return arg[0] == '-' && arg[1] != '\0'; }
 
 std::string lower(std::string s) {
@@ -66,7 +72,8 @@ bool check(const BatchOptions& o, bool format_given, bool scale_given, bool outp
         return false;
     }
     if (!lists && !output_given) {
-        error = exports ? "--export-png needs --output DIR" : "this command needs --output FILE";
+        error = exports ? "--export-png needs --output DIR"
+                        : std::string(command_option(o.command)) + " needs --output FILE";
         return false;
     }
     if (!lists && o.output.empty()) {
