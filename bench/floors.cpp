@@ -12,7 +12,7 @@
 namespace {
 
 // Clearing the whole screen buffer the VDI draws into: the least any redraw can cost.
-void BM_FloorScreenMemset(benchmark::State& state) {
+void BM_Floor_ScreenMemset(benchmark::State& state) {
     std::vector<uint8_t> screen(gemscreen::W * gemscreen::H);
     uint8_t value = 0;
     for (auto _ : state) {
@@ -22,10 +22,10 @@ void BM_FloorScreenMemset(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(screen.size()));
 }
-BENCHMARK(BM_FloorScreenMemset)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor_ScreenMemset)->Unit(benchmark::kMicrosecond);
 
 // Copying a file's bytes once: the least any reader of that file can cost.
-void BM_FloorFileCopy(benchmark::State& state) {
+void BM_Floor_FileCopy(benchmark::State& state) {
     Bytes file = read_sample("desktop/gemxm_DESKHI.ICN");
     if (file.empty()) file = made_desktop_file();
     std::vector<uint8_t> copy(file.size());
@@ -36,11 +36,11 @@ void BM_FloorFileCopy(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
 }
-BENCHMARK(BM_FloorFileCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor_FileCopy)->Unit(benchmark::kMicrosecond);
 
 // One pass over the pixels of a 32 x 32 image, a colour index each: the
 // least any conversion of such an image can cost.
-void BM_FloorImagePass(benchmark::State& state) {
+void BM_Floor_PixelPass(benchmark::State& state) {
     std::vector<uint8_t> image(32 * 32);
     for (size_t i = 0; i < image.size(); ++i) image[i] = uint8_t(i * 7 % 16);
     for (auto _ : state) {
@@ -50,6 +50,6 @@ void BM_FloorImagePass(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FloorImagePass)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_Floor_PixelPass)->Unit(benchmark::kNanosecond);
 
 }  // namespace

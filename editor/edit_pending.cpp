@@ -1,15 +1,6 @@
-// Stand-in until the icon editor exists: no editor window can be opened, so its
-// table stays empty and its handlers have nothing to do.
+// Stand-in until the editing tools and commands exist: clicks and menu items
+// reach an open editor but change nothing.
 #include "editor/edit_window.h"
 
-EDITWIN edit_win[MAX_EDITS];
-
-void edit_redraw(int16_t, const void*) {}
-void edit_topped(int16_t, const void*) {}
-void edit_closed(int16_t, const void*) {}
-void edit_fulled(int16_t, const void*) {}
-void edit_sized(int16_t, const void*) {}
-void edit_moved(int16_t, const void*) {}
-void edit_untopped(int16_t, const void*) {}
 void edit_click(int16_t) {}
 void edit_command(int16_t, int16_t) {}

@@ -5,7 +5,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 samples=${TAMBEX_SAMPLES_DIR:-$here/../../shared/samples}
 out=${1:-$here/../build-fuzz/corpus}
-for t in desktop rcs ico load rsrc png; do mkdir -p "$out/$t"; done
+for t in desktop rcs ico load rsrc config png; do mkdir -p "$out/$t"; done
 copy() {  # copy FROM_DIR TARGET...
     from=$1; shift
     [ -d "$from" ] || return 0
@@ -21,6 +21,7 @@ copy "$samples/rsc" rsrc
 copy "$here/seeds/desktop" desktop load
 copy "$here/seeds/rcs" rcs load
 copy "$here/seeds/ico" ico load
+copy "$here/seeds/config" config
 copy "$here/seeds/png" png
 copy "$here/regressions/desktop" desktop load
 copy "$here/regressions/rcs" rcs load

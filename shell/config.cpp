@@ -1,7 +1,34 @@
-// Display settings at start-up.
+// The configuration file beside the program file: read at start-up, rewritten
+// when the preferences end with OK.
 #include "shell/config.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "gem/dos/dos.h"
+#include "shell/config_format.h"
 #include "shell/display_settings.h"
+
+char config_path[GEM_PATH_MAX];
+
+namespace {
+
+// The program file's full name as the AES finds it, its extension made ".CFG".
+// When the AES does not find it the plain name stays: the current folder.
+void find_config_path() {
+    std::strcpy(config_path, "TAMBEX.APP");
+    shel_find(config_path);
+    char* dot = std::strrchr(config_path, '.');
+    if (dot == nullptr) dot = config_path + std::strlen(config_path);
+    const size_t room = sizeof config_path - size_t(dot - config_path);
+    std::snprintf(dot, room, ".CFG");
+}
+
+void need_config_path() {
+    if (config_path[0] == '\0') find_config_path();
+}
+
+}  // namespace
 
 void config_defaults() {
     static const int16_t colours[4] = {12, 0, 5, 13};
@@ -14,5 +41,24 @@ void config_defaults() {
     window_shade = 4;
 }
 
-// Only the defaults for now: reading TAMBEX.CFG replaces this.
-void config_read() { config_defaults(); }
+void config_read() {
+    need_config_path();
+    config_defaults();
+    FILE* f = dos_fopen(config_path, "r");
+    if (f == nullptr) return;  // no file: the defaults stay
+    config_read_stream(f);
+    std::fclose(f);
+}
+
+int16_t config_write() {
+    need_config_path();
+    if (dos_make_folder_of(config_path) != 0) return -1;
+    DosSafeFile sf;
+    FILE* f = dos_safe_open(config_path, sf);
+    if (f == nullptr) return -1;
+    if (config_write_stream(f) != 0) {
+        dos_safe_discard(sf);
+        return -1;
+    }
+    return dos_safe_commit(sf) == 0 ? int16_t(0) : int16_t(-1);
+}

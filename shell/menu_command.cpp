@@ -16,6 +16,7 @@
 #include "shell/current_windows.h"
 #include "tambex_rsc.h"
 #include "shell/menu_enable.h"
+#include "shell/quit_command.h"
 #include "shell/save_commands.h"
 
 #include <string>
@@ -56,7 +57,7 @@ void save_as_command() {
 
 int16_t file_command(int16_t item) {
     switch (item) {
-    case QUIT: return 1;
+    case QUIT: return quit_confirmed() ? 1 : 0;
     case OPEN: open_command(); break;
     case NEW: new_command(); break;
     case SAVE: save_command(); break;

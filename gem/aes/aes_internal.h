@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gem/gem.h"
 #include "gem/host/host.h"
+#include "gem/records.h"
 
 namespace aes {
 

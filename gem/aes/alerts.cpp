@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/alerts.h"
 #include "gem/aes/objects.h"

@@ -6,8 +6,9 @@
 
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/wm_core.h"
-#include "gem/gem.h"
 #include "gem/host/host.h"
+#include "gem/records.h"
+#include "gem/vdi.h"
 
 namespace aes {
 namespace {

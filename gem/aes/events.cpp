@@ -6,20 +6,16 @@
 
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/wm_core.h"
-#include "gem/gem.h"
 #include "gem/host/host.h"
+#include "gem/records.h"
+#include "gem/vdi/mouse_state.h"
 #include "gem/vdi/screen.h"
 
 namespace aes {
 namespace {
 
-struct Pointer {
-    int16_t x = 320, y = 240;
-    int16_t buttons = 0;
-    int16_t kstate = 0;
-};
-
-Pointer g_ptr;
+// The pointer itself is the VDI's; the shift state comes with the keys.
+int16_t g_kstate = 0;
 std::deque<uint16_t> g_keys;
 constexpr size_t KEY_LIMIT = 64;  // type-ahead, as a BIOS buffer would hold
 int16_t g_dclick_rate = 3;
@@ -40,12 +36,12 @@ struct Request {
 };
 
 bool mouse_rect_holds(int16_t flag, const GRECT& r) {
-    const bool inside = rect_contains(r, g_ptr.x, g_ptr.y);
+    const bool inside = rect_contains(r, vdi::mouse().x, vdi::mouse().y);
     return flag == 0 ? inside : !inside;
 }
 
 bool button_holds(const Request& q) {
-    const bool match = ((g_ptr.buttons ^ q.bstate) & q.bmask) == 0;
+    const bool match = ((vdi::mouse().buttons ^ q.bstate) & q.bmask) == 0;
     return (q.bclicks & 0x100) ? !match : match;
 }
 
@@ -55,7 +51,7 @@ bool screen_manager_active() { return !screen_locked() && !mouse_owned(); }
 // double-click time, until that time is over or the pointer moves away.
 int16_t count_clicks(const Request& q) {
     int16_t count = 1;
-    const int16_t x0 = g_ptr.x, y0 = g_ptr.y;
+    const int16_t x0 = vdi::mouse().x, y0 = vdi::mouse().y;
     uint32_t deadline = now_ms() + DCLICK_MS[g_dclick_rate];
     bool held = true;
     // The wait runs its full time even once the count is reached, so that the
@@ -73,7 +69,7 @@ int16_t count_clicks(const Request& q) {
             }
             held = now_held;
         }
-        if (std::abs(g_ptr.x - x0) > 2 || std::abs(g_ptr.y - y0) > 2) break;
+        if (std::abs(vdi::mouse().x - x0) > 2 || std::abs(vdi::mouse().y - y0) > 2) break;
     }
     return count;
 }
@@ -85,19 +81,19 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
     if (!gemhost::installed()) return false;
     if (!gemhost::current().next_event(ev, timeout_ms)) return false;
     g_polling = false;
-    g_ptr.x = ev.x;
-    g_ptr.y = ev.y;
+    vdi::set_mouse_position(ev.x, ev.y);
+    const int16_t buttons = vdi::mouse().buttons;
     switch (ev.type) {
-        case gemhost::EventType::Press: g_ptr.buttons = int16_t(g_ptr.buttons | button_bit(ev.button)); break;
-        case gemhost::EventType::Release: g_ptr.buttons = int16_t(g_ptr.buttons & ~button_bit(ev.button)); break;
+        case gemhost::EventType::Press: vdi::set_mouse_buttons(int16_t(buttons | button_bit(ev.button))); break;
+        case gemhost::EventType::Release: vdi::set_mouse_buttons(int16_t(buttons & ~button_bit(ev.button))); break;
         case gemhost::EventType::Key:
             // Type-ahead, whoever waits: a key typed during a menu or a drag is not lost.
-            g_ptr.kstate = int16_t(ev.shift);
+            g_kstate = int16_t(ev.shift);
             if (g_keys.size() < KEY_LIMIT) g_keys.push_back(ev.key);
             break;
         case gemhost::EventType::Quit: {
             // The host window is going: no button stays held, so no drag waits for a release.
-            g_ptr.buttons = 0;
+            vdi::set_mouse_buttons(0);
             const int16_t msg[8] = {AP_TERM, 0, 0, 0, 0, 0, 0, 0};
             post_message(msg);
             break;
@@ -108,17 +104,17 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
 }
 
 void mouse_state(int16_t* x, int16_t* y, int16_t* buttons, int16_t* kstate) {
-    if (x) *x = g_ptr.x;
-    if (y) *y = g_ptr.y;
-    if (buttons) *buttons = g_ptr.buttons;
-    if (kstate) *kstate = g_ptr.kstate;
+    if (x) *x = vdi::mouse().x;
+    if (y) *y = vdi::mouse().y;
+    if (buttons) *buttons = vdi::mouse().buttons;
+    if (kstate) *kstate = g_kstate;
 }
 
 uint32_t now_ms() { return gemhost::installed() ? gemhost::current().now_ms() : 0; }
 
 void wait_buttons_up() {
     gemhost::Event ev;
-    while (g_ptr.buttons != 0) {
+    while (vdi::mouse().buttons != 0) {
         if (!next_input(ev, -1)) break;
     }
 }
@@ -131,8 +127,8 @@ void poll_input() {
 
 void events_reset() {
     g_keys.clear();
-    g_ptr.buttons = 0;
-    g_ptr.kstate = 0;
+    vdi::set_mouse_buttons(0);
+    g_kstate = 0;
     g_polling = false;
     g_dclick_rate = 3;
     pointer_reset();
@@ -176,9 +172,9 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
             which |= MU_KEYBD;
         }
         if ((flags & MU_BUTTON) && button_holds(q)) {
-            bx = g_ptr.x;
-            by = g_ptr.y;
-            bbuttons = g_ptr.buttons;
+            bx = vdi::mouse().x;
+            by = vdi::mouse().y;
+            bbuttons = vdi::mouse().buttons;
             // Clicks are counted only after a fresh change into the wanted state.
             clicks = (button_changed && (bclicks & 0xFF) > 1) ? count_clicks(q) : 1;
             which |= MU_BUTTON;
@@ -193,10 +189,10 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
         const bool only_held = !had_input && !(which & (MU_MESAG | MU_KEYBD | MU_TIMER));
         if (which && !(only_held && g_polling)) {
             g_polling = only_held;
-            if (mx) *mx = (which & MU_BUTTON) ? bx : g_ptr.x;
-            if (my) *my = (which & MU_BUTTON) ? by : g_ptr.y;
-            if (mbutton) *mbutton = (which & MU_BUTTON) ? bbuttons : g_ptr.buttons;
-            if (kstate) *kstate = g_ptr.kstate;
+            if (mx) *mx = (which & MU_BUTTON) ? bx : vdi::mouse().x;
+            if (my) *my = (which & MU_BUTTON) ? by : vdi::mouse().y;
+            if (mbutton) *mbutton = (which & MU_BUTTON) ? bbuttons : vdi::mouse().buttons;
+            if (kstate) *kstate = g_kstate;
             if (kreturn) *kreturn = (which & MU_KEYBD) ? key : 0;
             if (bclicks_out) *bclicks_out = (which & MU_BUTTON) ? clicks : 0;
             return which;

@@ -1,5 +1,6 @@
 // The keyboard in form_do: Return for the default button, Tab and the arrows
 // between fields, every other key to the field with the cursor.
+#include "gem/aes.h"
 #include "gem/aes/forms.h"
 #include "gem/aes/keys.h"
 #include "gem/aes/objects.h"

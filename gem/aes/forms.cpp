@@ -1,6 +1,7 @@
 // form_do with its buttons and fields, form_dial and form_center.
 #include <cstdlib>
 
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/forms.h"
 #include "gem/aes/objects.h"

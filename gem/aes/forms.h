@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace aes {
 

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/fsel_list.h"
 #include "gem/aes/keys.h"
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace aes::fsel {
 

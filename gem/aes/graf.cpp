@@ -1,8 +1,9 @@
 // graf_handle, the pointer, and the boxes that follow or animate.
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/wm_core.h"
-#include "gem/gem.h"
 #include "gem/host/host.h"
+#include "gem/records.h"
 
 namespace aes {
 namespace {

@@ -2,9 +2,11 @@
 // graf_rubberbox, graf_slidebox and the window manager's own drags.
 #include <algorithm>
 
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/wm_core.h"
-#include "gem/gem.h"
+#include "gem/records.h"
+#include "gem/vdi.h"
 
 namespace aes {
 namespace {

@@ -1,8 +1,9 @@
 // The drop-down interaction: titles open their menus as the pointer reaches
 // them, items light up under it, and a press chooses or closes.
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/menu_tree.h"
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace aes::menu {
 

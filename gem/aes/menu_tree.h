@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace aes::menu {
 

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/menu_tree.h"
-#include "gem/gem.h"
+#include "gem/records.h"
+#include "gem/vdi.h"
 
 namespace aes::menu {
 

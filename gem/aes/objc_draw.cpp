@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/objects.h"
-#include "gem/vdi/vdi_internal.h"
+#include "gem/vdi/clip_state.h"
 
 namespace aes {
 namespace {

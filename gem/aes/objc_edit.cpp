@@ -6,6 +6,7 @@
 #include "gem/aes/objects.h"
 #include "gem/aes/keys.h"
 #include "gem/aes/wm_core.h"
+#include "gem/aes.h"
 
 namespace aes {
 namespace {

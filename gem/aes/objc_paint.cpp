@@ -3,7 +3,8 @@
 
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/objects.h"
-#include "gem/gem.h"
+#include "gem/records.h"
+#include "gem/vdi.h"
 
 namespace aes {
 namespace {

@@ -2,7 +2,8 @@
 // objects in and out.
 #include "gem/aes/objects.h"
 
-#include "gem/gem.h"
+#include "gem/aes.h"
+#include "gem/records.h"
 
 namespace aes {
 namespace {

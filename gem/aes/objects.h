@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace aes {
 

@@ -1,5 +1,6 @@
 // Reading a GEM resource file into native records, field by field, with every
 // offset checked against the file before it is followed.
+#include "gem/aes.h"
 #include "gem/aes/resource_parse.h"
 
 #include <cstring>

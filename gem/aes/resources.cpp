@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "gem/aes.h"
 #include "gem/aes/resource_parse.h"
 #include "gem/dos/dos.h"
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "gem/aes/aes_internal.h"
 #include "gem/vdi.h"
+#include "gem/vdi/clip_state.h"
 #include "gem/vdi/screen.h"
-#include "gem/vdi/vdi_internal.h"
 
 namespace aes {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gem/dos/dos.h"
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // wind_update: the screen lock and mouse ownership, both counted.
 #include "gem/aes/aes_internal.h"
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace aes {
 namespace {

@@ -1,9 +1,10 @@
 // The screen manager's answer to a press on a window: topping, and the message
 // each part of the top window's frame sends. The AES itself changes nothing:
 // the application acts on the message.
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/wm_core.h"
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace aes {
 namespace {

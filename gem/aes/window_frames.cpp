@@ -6,7 +6,8 @@
 
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/wm_core.h"
-#include "gem/gem.h"
+#include "gem/records.h"
+#include "gem/vdi.h"
 
 namespace aes {
 namespace {

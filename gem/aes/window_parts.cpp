@@ -3,7 +3,7 @@
 
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/wm_core.h"
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace aes {
 namespace {

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstring>
 
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/wm_core.h"
-#include "gem/gem.h"
+#include "gem/records.h"
+#include "gem/vdi.h"
 #include "gem/vdi/screen.h"
 
 namespace aes {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gem/gem.h"
+#include "gem/records.h"
 
 namespace aes {
 

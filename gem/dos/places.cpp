@@ -42,19 +42,32 @@ void make_dirs(const std::string& path) {
 }
 
 // $VAR/tambex when VAR holds an absolute path (relative ones are ignored,
-// as the XDG rules say), else ~/fallback/tambex; made when missing.
+// as the XDG rules say), else ~/fallback/tambex.
 std::string xdg_dir(const char* var, const char* fallback) {
     const char* v = std::getenv(var);
     std::string base = v && v[0] == '/' ? std::string(v) : home_dir() + "/" + fallback;
     while (base.size() > 1 && base.back() == '/') base.pop_back();
-    const std::string dir = base + "/tambex";
-    make_dirs(dir);
-    return dir;
+    return base + "/tambex";
 }
 
 }  // namespace
 
 std::string dos_app_dir() { return g_app_dir.empty() ? exe_dir() : g_app_dir; }
 void dos_set_app_dir(const std::string& dir) { g_app_dir = dir; }
+// Looking for the configuration makes nothing: its folder appears with the first write.
 std::string dos_config_dir() { return xdg_dir("XDG_CONFIG_HOME", ".config"); }
-std::string dos_state_dir() { return xdg_dir("XDG_STATE_HOME", ".local/state"); }
+std::string dos_state_dir() {
+    const std::string dir = xdg_dir("XDG_STATE_HOME", ".local/state");
+    make_dirs(dir);
+    return dir;
+}
+
+int dos_make_folder_of(const char* name) {
+    const std::string path = dos_host_path(name);
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return 0;  // the working folder or the root
+    const std::string dir = path.substr(0, slash);
+    make_dirs(dir);
+    struct stat st;
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : -1;
+}

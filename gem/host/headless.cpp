@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "gem/vdi/screen.h"
+#include "gem/host/screen_format.h"
 
 namespace gemhost {
 

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "gem/gem.h"
+#include "gem/host/screen_format.h"
 #include "gem/host/sdl_keys.h"
-#include "gem/vdi/screen.h"
+#include "gem/records.h"
 
 namespace gemhost {
 namespace {

@@ -1,7 +1,7 @@
 // Setting and asking the drawing attributes of a workstation.
 #include <cstring>
 
-#include "gem/gem.h"
+#include "gem/records.h"
 #include "gem/vdi/vdi_internal.h"
 
 namespace {

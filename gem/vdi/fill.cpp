@@ -8,9 +8,7 @@
 
 namespace {
 
-struct Box {
-    int x1, y1, x2, y2;
-};
+using vdi::Box;
 
 Box corners(const int16_t* pxy) {
     return {std::min(pxy[0], pxy[2]), std::min(pxy[1], pxy[3]), std::max(pxy[0], pxy[2]),
@@ -64,14 +62,8 @@ void v_fillarea(int16_t handle, int16_t count, const int16_t* pxy) {
     if (w == nullptr || pxy == nullptr || count < 2) return;
     int cx1, cy1, cx2, cy2;
     if (!vdi::drawable_area(*w, cx1, cy1, cx2, cy2)) return;
-    int bx1 = pxy[0], by1 = pxy[1], bx2 = pxy[0], by2 = pxy[1];
-    for (int i = 1; i < count; ++i) {
-        bx1 = std::min(bx1, int(pxy[2 * i]));
-        bx2 = std::max(bx2, int(pxy[2 * i]));
-        by1 = std::min(by1, int(pxy[2 * i + 1]));
-        by2 = std::max(by2, int(pxy[2 * i + 1]));
-    }
-    vdi::Mask m(std::max(bx1, cx1), std::max(by1, cy1), std::min(bx2, cx2), std::min(by2, cy2));
+    const vdi::Box b = vdi::bounding_box(pxy, count);
+    vdi::Mask m(std::max(b.x1, cx1), std::max(b.y1, cy1), std::min(b.x2, cx2), std::min(b.y2, cy2));
     if (m.cells.empty()) return;
 
     std::vector<int> xs;

@@ -1,10 +1,22 @@
 // Collecting the pixels of one drawing and painting them once.
+#include <algorithm>
 #include <cstdlib>
 
 #include "gem/vdi/screen.h"
 #include "gem/vdi/vdi_internal.h"
 
 namespace vdi {
+
+Box bounding_box(const int16_t* pxy, int count) {
+    Box b{pxy[0], pxy[1], pxy[0], pxy[1]};
+    for (int i = 1; i < count; ++i) {
+        b.x1 = std::min(b.x1, int(pxy[2 * i]));
+        b.x2 = std::max(b.x2, int(pxy[2 * i]));
+        b.y1 = std::min(b.y1, int(pxy[2 * i + 1]));
+        b.y2 = std::max(b.y2, int(pxy[2 * i + 1]));
+    }
+    return b;
+}
 
 Mask::Mask(int ax1, int ay1, int ax2, int ay2) : x1(ax1), y1(ay1), x2(ax2), y2(ay2) {
     if (x1 > x2 || y1 > y2) {

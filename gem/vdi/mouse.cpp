@@ -1,12 +1,29 @@
-// The pointer's position and buttons, as the AES last saw them.
-#include "gem/aes/aes_internal.h"
+// The pointer's position and buttons, as the last input from the host left them.
+#include "gem/vdi/mouse_state.h"
+
 #include "gem/vdi.h"
 #include "gem/vdi/vdi_internal.h"
 
+namespace vdi {
+namespace {
+MouseState g_mouse;
+}  // namespace
+
+const MouseState& mouse() { return g_mouse; }
+
+void set_mouse_position(int16_t x, int16_t y) {
+    g_mouse.x = x;
+    g_mouse.y = y;
+}
+
+void set_mouse_buttons(int16_t buttons) { g_mouse.buttons = buttons; }
+
+}  // namespace vdi
+
 void vq_mouse(int16_t handle, int16_t* status, int16_t* x, int16_t* y) {
-    int16_t px = 0, py = 0, buttons = 0, kstate = 0;
-    if (vdi::ws(handle) != nullptr) aes::mouse_state(&px, &py, &buttons, &kstate);
-    if (status) *status = buttons;
-    if (x) *x = px;
-    if (y) *y = py;
+    // A handle that is not open learns nothing of the pointer.
+    const vdi::MouseState m = vdi::ws(handle) != nullptr ? vdi::mouse() : vdi::MouseState{0, 0, 0};
+    if (status) *status = m.buttons;
+    if (x) *x = m.x;
+    if (y) *y = m.y;
 }

@@ -1,5 +1,5 @@
 // Line styles and fill patterns.
-#include "gem/gem.h"
+#include "gem/records.h"
 #include "gem/vdi/vdi_internal.h"
 
 namespace vdi {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "gem/gem.h"
+#include "gem/records.h"
 #include "gem/vdi.h"
 #include "gem/vdi/screen.h"
 #include "gem/vdi/vdi_internal.h"

@@ -16,6 +16,30 @@ struct Tile {
     }
 };
 
+// The pattern word in the colour as 80 pixels (five repeats), so that a span
+// starting at any phase copies 64 at a time. Fills write row after row of a
+// few patterns (one per row of four) in a few colours: the runs made last are
+// kept for the rows that need them again.
+const uint8_t* pattern_run(uint16_t pattern, uint8_t colour) {
+    struct Run {
+        bool made = false;
+        uint16_t pattern = 0;
+        uint8_t colour = 0;
+        uint8_t px[80];
+    };
+    static Run runs[32];
+    Run& r = runs[(pattern ^ (pattern >> 5) ^ (pattern >> 10) ^ (colour * 13u)) & 31u];
+    if (!r.made || r.pattern != pattern || r.colour != colour) {
+        const Tile t(pattern);
+        for (int i = 0; i < 16; ++i) r.px[i] = t.bit[i] ? colour : 0;
+        for (int i = 16; i < 80; i += 16) std::memcpy(r.px + i, r.px, 16);
+        r.made = true;
+        r.pattern = pattern;
+        r.colour = colour;
+    }
+    return r.px;
+}
+
 // Replace: set bits in the colour, clear bits in colour 0, whole tiles at a time.
 void replace_span(uint8_t* row, int x1, int x2, uint16_t pattern, uint8_t colour) {
     if (pattern == 0xFFFF || pattern == 0) {
@@ -23,9 +47,7 @@ void replace_span(uint8_t* row, int x1, int x2, uint16_t pattern, uint8_t colour
         return;
     }
     // 64 pixels a step from a run of 80 that starts at any phase of the pattern.
-    const Tile t(pattern);
-    uint8_t run[80];
-    for (int i = 0; i < 80; ++i) run[i] = t.bit[i & 15] ? colour : 0;
+    const uint8_t* run = pattern_run(pattern, colour);
     for (int x = x1; x <= x2; x += 64) {
         const int n = x2 - x + 1 < 64 ? x2 - x + 1 : 64;
         std::memcpy(row + x, run + (x & 15), size_t(n));

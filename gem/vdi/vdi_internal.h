@@ -5,13 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace vdi {
+#include "gem/vdi/clip_state.h"
 
-// A clip rectangle in inclusive screen corners.
-struct Clip {
-    bool on = false;
-    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
+namespace vdi {
 
 // The attributes of one workstation (the physical one or a virtual one).
 struct Workstation {
@@ -32,7 +28,6 @@ struct Workstation {
     Clip clip;
 };
 
-constexpr int16_t PHYS_HANDLE = 1;
 constexpr int MAX_WORKSTATIONS = 32;  // handles 1 .. MAX_WORKSTATIONS - 1
 
 // The workstation of an open handle, or nullptr.
@@ -68,11 +63,6 @@ inline void apply_mode(uint8_t& pixel, bool bit, uint8_t colour, int16_t mode) {
 // Hides of the pointer not yet matched by a show; reset when the screen opens.
 int& pointer_hides();
 
-// Clip state of a workstation, so that helpers outside the VDI can copy
-// without the caller's clip and put it back afterwards.
-Clip get_clip(int16_t handle);
-void set_clip(int16_t handle, const Clip& clip);
-
 // Line style word of a workstation (bit 15 = first pixel).
 uint16_t line_pattern(const Workstation& w);
 
@@ -84,6 +74,13 @@ uint16_t fill_row(const Workstation& w, int y);
 // `mode` from the pattern word (bit 15 = pixels at x mod 16 == 0). For shapes
 // that reach each pixel once; the caller marks the changed area.
 void paint_span(int y, int x1, int x2, uint16_t pattern, uint8_t colour, int16_t mode);
+
+// A rectangle in inclusive screen corners.
+struct Box {
+    int x1, y1, x2, y2;
+};
+// The smallest box that holds the first count points of pxy (count >= 1).
+Box bounding_box(const int16_t* pxy, int count);
 
 // Pixels of one drawing, collected before they are painted so that a pixel
 // reached twice (polyline joints, a perimeter over its fill) is painted once.

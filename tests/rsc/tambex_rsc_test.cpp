@@ -246,8 +246,8 @@ TEST_F(TambexRsc, ObjectsLieInsideTheirParents) {
 
 TEST_F(TambexRsc, AlertStrings) {
     // String: buttons it needs (0: at least one).
-    const int buttons[] = {0, 0, 3, 0, 0, 0, 2, 0, 1};
-    for (int16_t n = 0; n < 9; ++n) {
+    const int buttons[] = {0, 0, 3, 0, 0, 0, 2, 0, 1, 1, 2};
+    for (int16_t n = 0; n < 11; ++n) {
         char* s = nullptr;
         ASSERT_EQ(rsrc_gaddr(R_STRING, n, &s), 1) << "string " << n;
         const int b = rsctest::alert_buttons(s);

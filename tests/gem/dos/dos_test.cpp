@@ -137,7 +137,9 @@ TEST(DosMatch, WildcardsWithoutRegardToCase) {
     for (const auto& c : cases) EXPECT_EQ(dos_match(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }
 
-TEST(DosPlaces, FollowXdgDirectoriesAndMakeThem) {
+// The state folder is made when asked for; the configuration folder only
+// when a file is about to be written into it.
+TEST(DosPlaces, FollowXdgDirectories) {
     const std::string base = fs::temp_directory_path() / ("tambex-xdg-" + std::to_string(getpid()));
     fs::remove_all(base);
     const char* old_config = std::getenv("XDG_CONFIG_HOME");
@@ -149,8 +151,13 @@ TEST(DosPlaces, FollowXdgDirectoriesAndMakeThem) {
     setenv("XDG_STATE_HOME", (base + "/state").c_str(), 1);
     EXPECT_EQ(dos_config_dir(), base + "/cfg/tambex");
     EXPECT_EQ(dos_state_dir(), base + "/state/tambex");
-    EXPECT_TRUE(fs::is_directory(base + "/cfg/tambex"));
+    EXPECT_FALSE(fs::exists(base + "/cfg/tambex"));
     EXPECT_TRUE(fs::is_directory(base + "/state/tambex"));
+    EXPECT_EQ(dos_make_folder_of((dos_config_dir() + "/TAMBEX.CFG").c_str()), 0);
+    EXPECT_TRUE(fs::is_directory(base + "/cfg/tambex"));
+    // A file where a folder should be: nothing can be made.
+    std::ofstream(base + "/cfg/tambex/plain") << "x";
+    EXPECT_EQ(dos_make_folder_of((base + "/cfg/tambex/plain/TAMBEX.CFG").c_str()), -1);
 
     const std::string home = base + "/home";
     const char* old_home = std::getenv("HOME");

@@ -1,6 +1,6 @@
 // Saving the screen under a menu or dialog and putting it back.
 #include "gem/aes/aes_internal.h"
-#include "gem/vdi/vdi_internal.h"
+#include "gem/vdi/clip_state.h"
 #include "tests/support/vdi_fixture.h"
 
 TEST_F(VdiTest, SavedAreaComesBackBitForBitWhateverTheClip) {

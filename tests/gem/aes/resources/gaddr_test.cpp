@@ -5,6 +5,7 @@
 
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
+#include "tambex_rsc.h"
 
 namespace {
 
@@ -67,15 +68,16 @@ TEST_F(Gaddr, RecordsAndFields) {
 
 TEST_F(Gaddr, OutOfRangeAndUnknownGiveNothing) {
     void* p = reinterpret_cast<void*>(0x1234);
+    const int16_t past_strings = AL_QUIT_UNSAVED + 1;  // the last free string's successor
     const struct {
         int16_t type, index;
-    } cases[] = {{R_TREE, 8},   {R_TREE, -1},   {R_STRING, 9},  {R_FRSTR, 100},  {R_OBJECT, 30000},
+    } cases[] = {{R_TREE, 8},   {R_TREE, -1},   {R_STRING, past_strings},  {R_FRSTR, 100},  {R_OBJECT, 30000},
                  {R_ICONBLK, 5}, {R_IMAGEDATA, 0}, {R_FRIMG, 0}, {R_TEPTEXT, 500}, {17, 0}, {-3, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(rsrc_gaddr(c.type, c.index, &p), 0) << "type " << c.type << " index " << c.index;
         EXPECT_EQ(p, reinterpret_cast<void*>(0x1234)) << "left alone";
     }
-    EXPECT_EQ(rsrc_saddr(R_FRSTR, 9, p), 0);
+    EXPECT_EQ(rsrc_saddr(R_FRSTR, past_strings, p), 0);
 }
 
 TEST_F(Gaddr, NothingAfterFree) {

@@ -1,4 +1,0 @@
-// Stand-in until the preferences dialog exists: it closes at once.
-#include "dialogs/prefs_dialog.h"
-
-void prefs_dialog() {}

@@ -1,0 +1,163 @@
+// The configuration file: what each kind of line sets when read at start-up,
+// the ten lines written, and a write that cannot happen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "gem/dos/dos.h"
+#include "shell/config.h"
+#include "shell/display_settings.h"
+#include "tests/support/config_home.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ten {
+    int16_t edit_colour[4];
+    int16_t edit_shade[4];
+    int16_t window_colour;
+    int16_t window_shade;
+    bool operator==(const Ten& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+
+constexpr Ten DEFAULTS{{12, 0, 5, 13}, {7, 7, 2, 5}, 6, 4};
+
+Ten now() {
+    Ten t{};
+    std::memcpy(t.edit_colour, edit_colour, sizeof t.edit_colour);
+    std::memcpy(t.edit_shade, edit_shade, sizeof t.edit_shade);
+    t.window_colour = window_colour;
+    t.window_shade = window_shade;
+    return t;
+}
+
+void set(const Ten& t) {
+    std::memcpy(edit_colour, t.edit_colour, sizeof t.edit_colour);
+    std::memcpy(edit_shade, t.edit_shade, sizeof t.edit_shade);
+    window_colour = t.window_colour;
+    window_shade = t.window_shade;
+}
+
+std::string show(const Ten& t) {
+    std::string s;
+    for (int16_t v : t.edit_colour) s += std::to_string(v) + " ";
+    s += "/ ";
+    for (int16_t v : t.edit_shade) s += std::to_string(v) + " ";
+    return s + "/ " + std::to_string(t.window_colour) + " " + std::to_string(t.window_shade);
+}
+
+// The defaults with one setting changed.
+Ten with(int16_t Ten::*field, int16_t v) {
+    Ten t = DEFAULTS;
+    t.*field = v;
+    return t;
+}
+Ten with_colour(int k, int16_t v) {
+    Ten t = DEFAULTS;
+    t.edit_colour[k] = v;
+    return t;
+}
+Ten with_shade(int k, int16_t v) {
+    Ten t = DEFAULTS;
+    t.edit_shade[k] = v;
+    return t;
+}
+
+const std::string WRITTEN_DEFAULTS =
+    "TAMBEX.Colour.Edit.0: 000c\n"
+    "TAMBEX.Colour.Edit.1: 0000\n"
+    "TAMBEX.Colour.Edit.2: 0005\n"
+    "TAMBEX.Colour.Edit.3: 000d\n"
+    "TAMBEX.Shade.Edit.0: 0007\n"
+    "TAMBEX.Shade.Edit.1: 0007\n"
+    "TAMBEX.Shade.Edit.2: 0002\n"
+    "TAMBEX.Shade.Edit.3: 0005\n"
+    "TAMBEX.Colour.Window.0: 0006\n"
+    "TAMBEX.Shade.Window.0: 0004\n";
+
+}  // namespace
+
+TEST(ConfigFile, LinesReadAtStart) {
+    const struct {
+        const char* what;
+        std::string text;
+        Ten want;
+    } cases[] = {
+        {"keys without regard to case", "tambex.colour.window.0: a\n", with(&Ten::window_colour, 10)},
+        {"no blank after the colon: the 5 is skipped", "TAMBEX.Colour.Edit.2:5\n", with_colour(2, 0)},
+        {"an index outside 0 to 3", "TAMBEX.Shade.Edit.7: 0003\n", DEFAULTS},
+        {"a huge index", "TAMBEX.Shade.Edit.99999999999999999999: 0003\n", DEFAULTS},
+        {"blanks before the index", "TAMBEX.Colour.Edit.  3: 0001\n", with_colour(3, 1)},
+        {"later lines win", "TAMBEX.Shade.Window.0: 0001\nTAMBEX.Shade.Window.0: 0002\n", with(&Ten::window_shade, 2)},
+        {"no colon reads 0", "TAMBEX.Shade.Window.0 0003\n", with(&Ten::window_shade, 0)},
+        {"a colon that ends the file", "TAMBEX.Shade.Edit.1:", with_shade(1, 0)},
+        {"hex up to the first other character", "TAMBEX.Colour.Edit.0: 0Ffz9\n", with_colour(0, 255)},
+        {"no 0x prefix", "TAMBEX.Colour.Edit.0: 0x1f\n", with_colour(0, 0)},
+        {"a sign", "TAMBEX.Colour.Edit.1: -1f\n", with_colour(1, -31)},
+        {"a 16-bit word", "TAMBEX.Colour.Edit.1: 123456\n", with_colour(1, 0x3456)},
+        {"out of range as it is", "TAMBEX.Colour.Window.0: 0010\n", with(&Ten::window_colour, 16)},
+        {"no line ending at the end", "TAMBEX.Shade.Edit.0: 0001", with_shade(0, 1)},
+        {"a line longer than 78 characters is read in parts",
+         std::string(78, 'x') + "TAMBEX.Colour.Window.0: 0003\n", with(&Ten::window_colour, 3)},
+        {"a key cut by the part boundary is no key",
+         std::string(70, 'x') + "TAMBEX.Colour.Window.0: 0003\n", DEFAULTS},
+        {"bytes that are not text", std::string("\0TAMBEX.Shade.Window.0: 1\n\xff\xfe\x01:\x80\n", 31), DEFAULTS},
+        {"unknown lines", "# TAMBEX\n\nTAMBEX.Colour.Door.0: 0001\n", DEFAULTS},
+    };
+    for (const auto& c : cases) {
+        ConfigHome home;
+        home.write(c.text);
+        set(Ten{{1, 1, 1, 1}, {1, 1, 1, 1}, 1, 1});  // the defaults come first
+        config_read();
+        EXPECT_EQ(show(now()), show(c.want)) << c.what;
+    }
+}
+
+TEST(ConfigFile, MissingFileLeavesTheDefaultsAndMakesNothing) {
+    ConfigHome home;
+    set(Ten{{1, 1, 1, 1}, {1, 1, 1, 1}, 1, 1});
+    config_read();
+    EXPECT_TRUE(now() == DEFAULTS) << show(now());
+    EXPECT_FALSE(fs::exists(home.folder())) << "reading makes no folder";
+}
+
+TEST(ConfigFile, WritesTheTenLinesIntoANewFolder) {
+    ConfigHome home;
+    config_read();
+    EXPECT_EQ(std::string(config_path), home.file().string());
+    ASSERT_EQ(config_write(), 0);
+    EXPECT_EQ(home.read(), WRITTEN_DEFAULTS);
+    // Nothing else is left beside it: the temporary file became the file.
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(home.folder())) ++entries, (void)e;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(ConfigFile, WhatWasWrittenReadsBackTheSame) {
+    ConfigHome home;
+    const Ten odd{{15, 0, -1, 0x7FFF}, {0, 7, 8, -32768}, 16, 3};
+    home.write("TAMBEX.Colour.Door.0: 0001\nsomething else\n");
+    config_read();
+    set(odd);
+    ASSERT_EQ(config_write(), 0);
+    const std::string text = home.read();
+    EXPECT_EQ(text.substr(0, 54), "TAMBEX.Colour.Edit.0: 000f\nTAMBEX.Colour.Edit.1: 0000\n");
+    EXPECT_NE(text.find("TAMBEX.Colour.Edit.2: ffff\nTAMBEX.Colour.Edit.3: 7fff\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Door"), std::string::npos) << "nothing else survives a write";
+    config_defaults();
+    config_read();
+    EXPECT_EQ(show(now()), show(odd));
+}
+
+TEST(ConfigFile, AFolderThatCannotBeMadeLeavesTheSettings) {
+    ConfigHome home;
+    std::ofstream(home.folder()) << "a file where the folder should be";
+    config_read();
+    window_colour = 2;
+    EXPECT_EQ(config_write(), -1);
+    EXPECT_EQ(window_colour, 2);
+    EXPECT_EQ(home.read(), "(none)");
+}
