@@ -1,35 +1,48 @@
-// The format of an icon file is told by its first bytes: the RCS mark on the
-// first line, the ICO directory's words 0 and 1, or else the desktop format.
+// The kind of an icon file is told by its content: an RCS source by its marker
+// line, ICO by its first two words, a resource file by a header that fits it;
+// any other file is taken for a desktop icon file.
 #include "formats/read_icon_file.h"
 
-#include <cstring>
-
-#include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
+#include "formats/rcs_lines.h"
+#include "formats/rsc_reader.h"
+#include "formats/stream_window.h"
 
 namespace {
-constexpr int PROBE_LINE = 50;
-constexpr char RCS_MARK[] = "/* GEM Icon Definition: */";
+
+// The stream is left at its start.
+IconFileKind kind_of(FILE* f, const uint8_t* head, size_t head_bytes) {
+    if (rcs_marked(f)) return IconFileKind::RCS;
+    if (le_u16(head) == 0 && le_u16(head + 2) == 1) return IconFileKind::ICO;
+    if (rsc_sniff(head, head_bytes, stream_size(f)) != RSC_NOT_RESOURCE) return IconFileKind::RSC;
+    return IconFileKind::DESKTOP;
+}
+
 }  // namespace
 
-const char* read_icon_label(int16_t format) {
-    switch (format) {
-    case FMT_DESKTOP: return "Load ICN file";
-    case FMT_ICO: return "Load ICO file";
-    default: return "Load RCS ICN file";
+const char* read_icon_label(IconFileKind kind) {
+    switch (kind) {
+    case IconFileKind::RCS: return "Load RCS ICN file";
+    case IconFileKind::ICO: return "Load ICO file";
+    case IconFileKind::RSC: return "Load RSC file";
+    default: return "Load ICN file";
     }
 }
 
-int16_t read_icon_file(int16_t doc, FILE* f) {
-    uint8_t words[4];
-    if (std::fread(words, 2, 2, f) != 2) return -1;
-    char line[PROBE_LINE] = "";
+int16_t read_icon_file(int16_t doc, FILE* f, IconFileKind* kind) {
+    uint8_t head[RSC_HEADER_BYTES];
+    const size_t got = std::fread(head, 1, sizeof head, f);
+    if (got < 4) return -1;
     std::rewind(f);
-    if (std::fgets(line, sizeof line, f) == nullptr) line[0] = '\0';
-    std::rewind(f);
-
-    if (std::strncmp(line, RCS_MARK, sizeof RCS_MARK - 1) == 0) return read_rcs_icon(doc, f) == 0 ? 0 : -1;
-    if (le_u16(words) == 0 && le_u16(words + 2) == 1) return read_ico_file(doc, f) == 0 ? 0 : -1;
-    return read_desktop_icons(doc, f) == 0 ? 0 : -1;
+    const IconFileKind k = kind_of(f, head, got);
+    if (kind != nullptr) *kind = k;
+    int16_t r;
+    switch (k) {
+    case IconFileKind::RCS: r = read_rcs_source(doc, f); break;
+    case IconFileKind::ICO: r = read_ico_file(doc, f); break;
+    case IconFileKind::RSC: r = read_rsc_file(doc, f); break;
+    default: r = read_desktop_icons(doc, f); break;
+    }
+    return r == 0 ? 0 : -1;
 }

@@ -23,10 +23,12 @@
 
 namespace {
 const char* const ICON_PATTERN = "*.IC?";
+// Resource files are opened for their icons; TAMBEX never writes one.
+const char* const OPEN_PATTERN = "*.IC?,*.RSC";
 char path_buf[GEM_PATH_MAX];
 
 void open_command() {
-    FILE* f = file_select(true, path_buf, ICON_PATTERN, "rb");
+    FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb");
     if (f != nullptr) load_icon_file(path_buf, f);
     update_menu();
 }
@@ -37,9 +39,17 @@ void new_command() {
     update_menu();
 }
 
-// The document's own file: its title without the spaces around it.
+void save_as_command();
+
+// The document's own file: its title without the spaces around it. A
+// collection with no format of its own (read from a resource file) has no
+// such file: Save asks for a format and a name as Save as does.
 void save_command() {
     if (cur_doc < 0) return;
+    if (doc_win[cur_doc].format == FMT_NONE) {
+        save_as_command();
+        return;
+    }
     std::string name = doc_win[cur_doc].title;
     if (name.size() < 2) return;
     name = name.substr(1, name.size() - 2);

@@ -37,7 +37,8 @@ struct DosDirEntry {
 };
 bool dos_list_dir(const std::string& host_dir, std::vector<DosDirEntry>& out);
 
-// DOS wildcard match ('*', '?'), without regard to case: "*.IC?" matches "desk.icn".
+// DOS wildcard match ('*', '?'), without regard to case: "*.IC?" matches "desk.icn";
+// "*.IC?,*.RSC" is a list of patterns, matched by a name that matches any.
 bool dos_match(const char* name, const char* pattern);
 
 // Whole file into memory; .gz files are inflated. False when unreadable.

@@ -8,12 +8,13 @@
 
 namespace {
 
-const char* format_name(int16_t format) {
-    switch (format) {
-    case FMT_DESKTOP: return "desktop";
-    case FMT_ICO: return "ico";
-    case FMT_RCS: return "rcs";
-    default: return "unknown";
+// The names --format takes, and "rsc" for a resource file, which is read only.
+const char* kind_name(IconFileKind kind) {
+    switch (kind) {
+    case IconFileKind::DESKTOP: return "desktop";
+    case IconFileKind::ICO: return "ico";
+    case IconFileKind::RCS: return "rcs";
+    default: return "rsc";
     }
 }
 
@@ -25,9 +26,9 @@ void put_letter(char* out, size_t size, int16_t ib_char) {
     else std::snprintf(out, size, "0x%02X", c);
 }
 
-void list_document(const std::string& name, int16_t doc) {
+void list_document(const std::string& name, int16_t doc, IconFileKind kind) {
     const DOCWIN& d = doc_win[doc];
-    std::printf("%s: %s, %d icon%s\n", name.c_str(), format_name(d.format), int(d.icon_count),
+    std::printf("%s: %s, %d icon%s\n", name.c_str(), kind_name(kind), int(d.icon_count),
                 d.icon_count == 1 ? "" : "s");
     for (int k = 0; k < d.icon_count; ++k) {
         const ICONBLK& ib = d.icons[k];
@@ -45,10 +46,11 @@ void batch_list(const BatchOptions& o) {
     BatchProgress progress(o.files.size());
     for (size_t i = 0; i < o.files.size(); ++i) {
         progress.step(i, o.files[i]);
-        const int16_t doc = batch_load(o.files[i]);
+        IconFileKind kind = IconFileKind::DESKTOP;
+        const int16_t doc = batch_load(o.files[i], &kind);
         if (doc < 0) continue;
         batch_progress_clear();
-        list_document(o.files[i], doc);
+        list_document(o.files[i], doc, kind);
         std::fflush(stdout);
         doc_free(doc);
     }

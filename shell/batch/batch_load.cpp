@@ -30,9 +30,11 @@ std::string g_loading;  // the file being checked, for the stop below
 std::string read_failure(FILE* f) {
     if (std::ferror(f)) return "could not be read";
     const int16_t alert = batch_take_alert();
-    if (alert == AL_NO_ICO_IMAGE) return batch_alert_text(alert);
     if (alert == AL_FULL) return "holds more than one collection takes (72 icons, 64 KB of pictures)";
-    return "not an icon file TAMBEX can read (GEM desktop, RCS icon source or ICO)";
+    // The desktop reader, which takes every file of no other kind, refuses
+    // sizes no icon has: for most such files that says only "no icon file".
+    if (alert >= 0 && alert != AL_DESKTOP_72) return batch_alert_text(alert);
+    return "not an icon file TAMBEX can read (GEM desktop, RCS icon source, ICO or GEM resource file)";
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ FILE* batch_open_input(const std::string& name) {
     return f;
 }
 
-int16_t batch_load(const std::string& name) {
+int16_t batch_load(const std::string& name, IconFileKind* kind) {
     FILE* f = batch_open_input(name);
     if (f == nullptr) return -1;
     const int16_t doc = doc_alloc();
@@ -59,7 +61,8 @@ int16_t batch_load(const std::string& name) {
         return -1;
     }
     batch_take_alert();
-    if (read_icon_file(doc, f) != 0) {
+    IconFileKind read_kind = IconFileKind::DESKTOP;
+    if (read_icon_file(doc, f, &read_kind) != 0) {
         batch_fail(name, read_failure(f));
         std::fclose(f);
         doc_free(doc);
@@ -68,6 +71,7 @@ int16_t batch_load(const std::string& name) {
     std::fclose(f);
     g_loading = name;
     set_assert_stop(stop);
-    validate_doc(doc, read_icon_label(doc_win[doc].format));
+    validate_doc(doc, read_icon_label(read_kind));
+    if (kind != nullptr) *kind = read_kind;
     return doc;
 }

@@ -86,6 +86,13 @@ std::string batch_alert_text(int16_t n) {
     case AL_RCS_ONE: return "an RCS icon source holds one icon: all were written, but only the first is read back";
     case AL_FULL: return "the collection is full: it holds at most 72 icons (and 64 KB of pictures)";
     case AL_NO_SLOT: return "no room for another collection";
+    case AL_RSC_OUTSIDE: return "this GEM resource file is damaged: a part it points to lies outside the file";
+    case AL_RSC_TREE: return "this GEM resource file is damaged: the objects of a tree are not linked as a tree";
+    case AL_RSC_SIZE:
+        return "this GEM resource file holds an icon or image of no size, or an icon too large for TAMBEX or not a "
+               "multiple of 16 pixels wide";
+    case AL_RSC_MANY: return "this GEM resource file holds more icons than the 72 that one collection can take";
+    case AL_RSC_EMPTY: return "this GEM resource file has no icon and no image that TAMBEX can show";
     default: return "refused (alert " + std::to_string(n) + ")";
     }
 }

@@ -133,6 +133,9 @@ TEST(DosMatch, WildcardsWithoutRegardToCase) {
         {"a.icn.bak", "*.IC?", false}, {"README", "*.*", true},     {"x.y", "*", true},
         {"DESK.ICN", "DESK.ICN", true}, {"desk1.icn", "DESK?.ICN", true}, {"desk.icn", "D*K.*", true},
         {"", "*", true},               {"a", "", false},
+        // A comma separates patterns; a name matching any of them matches.
+        {"gem.rsc", "*.IC?,*.RSC", true}, {"desk.icn", "*.IC?,*.RSC", true}, {"gem.rsh", "*.IC?,*.RSC", false},
+        {"x.rsc", "*.IC?,", false},       {"README", "*.IC?,*.*", true},     {"a", ",a", true},
     };
     for (const auto& c : cases) EXPECT_EQ(dos_match(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }

@@ -34,7 +34,7 @@ void expect_same_planes(int16_t a, int ia, int16_t b, int ib, const std::string&
 TEST_F(BatchTest, EverySampleConvertsToEachFormatAndBackWithTheSamePlanes) {
     REQUIRE_SAMPLES();
     int converted = 0;
-    for (const char* sub : {"desktop", "ico", "rcs"}) {
+    for (const char* sub : {"desktop", "ico", "rcs", "rsc"}) {
         for (const std::string& sample : loadable_samples(sub)) {
             const int16_t original = load(sample);
             ASSERT_GE(original, 0) << sample;
@@ -84,13 +84,21 @@ TEST_F(BatchTest, AllInputsGoIntoOneCollectionInOrder) {
     EXPECT_EQ(doc_win[all].icon_count, at);
 }
 
+// Dark or light as the import tells them apart, for the icon's two colours.
+bool dark(int index) {
+    static constexpr int LIGHTNESS[16] = {255, 0, 76, 149, 29, 178, 225, 105, 171, 83, 51, 99, 19, 119, 151, 71};
+    return LIGHTNESS[index & 15] < 128;
+}
+
 // The pictures as GEM draws them come back as the same planes, except that a
 // data pixel without mask (drawn in the foreground colour all the same) comes
-// back with its mask: exactly the same for icons that have none.
+// back with its mask: exactly the same for icons that have none. That holds
+// for icons drawn dark on light, as nearly all are; the import cannot know
+// that a light pixel was the foreground of an icon drawn light on dark.
 TEST_F(BatchTest, ExportThenImportGivesBackThePlanes) {
     REQUIRE_SAMPLES();
-    int exact = 0;
-    for (const char* sub : {"desktop", "ico"}) {
+    int exact = 0, compared = 0;
+    for (const char* sub : {"desktop", "ico", "rsc"}) {
         for (const std::string& sample : loadable_samples(sub)) {
             const std::string pictures = path("png");
             std::filesystem::remove_all(pictures);
@@ -108,6 +116,9 @@ TEST_F(BatchTest, ExportThenImportGivesBackThePlanes) {
             ASSERT_GE(back, 0);
             ASSERT_EQ(doc_win[back].icon_count, doc_win[original].icon_count) << sample;
             for (int i = 0; i < doc_win[original].icon_count; ++i) {
+                const int16_t colours = doc_win[original].icons[i].ib_char;
+                if (!dark((colours >> 12) & 15) || dark((colours >> 8) & 15)) continue;
+                ++compared;
                 const Bytes mask = mask_of(original, i), data = data_of(original, i);
                 Bytes covered = mask;
                 for (size_t b = 0; b < mask.size(); ++b) covered[b] = uint8_t(mask[b] | data[b]);
@@ -123,6 +134,7 @@ TEST_F(BatchTest, ExportThenImportGivesBackThePlanes) {
         }
     }
     EXPECT_GT(exact, 0);
+    EXPECT_GT(compared, 500);
 }
 
 // The ICO files the program writes open in icotool, with every icon at its size.
@@ -130,7 +142,7 @@ TEST_F(BatchTest, IcoFilesWrittenOpenInIcotool) {
     REQUIRE_SAMPLES();
     if (std::system("icotool --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "icotool (icoutils) not installed";
     int checked = 0;
-    for (const char* sub : {"desktop", "ico"}) {
+    for (const char* sub : {"desktop", "ico", "rsc"}) {
         for (const std::string& sample : loadable_samples(sub)) {
             ASSERT_EQ(tambex({"--convert", "--output", "x.ico", sample}).status, 0) << sample;
             const ProcessResult list = run_process({"/bin/sh", "-c", "icotool -l x.ico"}, dir);
