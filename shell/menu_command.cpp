@@ -17,6 +17,7 @@
 #include "tambex_rsc.h"
 #include "shell/menu_enable.h"
 #include "shell/quit_command.h"
+#include "shell/routing.h"
 #include "shell/save_commands.h"
 
 #include <string>
@@ -60,6 +61,9 @@ void save_as_command() {
     if (cur_doc < 0) return;
     const int16_t format = saveas_dialog();
     if (format < 0) return;
+    // The windows under the dialog are drawn again before the selector or an
+    // alert about the file takes a copy of the screen.
+    handle_waiting_redraws();
     // Cancel, or OK without a name: nothing is written.
     if (!file_choose(path_buf, ICON_PATTERN) || !path_names_file(path_buf)) return;
     save_document(cur_doc, path_buf, format);
