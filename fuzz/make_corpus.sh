@@ -8,7 +8,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 samples=${TAMBEX_SAMPLES_DIR:-$here/../../shared/samples}
 out=${1:-$here/../build-fuzz/corpus}
-for t in desktop rcs ico rsc_file load rsrc config pcf psf font_gz; do mkdir -p "$out/$t"; done
+for t in desktop rcs ico rsc_file load rsrc config pcf psf font_gz png; do mkdir -p "$out/$t"; done
 copy() {  # copy FROM_DIR TARGET...
     from=$1; shift
     [ -d "$from" ] || return 0
@@ -25,7 +25,7 @@ for t in desktop rcs ico rsc_file; do
     copy "$here/seeds/$t" "$t" load
     copy "$here/regressions/$t" "$t" load
 done
-for t in rsrc config pcf psf font_gz; do
+for t in rsrc config pcf psf font_gz png; do
     copy "$here/seeds/$t" "$t"
     copy "$here/regressions/$t" "$t"
 done

@@ -23,6 +23,14 @@ std::string dos_host_path(const char* name);
 FILE* dos_fopen(const char* name, const char* mode);
 int dos_remove(const char* name);
 int dos_rename(const char* from, const char* to);
+// True when the name is an existing directory (links followed).
+bool dos_is_dir(const char* name);
+// True when the directory a file of this name would be made in exists.
+bool dos_parent_is_dir(const char* name);
+
+// True when standard error goes to a terminal, where a progress line that
+// rewrites itself can be read (and would only clutter a file or a pipe).
+bool dos_stderr_is_terminal();
 
 // Directory listing of a host directory: false when it cannot be read, with
 // the reason (an errno value) in *error when given.
@@ -84,5 +92,10 @@ FILE* dos_safe_open(const char* name, DosSafeFile& sf);
 // Flushes, syncs and closes the temporary file, gives it the permissions of the
 // file it replaces and renames it over that. 0, or -1 with the temporary file removed.
 int dos_safe_commit(DosSafeFile& sf);
+// The same without waiting for the disk: the new file still replaces the old
+// one only whole, but a power failure soon after may lose it. For files that
+// are made again at will, where a wait for the disk per file would be most of
+// the work (pictures exported by the hundred).
+int dos_safe_commit_unsynced(DosSafeFile& sf);
 // Closes and removes the temporary file; the target stays as it was.
 void dos_safe_discard(DosSafeFile& sf);

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "gem/dos/dos.h"
 
@@ -73,4 +75,18 @@ int dos_rename(const char* from, const char* to) {
         return -1;
     }
     return std::rename(a.c_str(), b.c_str());
+}
+
+bool dos_is_dir(const char* name) {
+    const std::string path = dos_host_path(name);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+bool dos_parent_is_dir(const char* name) {
+    const std::string path = dos_host_path(name);
+    if (path.empty()) return false;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    return parent.empty() || std::filesystem::is_directory(parent, ec);
 }

@@ -60,10 +60,11 @@ bool follow_links(std::string& path) {
 int create_temp(const std::string& target, std::string& temp) {
     static const char DIGITS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     const std::string dir = folder_of(target);
-    std::random_device rd;
+    // Seeded once per run: a program writing many files asks the system once.
+    static std::minstd_rand numbers{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = dir + ".tambex-";
-        uint32_t r = rd();
+        uint32_t r = uint32_t(numbers());
         for (int i = 0; i < 6; ++i, r /= 36) candidate += DIGITS[r % 36];
         candidate += ".tmp";
         // 0666 less the umask: what a plain fopen would have made.
@@ -109,10 +110,11 @@ FILE* dos_safe_open(const char* name, DosSafeFile& sf) {
     return sf.f;
 }
 
-int dos_safe_commit(DosSafeFile& sf) {
+namespace {
+int commit(DosSafeFile& sf, bool synced) {
     if (sf.f == nullptr) return -1;
     bool ok = std::fflush(sf.f) == 0 && !std::ferror(sf.f);
-    ok = ok && ::fsync(::fileno(sf.f)) == 0;
+    if (synced) ok = ok && ::fsync(::fileno(sf.f)) == 0;
     struct stat old_st;
     if (ok && ::stat(sf.target.c_str(), &old_st) == 0)
         ok = ::fchmod(::fileno(sf.f), old_st.st_mode & 07777) == 0;
@@ -123,6 +125,11 @@ int dos_safe_commit(DosSafeFile& sf) {
     sf.temp.clear();
     return ok ? 0 : -1;
 }
+}  // namespace
+
+int dos_safe_commit(DosSafeFile& sf) { return commit(sf, true); }
+
+int dos_safe_commit_unsynced(DosSafeFile& sf) { return commit(sf, false); }
 
 void dos_safe_discard(DosSafeFile& sf) {
     if (sf.f != nullptr) std::fclose(sf.f);
