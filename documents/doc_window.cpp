@@ -172,6 +172,28 @@ void doc_close_window(int16_t doc) {
     pick_current();
 }
 
+void doc_relayout_places(int16_t doc, int16_t from, int16_t to) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr) return;
+    const int16_t row_h = d->row_h, scroll = d->scroll_y;
+    doc_layout(doc);
+    if (d->handle == -1 || from >= to) return;
+    if (d->row_h != row_h || d->scroll_y != scroll) {
+        post_redraw(d->handle, d->work);
+        return;
+    }
+    // The places run row by row as place_icons lays them: the first row from
+    // its place to the right edge, then whole rows.
+    const int16_t per_row = int16_t(std::max(1, (d->work.g_w - MARGIN) / DOC_CELL_W));
+    const int16_t first = int16_t(from / per_row), last = int16_t((to - 1) / per_row);
+    auto row_y = [&](int16_t row) { return int16_t(d->work.g_y + MARGIN + row * d->row_h - d->scroll_y); };
+    GRECT head{int16_t(d->work.g_x + MARGIN + (from % per_row) * DOC_CELL_W), row_y(first), 0, d->row_h};
+    head.g_w = first == last ? int16_t((to - from) * DOC_CELL_W) : int16_t(d->work.g_x + d->work.g_w - head.g_x);
+    GRECT rest{d->work.g_x, row_y(int16_t(first + 1)), d->work.g_w, int16_t((last - first) * d->row_h)};
+    for (GRECT r : {head, rest})
+        if (r.g_w > 0 && r.g_h > 0 && rc_intersect(d->work, r)) post_redraw(d->handle, r);
+}
+
 void doc_show_info(int16_t doc) { set_info_text(&doc_win[doc]); }
 
 void doc_layout(int16_t doc) {

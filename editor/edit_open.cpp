@@ -9,6 +9,7 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_table.h"
+#include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "shell/bitmaps.h"
 #include "shell/current_windows.h"
@@ -118,6 +119,7 @@ void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {
     for (int k = 0; k < 4; ++k) ed->pen_spec[k] = editor_tree[PEN0 + k].ob_spec;
 
     ed->in_use = 1;
+    edit_undo_open(slot);
     edit_open_window(slot);
 }
 

@@ -277,7 +277,8 @@ TEST_F(DocClickApp, DesktopFilesKeepTheGridOfFortyTwoPixelRows) {
 }
 
 // Closing a collection closes its editors first, storing their icons back,
-// and then asks about the changes; no editor is left on a freed document.
+// and then asks about the changes they made; no editor is left on a freed
+// document.
 TEST_F(DocClickApp, ClosingACollectionClosesItsEditorsFirst) {
     IcoFile ico(MIXED);
     AppRunner app({ico.path(), ico.path()});
@@ -294,6 +295,9 @@ TEST_F(DocClickApp, ClosingACollectionClosesItsEditorsFirst) {
         if (edit_win[e].in_use) ed = e;
     ASSERT_GE(ed, 0) << "the double click opened an editor";
     ASSERT_EQ(edit_win[ed].src_doc, &d);
+    ASSERT_FALSE(d.modified);
+    app.host.key(0x2D18);  // Control-X: the icon is cut, all its pixels cleared
+    ASSERT_TRUE(app.idle());
     const Point bar = middle(parts_of(edit_win[ed].handle).name);
     app.host.drag(bar.x, bar.y, bar.x + 260, bar.y + 200);
     ASSERT_TRUE(app.idle());
