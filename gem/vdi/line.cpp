@@ -56,6 +56,18 @@ void v_pline(int16_t handle, int16_t count, const int16_t* pxy) {
     int cx1, cy1, cx2, cy2;
     if (!vdi::drawable_area(*w, cx1, cy1, cx2, cy2)) return;
     if (count == 2 && straight_line(*w, pxy, cx1, cy1, cx2, cy2)) return;
+    // A solid line replacing what lies under it looks the same whatever its
+    // style phase and however often a joint is drawn: an outline of straight
+    // segments (a box, a window's frame) goes segment by segment to the screen.
+    if (w->line_width <= 1 && w->mode == MD_REPLACE && vdi::line_pattern(*w) == 0xFFFF) {
+        bool straight = true;
+        for (int i = 0; i + 1 < count && straight; ++i)
+            straight = pxy[2 * i] == pxy[2 * i + 2] || pxy[2 * i + 1] == pxy[2 * i + 3];
+        if (straight) {
+            for (int i = 0; i + 1 < count; ++i) straight_line(*w, pxy + 2 * i, cx1, cy1, cx2, cy2);
+            return;
+        }
+    }
     const int half = w->line_width / 2;
     const vdi::Box b = vdi::bounding_box(pxy, count);
     vdi::Mask m(std::max(b.x1 - half, cx1), std::max(b.y1 - half, cy1), std::min(b.x2 + half, cx2),
