@@ -3,8 +3,25 @@
 #include "shell/gem_handles.h"
 #include "shell/rects.h"
 
+namespace {
+// The pointer hidden and the workstation clipped while drawing, both given
+// back on every way out: also when the window system runs out of memory in
+// the middle and the operation's end catches that.
+class DirectDrawing {
+public:
+    DirectDrawing() { graf_mouse(M_OFF, nullptr); }
+    ~DirectDrawing() {
+        int16_t none[4] = {0, 0, 0, 0};
+        vs_clip(vdi_handle, 0, none);
+        graf_mouse(M_ON, nullptr);
+    }
+    DirectDrawing(const DirectDrawing&) = delete;
+    DirectDrawing& operator=(const DirectDrawing&) = delete;
+};
+}  // namespace
+
 void edit_draw_direct(int16_t handle, const GRECT& area, const std::function<void(const GRECT&)>& draw) {
-    graf_mouse(M_OFF, nullptr);
+    const DirectDrawing drawing;
     GRECT r{0, 0, 0, 0};
     wind_get(handle, WF_FIRSTXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
     while (r.g_w > 0 && r.g_h > 0) {
@@ -16,9 +33,6 @@ void edit_draw_direct(int16_t handle, const GRECT& area, const std::function<voi
         }
         wind_get(handle, WF_NEXTXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
     }
-    int16_t none[4] = {0, 0, 0, 0};
-    vs_clip(vdi_handle, 0, none);
-    graf_mouse(M_ON, nullptr);
 }
 
 GRECT edit_object_rect(int16_t obj) {
