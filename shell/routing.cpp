@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "documents/doc_store.h"
 #include "documents/doc_window.h"
@@ -88,12 +87,33 @@ void route_window(int16_t handle, const void* param, WIN_HANDLER doc_handler, WI
     }
 }
 
+namespace {
+// Messages put aside while the waiting redraws are handled: held in place
+// (there are at most as many as the redraws looked at), and handed back in
+// their order, with the loop's own message, however the handling ends.
+class SetAside {
+public:
+    static constexpr int MOST = 256;
+    SetAside() { std::copy(msg_buf, msg_buf + 8, current_.begin()); }
+    ~SetAside() {
+        for (int i = 0; i < count_; ++i) appl_write(ap_id, 16, held_[size_t(i)].data());
+        std::copy(current_.begin(), current_.end(), msg_buf);
+    }
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+    void keep(const int16_t* msg) { std::copy(msg, msg + 8, held_[size_t(count_++)].begin()); }
+
+private:
+    std::array<int16_t, 8> current_;
+    std::array<std::array<int16_t, 8>, MOST> held_;
+    int count_ = 0;
+};
+}  // namespace
+
 void handle_waiting_redraws() {
-    std::array<int16_t, 8> current;
-    std::copy(msg_buf, msg_buf + 8, current.begin());
-    std::vector<std::array<int16_t, 8>> others;
+    SetAside others;
     // Bounded, so that a handler that asked for yet another redraw cannot keep the command here.
-    for (int n = 0; n < 256; ++n) {
+    for (int n = 0; n < SetAside::MOST; ++n) {
         int16_t none = 0;
         const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg_buf, 0, 0,
                                          &none, &none, &none, &none, &none, &none);
@@ -102,13 +122,9 @@ void handle_waiting_redraws() {
             for (const Route& route : routes)
                 if (route.type == WM_REDRAW) route_message(route);
         } else {
-            others.emplace_back();
-            std::copy(msg_buf, msg_buf + 8, others.back().begin());
+            others.keep(msg_buf);
         }
     }
-    // The rest go back in their order, for the event loop.
-    for (const auto& m : others) appl_write(ap_id, 16, m.data());
-    std::copy(current.begin(), current.end(), msg_buf);
 }
 
 int16_t handle_button() {

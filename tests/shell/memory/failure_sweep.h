@@ -81,9 +81,9 @@ inline int windows_made() {
     return n;
 }
 
-// What a document holds, byte for byte: fields, planes (as stored) and captions.
-inline std::string store_image(const DOCWIN& d) {
-    std::string s = std::string(d.title) + "|" + std::to_string(d.format) + "|" + std::to_string(d.icon_count);
+// A document's icons, byte for byte: their fields, planes (as stored) and captions.
+inline std::string icons_image(const DOCWIN& d) {
+    std::string s = std::to_string(d.icon_count);
     for (uint16_t k = 0; k < d.icon_count; ++k) {
         ICONBLK ib = d.icons[k];
         const size_t plane = size_t(ib.ib_wicon / 16) * 2 * size_t(ib.ib_hicon);
@@ -95,6 +95,11 @@ inline std::string store_image(const DOCWIN& d) {
         s.append(reinterpret_cast<const char*>(&ib), sizeof ib);
     }
     return s;
+}
+
+// And its name and format.
+inline std::string store_image(const DOCWIN& d) {
+    return std::string(d.title) + "|" + std::to_string(d.format) + "|" + icons_image(d);
 }
 
 class FailureSweep : public ::testing::Test {
