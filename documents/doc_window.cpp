@@ -164,23 +164,19 @@ void doc_close_window(int16_t doc) {
     DOCWIN* d = &doc_win[doc];
     if (d->handle == -1) return;
     // Closing is how a failed load or New is cleaned up, so it must not fail
-    // itself: the window goes also when the window system has no memory left
-    // to draw what that uncovers (it has closed the window before drawing).
+    // itself: the layout only places the closing box, and the window goes
+    // also when the window system has no memory left to draw with.
     try {
         doc_layout(doc);
-        graf_shrinkbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX,
-                       d->work.g_x, d->work.g_y, d->work.g_w, d->work.g_h);
-        wind_close(d->handle);
     } catch (const std::bad_alloc&) {
     }
+    graf_shrinkbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX,
+                   d->work.g_x, d->work.g_y, d->work.g_w, d->work.g_h);
+    wind_close(d->handle);
     wind_delete(d->handle);
     d->handle = -1;
     if (cur_doc == doc) cur_doc = -1;
-    try {
-        pick_current();
-    } catch (const std::bad_alloc&) {
-        // Then no window is current until one is clicked.
-    }
+    pick_current();
 }
 
 void doc_show_info(int16_t doc) { set_info_text(&doc_win[doc]); }

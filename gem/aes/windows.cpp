@@ -121,9 +121,9 @@ void repaint(const Before& b, int16_t changed, Change how, const GRECT& old_fram
 // operation fails.
 // A change also redraws the whole frames of the windows that stop or start
 // being the top one.
-GRECT touched(const Before& b, const GRECT& area) {
+GRECT touched(int16_t old_top, const GRECT& area) {
     GRECT r = area;
-    for (const int16_t h : {b.top, top_window()})
+    for (const int16_t h : {old_top, top_window()})
         if (h > 0 && g_win[size_t(h)].open) r = rect_union(r, g_win[size_t(h)].curr);
     return r;
 }
@@ -133,7 +133,7 @@ void repaint_sound(const Before& b, int16_t changed, Change how, const GRECT& ol
         repaint(b, changed, how, old_frame);
     } catch (const std::bad_alloc&) {
         rebuild_lists();
-        wm_redraw_area(touched(b, area));
+        wm_redraw_area(touched(b.top, area));
         throw;
     }
 }
@@ -279,7 +279,7 @@ int16_t wind_open(int16_t handle, int16_t x, int16_t y, int16_t w, int16_t h) {
         win->open = false;
         win->rects.clear();
         aes::rebuild_lists();
-        aes::wm_redraw_area(aes::touched(b, win->curr));
+        aes::wm_redraw_area(aes::touched(b.top, win->curr));
         throw;
     }
     return 1;
@@ -288,11 +288,29 @@ int16_t wind_open(int16_t handle, int16_t x, int16_t y, int16_t w, int16_t h) {
 int16_t wind_close(int16_t handle) {
     aes::Window* win = aes::window(handle);
     if (!win || !win->open) return 0;
-    const aes::Before b = aes::snapshot(false);
-    aes::g_order.erase(std::find(aes::g_order.begin(), aes::g_order.end(), handle));
-    win->open = false;
-    win->rects.clear();
-    aes::repaint_sound(b, 0, aes::Change::Order, {0, 0, 0, 0}, win->curr);
+    auto take_out = [&] {
+        aes::g_order.erase(std::find(aes::g_order.begin(), aes::g_order.end(), handle));
+        win->open = false;
+        win->rects.clear();
+    };
+    // Closing is how programs clean up after a failure, so it never fails: a
+    // window goes also when there is no memory to draw what it uncovers, and
+    // the screen is then mended as far as memory allows.
+    const int16_t old_top = aes::top_window();
+    try {
+        const aes::Before b = aes::snapshot(false);
+        take_out();
+        aes::repaint_sound(b, 0, aes::Change::Order, {0, 0, 0, 0}, win->curr);
+    } catch (const std::bad_alloc&) {
+        if (win->open) {
+            take_out();
+            try {
+                aes::rebuild_lists();
+                aes::wm_redraw_area(aes::touched(old_top, win->curr));
+            } catch (const std::bad_alloc&) {
+            }
+        }
+    }
     return 1;
 }
 

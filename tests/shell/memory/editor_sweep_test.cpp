@@ -232,4 +232,49 @@ TEST_F(Editing, APaintedCellAndAChosenPenAreShownWhole) {
     }
 }
 
+TEST_F(Editing, ClosingAnEditorStoresItsIconWholeAndLeavesNoWindow) {
+    DOCWIN& d = doc_win[doc];
+    const ICONBLK& icon = d.icons[1];
+    const size_t n = size_t(icon.ib_wicon / 16) * 2 * size_t(icon.ib_hicon);
+    const std::vector<uint8_t> mask(reinterpret_cast<const uint8_t*>(icon.ib_pmask),
+                                    reinterpret_cast<const uint8_t*>(icon.ib_pmask) + n);
+    const std::string caption = icon.ib_ptext;
+    int16_t second = -1;
+    // A second editor on icon 1, whose picture it has changed.
+    auto before = [&] {
+        std::memcpy(d.icons[1].ib_pmask, mask.data(), n);
+        doc_set_caption(1, &d, caption.c_str());
+        d.modified = 0;
+        edit_open(1, &d, &cell);
+        second = cur_edit;
+        EDITWIN& e = edit_win[second];
+        e.mask_std[0] = uint8_t(~e.mask_std[0]);
+        std::snprintf(e.caption, sizeof e.caption, "%s", "A caption longer than twelve");
+        edit_refresh(&e);
+        settle();
+    };
+    auto op = [&] {
+        edit_closed(second, nullptr);
+        return true;
+    };
+    const long held = mem_blocks_held();
+    before();
+    bool closed = false;
+    AlertLog base_alerts;
+    run_failing(Kind::BLOCK, 0, op, &closed, &base_alerts);
+    settle();
+    const std::string stored = oom::icons_image(d);
+    const std::vector<uint8_t> after = host.screen();
+
+    const int failures = sweep("closing an editor", before, op, [&](const std::string& where, bool, const AlertLog&) {
+        EXPECT_FALSE(edit_win[second].in_use) << where << ": the editor stays";
+        EXPECT_EQ(oom::windows_made(), 2) << where << ": a window is left";
+        EXPECT_EQ(d.modified, 1) << where;
+        EXPECT_EQ(oom::icons_image(d), stored) << where << ": the icon is not stored whole";
+        EXPECT_TRUE(host.screen() == after) << where << ": the screen is not as after the close";
+        EXPECT_EQ(mem_blocks_held(), held) << where << ": blocks are kept";
+    });
+    EXPECT_GT(failures, 0);
+}
+
 }  // namespace
