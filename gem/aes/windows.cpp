@@ -115,12 +115,8 @@ void repaint(const Before& b, int16_t changed, Change how, const GRECT& old_fram
     }
 }
 
-// The repaint of a change whose lists and pixels stay sound when memory runs
-// out in the middle: the lists are made again, `area` (what the change
-// touched) is painted anew, and the failure goes on to the program, whose
-// operation fails.
-// A change also redraws the whole frames of the windows that stop or start
-// being the top one.
+// What a change touched: `area`, and the whole frames of the windows that
+// stop or start being the top one, which it redraws too.
 GRECT touched(int16_t old_top, const GRECT& area) {
     GRECT r = area;
     for (const int16_t h : {old_top, top_window()})
@@ -128,6 +124,9 @@ GRECT touched(int16_t old_top, const GRECT& area) {
     return r;
 }
 
+// The repaint of a change whose lists and pixels stay sound when memory runs
+// out in the middle: the lists are made again, what the change touched is
+// painted anew, and the failure goes on to the program, whose operation fails.
 void repaint_sound(const Before& b, int16_t changed, Change how, const GRECT& old_frame, const GRECT& area) {
     try {
         repaint(b, changed, how, old_frame);
