@@ -66,7 +66,7 @@ void edit_closed(int16_t slot, const void*) {
     const int16_t doc = source_slot(ed);
     if (doc >= 0) {
         // The icon is stored; the editor closes even when the window system
-        // has no memory to show the layout (the grid itself is as it was).
+        // has no memory to show the layout, which the document's next one mends.
         try {
             doc_layout(doc);
         } catch (const std::bad_alloc&) {

@@ -54,7 +54,7 @@ void save_command() {
     const char* title = doc_win[cur_doc].title;
     const size_t len = std::strlen(title);
     if (len < 2) return;
-    static char name[sizeof DOCWIN::title];
+    static char name[sizeof DOCWIN::title];  // a whole host path, made without memory
     std::memcpy(name, title + 1, len - 2);
     name[len - 2] = '\0';
     save_document(cur_doc, name, -1);
