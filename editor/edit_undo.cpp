@@ -5,7 +5,6 @@
 #include "editor/edit_undo.h"
 
 #include <cstring>
-#include <vector>
 
 #include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
@@ -103,30 +102,34 @@ void settle(void* owner) {
     commit(*s, s->history->pending);
 }
 
-// The cells whose pixels the runs change, or all of them when that is most.
+// The pixels a step changed, a bit each as the standard-form planes keep
+// them: set where the mask or the data bit changed. The largest plane the
+// store takes fits; nothing here needs memory.
+uint8_t changed[16384];
+
+// The cells whose pixels the runs change, or the whole canvas when that is most.
 void draw_changed_cells(EDITWIN* ed, const uint8_t* runs, size_t size, size_t n) {
     const int16_t w = edit_pixel_width(ed), h = edit_pixel_height(ed), wb = edit_row_bytes(ed);
-    if (w <= 0 || h <= 0 || wb <= 0) return;
-    std::vector<bool> seen(size_t(w) * size_t(h));
-    std::vector<std::pair<int16_t, int16_t>> cells;
-    diff_each(runs, size, [&](size_t at, uint8_t x) {
-        const size_t b = at < n ? at : at - n;
-        const int16_t y = int16_t(b / size_t(wb)), x0 = int16_t(8 * ((b % size_t(wb)) ^ 1));
-        for (int bit = 0; bit < 8; ++bit) {
-            const int16_t px = int16_t(x0 + bit);
-            if (!(x & (0x80 >> bit)) || px >= w || y >= h || seen[size_t(y) * size_t(w) + size_t(px)]) continue;
-            seen[size_t(y) * size_t(w) + size_t(px)] = true;
-            cells.emplace_back(px, y);
-        }
-    });
-    if (cells.empty()) return;
-    const bool whole = 2 * cells.size() > seen.size();
+    if (w <= 0 || h <= 0 || wb <= 0 || n > sizeof changed) return;
+    std::memset(changed, 0, n);
+    diff_each(runs, size, [&](size_t at, uint8_t x) { changed[at < n ? at : at - n] |= x; });
+    size_t count = 0;
+    for (size_t b = 0; b < n; ++b)
+        for (uint8_t x = changed[b]; x != 0; x = uint8_t(x & (x - 1))) ++count;
+    if (count == 0) return;
+    const bool whole = 2 * count > size_t(w) * size_t(h);
     edit_draw_direct(ed->handle, edit_object_rect(ED_CANVAS), [&](const GRECT& r) {
         if (whole) {
             objc_draw(editor_tree, ED_CANVAS, 1, r.g_x, r.g_y, r.g_w, r.g_h);
             return;
         }
-        for (const auto& c : cells) edit_draw_cells(ed, &ed->icon_blk, 0, c.first, c.second, ED_CANVAS);
+        for (size_t b = 0; b < n; ++b) {
+            if (changed[b] == 0) continue;
+            const int16_t y = int16_t(b / size_t(wb)), x0 = int16_t(8 * ((b % size_t(wb)) ^ 1));
+            for (int bit = 0; bit < 8; ++bit)
+                if ((changed[b] & (0x80 >> bit)) && x0 + bit < w && y < h)
+                    edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(x0 + bit), y, ED_CANVAS);
+        }
     });
 }
 

@@ -49,34 +49,20 @@ int16_t read_rcs_icon(int16_t doc, FILE* f) {
     const int32_t words = plane_bytes / 2;
     ICONBLK ib = rcs_template(w, h, caption);
 
-    auto* data = static_cast<uint16_t*>(mem_alloc(size_t(plane_bytes)));
-    auto* mask = static_cast<uint16_t*>(mem_alloc(size_t(plane_bytes)));
-    int16_t result = -1;
-    if (data != nullptr && mask != nullptr) {
-        std::memset(data, 0, size_t(plane_bytes));
-        std::memset(mask, 0, size_t(plane_bytes));
-        bool ok = read_array(f, n, data, words);
-        if (ok) {
-            ok = false;
-            while (rcs_read_line(f, line)) {
-                if (rcs_begins(line, RCS_DECLARATION)) {
-                    ok = true;
-                    break;
-                }
-            }
-        }
-        if (ok) ok = read_array(f, n, mask, words);
-        if (ok) {
-            rcs_to_plane_bytes(data, words);
-            rcs_to_plane_bytes(mask, words);
-            ib.ib_pdata = reinterpret_cast<int16_t*>(data);
-            ib.ib_pmask = reinterpret_cast<int16_t*>(mask);
-            result = doc_add_icon(doc, &ib);
-        }
-    }
-    if (data) mem_free(data);
-    if (mask) mem_free(mask);
-    if (result != 0) return -1;
+    const MemBlock<uint16_t> data(static_cast<uint16_t*>(mem_alloc(size_t(plane_bytes))));
+    const MemBlock<uint16_t> mask(static_cast<uint16_t*>(mem_alloc(size_t(plane_bytes))));
+    if (data == nullptr || mask == nullptr) return -1;
+    std::memset(data.get(), 0, size_t(plane_bytes));
+    std::memset(mask.get(), 0, size_t(plane_bytes));
+    if (!read_array(f, n, data.get(), words)) return -1;
+    bool declared = false;
+    while (!declared && rcs_read_line(f, line)) declared = rcs_begins(line, RCS_DECLARATION);
+    if (!declared || !read_array(f, n, mask.get(), words)) return -1;
+    rcs_to_plane_bytes(data.get(), words);
+    rcs_to_plane_bytes(mask.get(), words);
+    ib.ib_pdata = reinterpret_cast<int16_t*>(data.get());
+    ib.ib_pmask = reinterpret_cast<int16_t*>(mask.get());
+    if (doc_add_icon(doc, &ib) != 0) return -1;
 
     doc_win[doc].format = FMT_RCS;
     return 0;

@@ -81,20 +81,15 @@ int16_t read_rcs_single_array(int16_t doc, FILE* f) {
     if (n <= 0 || plane_bytes < 0) return -1;
     const int32_t words = plane_bytes / 2;
 
-    auto* data = static_cast<uint16_t*>(mem_alloc(size_t(plane_bytes)));
-    int16_t result = -1;
-    if (data != nullptr) {
-        std::memset(data, 0, size_t(plane_bytes));
-        if (read_values(f, n, data, words)) {
-            rcs_to_plane_bytes(data, words);
-            ICONBLK ib = rcs_template(w, h, caption);
-            ib.ib_pdata = reinterpret_cast<int16_t*>(data);
-            ib.ib_pmask = reinterpret_cast<int16_t*>(data);
-            result = doc_add_icon(doc, &ib);
-        }
-        mem_free(data);
-    }
-    if (result != 0) return -1;
+    const MemBlock<uint16_t> data(static_cast<uint16_t*>(mem_alloc(size_t(plane_bytes))));
+    if (data == nullptr) return -1;
+    std::memset(data.get(), 0, size_t(plane_bytes));
+    if (!read_values(f, n, data.get(), words)) return -1;
+    rcs_to_plane_bytes(data.get(), words);
+    ICONBLK ib = rcs_template(w, h, caption);
+    ib.ib_pdata = reinterpret_cast<int16_t*>(data.get());
+    ib.ib_pmask = reinterpret_cast<int16_t*>(data.get());
+    if (doc_add_icon(doc, &ib) != 0) return -1;
     doc_win[doc].format = FMT_RCS;
     return 0;
 }

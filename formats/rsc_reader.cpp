@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "formats/stream_window.h"
 #include "shell/memory.h"
@@ -98,7 +97,15 @@ public:
     RscFault run() {
         // An object belongs to one tree: met twice, in one walk or in two, it
         // ends the plan, so that no file makes the walks longer than its objects.
-        met_.assign(word(H_NOBS), 0);
+        // So the way down from a root is never longer than the objects either.
+        objects_ = word(H_NOBS);
+        met_.reset(static_cast<uint8_t*>(mem_alloc(objects_)));
+        path_.reset(static_cast<int16_t*>(mem_alloc(size_t(objects_) * sizeof(int16_t))));
+        if (met_ == nullptr || path_ == nullptr) {
+            fail(RSC_NO_MEMORY, "no memory for the walk of the trees");
+            return plan_->fault;
+        }
+        std::memset(met_.get(), 0, objects_);
         const uint16_t trees = word(H_NTREE);
         for (uint16_t t = 0; t < trees && plan_->fault == RSC_FINE; ++t) walk_tree(t);
         const uint16_t images = word(H_NIMAGES);
@@ -143,7 +150,7 @@ private:
 
     bool meet(int16_t obj) {
         if (!in_tree(obj)) return fail(RSC_NOT_A_TREE, "an object link leaves its tree");
-        uint8_t& met = met_[first_ + uint32_t(obj)];
+        uint8_t& met = met_.get()[first_ + uint32_t(obj)];
         if (met) return fail(RSC_NOT_A_TREE, "an object is reached twice: its links loop or two trees share it");
         met = 1;
         take_object(obj);
@@ -153,14 +160,18 @@ private:
     // Depth first, parents before children, siblings in their order.
     void walk_tree(uint16_t t) {
         if (!find_root(t)) return;
-        path_.clear();
+        depth_ = 0;
         if (!meet(0)) return;
         int16_t parent = 0, obj = head_of(0);
         if (obj == NIL) return;
         for (;;) {
             if (!meet(obj)) return;
             if (head_of(obj) != NIL) {
-                path_.push_back(parent);
+                if (depth_ >= objects_) {
+                    fail(RSC_NOT_A_TREE, "an object is reached twice: its links loop or two trees share it");
+                    return;
+                }
+                path_.get()[depth_++] = parent;
                 parent = obj;
                 obj = head_of(obj);
                 continue;
@@ -177,10 +188,9 @@ private:
                     fail(RSC_NOT_A_TREE, "a parent's last child is not where its list ends");
                     return;
                 }
-                if (path_.empty()) return;  // back at the root
+                if (depth_ == 0) return;  // back at the root
                 obj = parent;
-                parent = path_.back();
-                path_.pop_back();
+                parent = path_.get()[--depth_];
             }
         }
     }
@@ -267,8 +277,10 @@ private:
     const uint8_t* head_;
     RscPlan* plan_;
     uint32_t first_ = 0, span_ = 0;  // the tree's root in the object array; objects from it on
-    std::vector<uint8_t> met_;  // by place in the object array
-    std::vector<int16_t> path_;
+    uint16_t objects_ = 0;
+    MemBlock<uint8_t> met_;    // by place in the object array
+    MemBlock<int16_t> path_;   // the parents above the object in hand, outermost first
+    uint16_t depth_ = 0;       // how many of them
 };
 
 // ---- Adding the planned icons
@@ -329,19 +341,15 @@ int16_t add_entry(int16_t doc, const Resource& r, const RscEntry& e, int* images
     const bool icon = e.kind == RSC_ICON;
     ICONBLK ib = icon ? icon_template(r, e.at) : image_template(r, e.at, ++*images);
     const int32_t plane = doc_plane_bytes(ib.ib_wicon, ib.ib_hicon);
-    auto* planes = static_cast<uint8_t*>(mem_alloc(size_t(icon ? 2 * plane : plane)));
+    const MemBlock<uint8_t> planes(static_cast<uint8_t*>(mem_alloc(size_t(icon ? 2 * plane : plane))));
     if (planes == nullptr) return -1;
-    if (icon) {
-        copy_plane(r, r.u32(e.at), plane, planes);
-        copy_plane(r, r.u32(e.at + 4), plane, planes + plane);
-    } else {
-        copy_plane(r, r.u32(e.at), plane, planes);
-    }
-    ib.ib_pmask = reinterpret_cast<int16_t*>(planes);
-    ib.ib_pdata = reinterpret_cast<int16_t*>(icon ? planes + plane : planes);
-    const int16_t result = doc_add_icon(doc, &ib);
-    mem_free(planes);
-    return result;
+    uint8_t* mask = planes.get();
+    uint8_t* data = icon ? mask + plane : mask;
+    copy_plane(r, r.u32(e.at), plane, mask);
+    if (icon) copy_plane(r, r.u32(e.at + 4), plane, data);
+    ib.ib_pmask = reinterpret_cast<int16_t*>(mask);
+    ib.ib_pdata = reinterpret_cast<int16_t*>(data);
+    return doc_add_icon(doc, &ib);
 }
 
 }  // namespace
@@ -386,15 +394,15 @@ int16_t read_rsc_file(int16_t doc, FILE* f) {
     const int64_t file_size = stream_size(f);
     if (file_size < 0) return -1;
     const size_t held = file_size < int64_t(RSC_SPAN) ? size_t(file_size) : RSC_SPAN;
-    auto* bytes = static_cast<uint8_t*>(mem_alloc(held));
+    const MemBlock<uint8_t> bytes(static_cast<uint8_t*>(mem_alloc(held)));
     if (bytes == nullptr) return -1;
     int16_t result = -1;
-    if (std::fread(bytes, 1, held, f) == held) {
+    if (std::fread(bytes.get(), 1, held, f) == held) {
         RscPlan plan;
-        if (rsc_plan(bytes, held, file_size, &plan) != RSC_FINE) {
-            alert_rsrc(rsc_fault_alert(plan.fault), 1);
+        if (rsc_plan(bytes.get(), held, file_size, &plan) != RSC_FINE) {
+            if (const int16_t alert = rsc_fault_alert(plan.fault); alert >= 0) alert_rsrc(alert, 1);
         } else {
-            const Resource r{bytes, header_word(bytes, plan.order == RSC_BIG_ENDIAN, H_RSSIZE),
+            const Resource r{bytes.get(), header_word(bytes.get(), plan.order == RSC_BIG_ENDIAN, H_RSSIZE),
                              plan.order == RSC_BIG_ENDIAN};
             int images = 0;
             result = 0;
@@ -402,7 +410,6 @@ int16_t read_rsc_file(int16_t doc, FILE* f) {
                 result = add_entry(doc, r, plan.entries[i], &images);
         }
     }
-    mem_free(bytes);
     if (result != 0) return -1;
     // No file of the formats TAMBEX writes: Save asks for one.
     doc_win[doc].format = FMT_NONE;

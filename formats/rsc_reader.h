@@ -28,6 +28,7 @@ enum RscFault : int16_t {
     RSC_BAD_SIZE,    // an icon or image of no size, or an icon the icon store cannot hold
     RSC_TOO_MANY,    // more icons than one collection holds
     RSC_NO_ICONS,    // no icon and no image that can be shown
+    RSC_NO_MEMORY,   // no memory to check the file with: a reader's allocation failing, no alert
 };
 
 enum RscKind : int16_t { RSC_ICON, RSC_IMAGE };
@@ -53,7 +54,8 @@ struct RscPlan {
 // least the 65535 a resource can span) against its size.
 RscFault rsc_plan(const uint8_t* bytes, size_t held, int64_t file_size, RscPlan* plan);
 
-// The free string of the resource file that tells the user about a fault.
+// The free string of the resource file that tells the user about a fault, or
+// -1 for a fault that has none.
 int16_t rsc_fault_alert(RscFault fault);
 
 // The reader of load_icon_file: a failing file is reported with its alert.

@@ -21,7 +21,7 @@
 #include "shell/save_commands.h"
 #include "shell/undo_commands.h"
 
-#include <string>
+#include <cstring>
 
 namespace {
 const char* const ICON_PATTERN = "*.IC?";
@@ -52,10 +52,13 @@ void save_command() {
         save_as_command();
         return;
     }
-    std::string name = doc_win[cur_doc].title;
-    if (name.size() < 2) return;
-    name = name.substr(1, name.size() - 2);
-    save_document(cur_doc, name.c_str(), -1);
+    const char* title = doc_win[cur_doc].title;
+    const size_t len = std::strlen(title);
+    if (len < 2) return;
+    static char name[sizeof DOCWIN::title];  // a whole host path, made without memory
+    std::memcpy(name, title + 1, len - 2);
+    name[len - 2] = '\0';
+    save_document(cur_doc, name, -1);
 }
 
 void save_as_command() {

@@ -2,6 +2,8 @@
 #include "shell/resource_strings.h"
 #include "gem/gem.h"
 
+#include <new>
+
 namespace {
 AlertListener g_listener = nullptr;
 }
@@ -20,4 +22,12 @@ int16_t alert_rsrc(int16_t n, int16_t default_button) {
     // A resource file without that string shows nothing rather than crash.
     if (s == nullptr) return 0;
     return form_alert(default_button, s);
+}
+
+int16_t alert_rsrc_if_possible(int16_t n, int16_t default_button) {
+    try {
+        return alert_rsrc(n, default_button);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
 }

@@ -15,6 +15,7 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
         return 0;
     // The writers explain their own refusals; the rest is ours to report.
     case SaveOutcome::REFUSED: return -1;
+    case SaveOutcome::NO_MEMORY: alert_rsrc_if_possible(AL_SAVE_NO_MEMORY, 1); return -1;
     default: alert_rsrc(AL_NOT_WRITTEN, 1); return -1;
     }
 }

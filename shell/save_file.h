@@ -9,6 +9,7 @@ enum class SaveOutcome {
     REFUSED,        // the writer refused the document (it says why through its alert)
     WRITE_FAILED,   // the stream failed while writing
     NOT_COMMITTED,  // written, but could not replace the target
+    NO_MEMORY,      // memory ran out on the way: nothing was written
 };
 
 // Writes document doc in the format given (-1: its own) to a temporary file

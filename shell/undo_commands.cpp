@@ -2,7 +2,6 @@
 #include "shell/undo_commands.h"
 
 #include <cstring>
-#include <string>
 
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
@@ -19,23 +18,33 @@ namespace {
 // The item's text is its label ("Undo"), then what it undoes, then its
 // shortcut at the right end, within the width the resource gives it. The
 // label and the shortcut are read from the item itself, which keeps both
-// whatever was added in between.
+// whatever was added in between. Runs after every message: it takes no memory.
 void name_item(int16_t item, const char* what) {
-    const char* text = reinterpret_cast<const char*>(menu_tree[item].ob_spec);
+    char* text = reinterpret_cast<char*>(menu_tree[item].ob_spec);
     if (text == nullptr) return;
-    const std::string now = text;
-    const size_t lead = now.find_first_not_of(' ');
-    if (lead == std::string::npos) return;
-    const size_t word_end = now.find(' ', lead);
-    const std::string label = now.substr(0, word_end == std::string::npos ? now.size() : word_end);
-    const size_t caret = now.rfind('^');
-    const std::string tail = caret == std::string::npos || caret < label.size() ? std::string() : now.substr(caret);
-    std::string head = label;
-    if (what != nullptr && label.size() + 1 + std::strlen(what) + 1 + tail.size() <= now.size())
-        head += std::string(" ") + what;
-    if (head.size() + tail.size() > now.size()) return;
-    const std::string out = head + std::string(now.size() - head.size() - tail.size(), ' ') + tail;
-    if (out != now) menu_text(menu_tree, item, out.c_str());
+    constexpr size_t ROOM = 80;
+    const size_t width = std::strlen(text);
+    if (width >= ROOM) return;
+    size_t label = 0;
+    while (label < width && text[label] == ' ') ++label;
+    if (label == width) return;
+    while (label < width && text[label] != ' ') ++label;
+    const char* caret = std::strrchr(text, '^');
+    const size_t tail = caret != nullptr && size_t(caret - text) >= label ? width - size_t(caret - text) : 0;
+    if (label + tail > width) return;
+    char out[ROOM];
+    std::memcpy(out, text, label);
+    size_t at = label;
+    const size_t extra = what != nullptr ? 1 + std::strlen(what) : 0;
+    if (what != nullptr && label + extra + 1 + tail <= width) {
+        out[at++] = ' ';
+        std::memcpy(out + at, what, extra - 1);
+        at += extra - 1;
+    }
+    std::memset(out + at, ' ', width - tail - at);
+    std::memcpy(out + width - tail, text + width - tail, tail);
+    out[width] = '\0';
+    if (std::strcmp(out, text) != 0) menu_text(menu_tree, item, out);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "shell/windows_util.h"
 
 #include <string>
+#include <utility>
 
 #include "gem/dos/dos.h"
 #include "shell/gem_handles.h"
@@ -40,11 +41,12 @@ void post_redraw(int16_t handle, const GRECT& r) {
 void wind_set_str(int16_t handle, int16_t field, const char* str) {
     if (field == WF_NAME && str != nullptr) {
         // The file itself keeps its true name in the document; only the title bar changes.
-        const std::string shown = dos_shown_name(str);
+        std::string shown = dos_shown_name(str);
         ShownName* kept = shown != str ? shown_name_for(handle) : nullptr;
         if (kept != nullptr) {
+            // Taken over, not copied: past the shown form itself nothing needs memory.
+            kept->text = std::move(shown);
             kept->handle = handle;
-            kept->text = shown;
             wind_set(handle, field, kept->text.c_str());
             return;
         }

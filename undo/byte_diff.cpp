@@ -81,13 +81,3 @@ bool diff_apply(const PLANE_PAIR& target, const uint8_t* runs, size_t size) {
     }
     return true;
 }
-
-void diff_each(const uint8_t* runs, size_t size, const std::function<void(size_t at, uint8_t x)>& visit) {
-    for (size_t p = 0; p + HEAD <= size;) {
-        const size_t off = get16(runs + p), len = get16(runs + p + 2);
-        if (size - p - HEAD < len) return;
-        for (size_t i = 0; i < len; ++i)
-            if (runs[p + HEAD + i] != 0) visit(off + i, runs[p + HEAD + i]);
-        p += HEAD + len;
-    }
-}

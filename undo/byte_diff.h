@@ -4,7 +4,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 // Two planes of n bytes each, read as one string of 2n bytes (at most 65535).
 struct PLANE_PAIR {
@@ -27,4 +26,15 @@ bool diff_apply(const PLANE_PAIR& target, const uint8_t* runs, size_t size);
 // Calls visit(at, x) for every byte of runs that changes something: at is its
 // place in the 2n bytes of the pair, x the bits it changes. The runs are
 // those diff_apply took.
-void diff_each(const uint8_t* runs, size_t size, const std::function<void(size_t at, uint8_t x)>& visit);
+template <typename Visit>
+void diff_each(const uint8_t* runs, size_t size, Visit visit) {
+    constexpr size_t head = 4;
+    for (size_t p = 0; p + head <= size;) {
+        const size_t off = size_t(runs[p]) | size_t(runs[p + 1]) << 8;
+        const size_t len = size_t(runs[p + 2]) | size_t(runs[p + 3]) << 8;
+        if (size - p - head < len) return;
+        for (size_t i = 0; i < len; ++i)
+            if (runs[p + head + i] != 0) visit(off + i, runs[p + head + i]);
+        p += head + len;
+    }
+}

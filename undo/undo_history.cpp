@@ -4,7 +4,6 @@
 #include "undo/undo_history.h"
 
 #include <cstring>
-#include <vector>
 
 #include "shell/memory.h"
 
@@ -13,6 +12,7 @@ namespace {
 UNDO_HISTORY histories[UNDO_HISTORIES];
 uint32_t next_serial = 1;
 size_t memory_used = 0;
+long steps_held = 0;
 size_t memory_limit = UNDO_MEMORY;
 // The program's blocks hold at most this much: a larger step cannot be had.
 constexpr size_t BLOCK_MAX = 65535;
@@ -32,20 +32,24 @@ void remove_first(UNDO_STEP** list, int16_t& n, int count) {
 
 UNDO_STEP* last(UNDO_STEP* const* list, int n) { return n > 0 ? list[n - 1] : nullptr; }
 
+// Steps waiting to be dropped. Each step is in it at most once, and every
+// history holds at most UNDO_DEPTH steps done and undone together: it needs
+// no memory of its own, which is short when steps are dropped.
+UNDO_STEP* work[UNDO_HISTORIES * UNDO_DEPTH];
+int work_n = 0;
+
 // Drops a step from every history that holds it, and with it whatever can no
 // longer be reached there: the steps done before it (undoing them would need
 // it undone first) or the steps to redo after it.
 void drop(UNDO_STEP* first) {
-    std::vector<UNDO_STEP*> work{first};
-    first->dropping = true;
-    auto also = [&](UNDO_STEP* s) {
+    auto also = [](UNDO_STEP* s) {
         if (s->dropping) return;
         s->dropping = true;
-        work.push_back(s);
+        work[work_n++] = s;
     };
-    while (!work.empty()) {
-        UNDO_STEP* s = work.back();
-        work.pop_back();
+    also(first);
+    while (work_n > 0) {
+        UNDO_STEP* s = work[--work_n];
         for (UNDO_HISTORY* g : s->in) {
             if (g == nullptr) continue;
             const int i = find(g->done, g->done_n, s);
@@ -63,6 +67,7 @@ void drop(UNDO_STEP* first) {
             }
         }
         memory_used -= s->bytes;
+        --steps_held;
         mem_free(s);
     }
 }
@@ -182,6 +187,7 @@ UNDO_STEP* undo_step_new(const UNDO_KIND* kind, const char* name, size_t data) {
     s->serial = next_serial++;
     s->bytes = uint32_t(bytes);
     memory_used += bytes;
+    ++steps_held;
     return s;
 }
 
@@ -190,6 +196,7 @@ void* undo_step_data(UNDO_STEP* s) { return s == nullptr ? nullptr : reinterpret
 void undo_step_free(UNDO_STEP* s) {
     if (s == nullptr) return;
     memory_used -= s->bytes;
+    --steps_held;
     mem_free(s);
 }
 
@@ -258,3 +265,4 @@ uint32_t undo_state(const UNDO_HISTORY* h) {
 
 void undo_set_memory_limit(size_t bytes) { memory_limit = bytes == 0 ? UNDO_MEMORY : bytes; }
 size_t undo_memory_used() { return memory_used; }
+long undo_steps_held() { return steps_held; }

@@ -99,7 +99,8 @@ bool undo_redo(UNDO_HISTORY* h);
 // same number, and no other state reached since the history opened has it.
 uint32_t undo_state(const UNDO_HISTORY* h);
 
-// Tests: a smaller budget than UNDO_MEMORY (0 puts the default back), and
-// the bytes the steps hold now.
+// Tests: a smaller budget than UNDO_MEMORY (0 puts the default back), the
+// bytes the steps hold now and the blocks they are.
 void undo_set_memory_limit(size_t bytes);
 size_t undo_memory_used();
+long undo_steps_held();

@@ -46,6 +46,21 @@ const char* fault_alert(ReadFault fault) {
     return "[3][This folder cannot be read.][ OK ]";
 }
 
+// Messages that came while the selector ran belong to the program: they are
+// handed back when it ends, however it ends.
+class HandBack {
+public:
+    explicit HandBack(const std::vector<std::array<int16_t, 8>>& held) : held_(held) {}
+    ~HandBack() {
+        for (const auto& msg : held_) post_message(msg.data());
+    }
+    HandBack(const HandBack&) = delete;
+    HandBack& operator=(const HandBack&) = delete;
+
+private:
+    const std::vector<std::array<int16_t, 8>>& held_;
+};
+
 class Dialog {
 public:
     Dialog(const char* path, const char* sel) {
@@ -63,17 +78,12 @@ public:
         area_ = {int16_t(root.ob_x - 3), int16_t(root.ob_y - 3), int16_t(root.ob_width + 6),
                  int16_t(root.ob_height + 6)};
         save_area(area_, saved_);
-        wind_update(BEG_UPDATE);
-        wind_update(BEG_MCTRL);
+        const HandBack hand_back(held_messages_);
+        const RestoredArea put_back(saved_);
+        const HeldLock update(BEG_UPDATE), mouse(BEG_MCTRL);
         draw(O_ROOT);
         tell_fault();
-        const int16_t button = loop();
-        wind_update(END_MCTRL);
-        wind_update(END_UPDATE);
-        restore_area(saved_);
-        // Messages that came meanwhile belong to the program: hand them back.
-        for (const auto& msg : held_messages_) post_message(msg.data());
-        return button;
+        return loop();
     }
 
     const std::string& dir_text() const { return dir_.host(); }

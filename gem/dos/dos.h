@@ -19,7 +19,8 @@ std::string dos_host_path(const char* name);
 
 // The C library's file calls, on a DOS or host name. dos_fopen opens plain files
 // only, as DOS does: a folder fails with EISDIR, a device or pipe (which could
-// keep the program waiting) with ENODEV; errno says why it failed.
+// keep the program waiting) with ENODEV, no memory with ENOMEM; errno says why
+// it failed.
 FILE* dos_fopen(const char* name, const char* mode);
 int dos_remove(const char* name);
 int dos_rename(const char* from, const char* to);

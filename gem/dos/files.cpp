@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -39,7 +40,13 @@ FILE* fail(int fd, int error) {
 }  // namespace
 
 FILE* dos_fopen(const char* name, const char* mode) {
-    const std::string path = dos_host_path(name);
+    // As fopen itself does, a call without the memory for the name fails with ENOMEM.
+    std::string path;
+    try {
+        path = dos_host_path(name);
+    } catch (const std::bad_alloc&) {
+        return fail(-1, ENOMEM);
+    }
     int flags = 0;
     bool truncate = false;
     if (path.empty() || !mode || !open_flags(mode, flags, truncate)) return fail(-1, ENOENT);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gem/dos/dos.h"
@@ -70,7 +71,7 @@ int create_temp(const std::string& target, std::string& temp) {
         // 0666 less the umask: what a plain fopen would have made.
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            temp = candidate;
+            temp = std::move(candidate);  // taken over: no memory needed once the file exists
             return fd;
         }
         if (errno != EEXIST) return -1;
@@ -106,7 +107,7 @@ FILE* dos_safe_open(const char* name, DosSafeFile& sf) {
         ::unlink(sf.temp.c_str());
         return nullptr;
     }
-    sf.target = target;
+    sf.target = std::move(target);
     return sf.f;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "gem/records.h"
 #include "gem/vdi.h"
@@ -142,17 +141,20 @@ void vro_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     if (s.planes != d.planes) return;  // both forms need the same number of planes
     Copy c;
     if (!plan_copy(*w, pxy, s, d, c)) return;
-    // Read the whole source before writing, so overlapping moves come out right.
-    std::vector<uint8_t> from(size_t(c.w) * size_t(c.h));
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) from[size_t(y) * size_t(c.w) + size_t(x)] = s.get(c.sx + x, c.sy + y);
+    // Pixels go in an order that reads every source pixel before a write can
+    // reach it, as memmove does, so that overlapping moves within one form
+    // come out right without a copy of the source (and without memory).
+    const bool backwards = c.dy > c.sy || (c.dy == c.sy && c.dx > c.sx);
     const uint8_t mask = d.value_mask();
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) {
-            const uint8_t sv = from[size_t(y) * size_t(c.w) + size_t(x)];
+    for (int j = 0; j < c.h; ++j) {
+        const int y = backwards ? c.h - 1 - j : j;
+        for (int i = 0; i < c.w; ++i) {
+            const int x = backwards ? c.w - 1 - i : i;
+            const uint8_t sv = s.get(c.sx + x, c.sy + y);
             const uint8_t dv = d.get(c.dx + x, c.dy + y);
             d.put(c.dx + x, c.dy + y, uint8_t(logic_op(mode, sv, dv) & mask));
         }
+    }
     if (d.screen) gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
 }
 

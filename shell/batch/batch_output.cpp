@@ -46,6 +46,9 @@ bool write_collection(int16_t doc, const std::string& output, int16_t format) {
     case SaveOutcome::REFUSED:
         batch_fail(output, "not written: " + (alert >= 0 ? batch_alert_text(alert) : std::string("the writer refused")));
         return false;
+    case SaveOutcome::NO_MEMORY:
+        batch_fail(output, "not written: not enough memory (the old one is unchanged)");
+        return false;
     default:
         batch_fail(output, "not written: the file could not be written whole (the old one is unchanged)");
         return false;

@@ -87,7 +87,7 @@ TEST_F(VdiTest, OverlappingScreenMovesReadTheSourceFirst) {
     struct Move {
         int dx, dy;
     };
-    const Move moves[] = {{3, 2}, {-5, -1}, {0, 7}, {9, -4}};
+    const Move moves[] = {{3, 2}, {-5, -1}, {0, 7}, {9, -4}, {4, 0}, {-6, 0}};
     for (const Move& m : moves) {
         SCOPED_TRACE(m.dx * 100 + m.dy);
         paint_colours(100, 100, 60, 40);
