@@ -18,6 +18,11 @@ struct Event {
     uint32_t time_ms = 0;   // host clock when it happened
 };
 
+// A rectangle of the screen in pixels.
+struct ScreenRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -26,6 +31,11 @@ public:
     virtual void close_display() = 0;
     // The 640 x 480 colour-index screen changed inside (x, y, w, h).
     virtual void present(const uint8_t* pixels, int x, int y, int w, int h) = 0;
+    // The screen changed inside the `count` rectangles (at least one, none
+    // empty or reaching off the screen; they may overlap). A host that can
+    // show a part at a time converts only these; by default it is handed the
+    // box that holds them all.
+    virtual void present_changes(const uint8_t* pixels, const ScreenRect* rects, int count);
     // Next input event; waits at most timeout_ms (-1: until one comes). False on time-out.
     virtual bool next_event(Event& ev, int32_t timeout_ms) = 0;
     virtual uint32_t now_ms() = 0;

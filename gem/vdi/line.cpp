@@ -1,7 +1,9 @@
 // Polylines.
 #include <algorithm>
 
+#include "gem/records.h"
 #include "gem/vdi.h"
+#include "gem/vdi/pixel_words.h"
 #include "gem/vdi/screen.h"
 #include "gem/vdi/vdi_internal.h"
 
@@ -40,10 +42,37 @@ void straight_line(const vdi::Workstation& w, int x0, int y0, int x1, int y1, in
     if (x0 < cx1 || x0 > cx2) return;
     const int a = std::max(std::min(y0, y1), cy1), b = std::min(std::max(y0, y1), cy2);
     if (a > b) return;
-    uint8_t* column = gemscreen::pixels() + x0;
-    for (int y = a; y <= b; ++y) {
-        const int bit = (y0 <= y1 ? y - y0 : y0 - y) & 15;
-        vdi::apply_mode(column[size_t(y) * gemscreen::W], (pattern & (0x8000 >> bit)) != 0, colour, w.mode);
+    uint8_t* top = gemscreen::pixels() + size_t(a) * gemscreen::W + size_t(x0);
+    const int rows = b - a + 1;
+    // The style bit of each row, counted from the first point.
+    auto on = [&](int i) {
+        const int y = a + i;
+        return (pattern & (0x8000 >> ((y0 <= y1 ? y - y0 : y0 - y) & 15))) != 0;
+    };
+    auto each_row = [&](auto paint) {
+        uint8_t* p = top;
+        for (int i = 0; i < rows; ++i, p += gemscreen::W) paint(*p, i);
+    };
+    const bool solid = pattern == 0xFFFF;
+    switch (w.mode) {
+        case MD_TRANS:
+            each_row([&](uint8_t& px, int i) {
+                if (solid || on(i)) px = colour;
+            });
+            break;
+        case MD_XOR:
+            each_row([&](uint8_t& px, int i) {
+                if (solid || on(i)) px = uint8_t(vdi::kInvertPair[px & 15]);
+            });
+            break;
+        case MD_ERASE:
+            each_row([&](uint8_t& px, int i) {
+                if (!solid && !on(i)) px = colour;
+            });
+            break;
+        default:
+            each_row([&](uint8_t& px, int i) { px = solid || on(i) ? colour : 0; });
+            break;
     }
     gemscreen::mark_dirty(x0, a, 1, b - a + 1);
 }
