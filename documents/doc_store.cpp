@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "documents/doc_window.h"
+#include "editor/edit_open.h"
 #include "tambex_rsc.h"
 #include "shell/gem_handles.h"
 #include "shell/display_settings.h"
@@ -116,6 +117,7 @@ int16_t doc_alloc() {
         d->in_use = 1;
         d->handle = -1;
         d->format = FMT_NONE;
+        d->row_h = DOC_CELL_H;
         return i;
     }
     alert_rsrc(AL_NO_SLOT, 1);
@@ -126,6 +128,7 @@ void doc_free(int16_t doc) {
     if (!valid_doc(doc)) return;
     DOCWIN* d = &doc_win[doc];
     d->in_use = 0;
+    edit_forget_doc(d);
     if (d->handle != -1) doc_close_window(doc);
     // Freed pointers are cleared so that nothing can follow them.
     if (d->icons) mem_free(d->icons);

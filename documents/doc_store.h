@@ -15,9 +15,13 @@ constexpr int CAPTION_BUF_SIZE = 78;
 constexpr uint16_t DOC_TEXT_START = 2048;
 constexpr uint16_t DOC_BITS_START = 24576;
 constexpr uint32_t DOC_BUFFER_LIMIT = 65535;
-// Cell of the document grid.
+// Cell of the document grid, and the grid's left and top margin.
 constexpr int16_t DOC_CELL_W = 80;
 constexpr int16_t DOC_CELL_H = 42;
+constexpr int16_t DOC_MARGIN = 8;
+// Rows grow for taller icons, but 72 of them one under the other must still
+// fit the 16-bit grid height with its margins.
+constexpr int16_t DOC_ROW_MAX = (INT16_MAX - 2 * DOC_MARGIN) / MAX_DOC_ICONS;
 
 struct DOCWIN {
     int16_t in_use;
@@ -41,6 +45,7 @@ struct DOCWIN {
     int16_t columns;
     int16_t scroll_y;
     int16_t format;
+    int16_t row_h;  // height of every row of the grid, chosen by doc_layout
 };
 
 extern DOCWIN doc_win[MAX_DOCS];

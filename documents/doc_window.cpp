@@ -2,9 +2,11 @@
 // document's own object tree, and its answers to the window messages.
 #include "documents/doc_window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "documents/doc_store.h"
+#include "editor/edit_window.h"
 #include "tambex_rsc.h"
 #include "shell/gem_handles.h"
 #include "shell/desktop.h"
@@ -19,9 +21,11 @@ int16_t cascade_y = 0;
 
 namespace {
 
-constexpr int16_t MARGIN = 8;
+constexpr int16_t MARGIN = DOC_MARGIN;
 // The smallest work area width: one cell and its margin.
 constexpr int16_t MIN_WORK_W = MARGIN + DOC_CELL_W;
+// Room left under the tallest icon of a document whose icons outgrow the cell.
+constexpr int16_t ROW_SPARE = 2;
 // Side of the box that grows out of (and shrinks into) the middle of the desktop.
 constexpr int16_t ZOOM_BOX = 21;
 
@@ -59,6 +63,22 @@ void set_info_text(DOCWIN* d) {
     if (d->handle != -1) wind_set_str(d->handle, WF_INFO, d->info);
 }
 
+// The cell was made for icons of at most 32 pixels with their caption below;
+// taller pictures or captions would be drawn over the next row. A document's
+// rows are therefore as tall as its tallest icon reaches (picture or caption
+// box) and a little more, while icons that fit the cell keep it as it is.
+int16_t row_height(const DOCWIN* d) {
+    int32_t tallest = 0;
+    if (d->icons != nullptr) {
+        for (uint16_t k = 0; k < d->icon_count; ++k) {
+            const ICONBLK& ib = d->icons[k];
+            tallest = std::max({tallest, int32_t(ib.ib_yicon) + ib.ib_hicon, int32_t(ib.ib_ytext) + ib.ib_htext});
+        }
+    }
+    if (tallest <= DOC_CELL_H) return DOC_CELL_H;
+    return int16_t(std::min<int32_t>(tallest + ROW_SPARE, DOC_ROW_MAX));
+}
+
 // Places the icon objects row by row; returns the height of the grid.
 int16_t place_icons(DOCWIN* d) {
     int32_t x = MARGIN, y = MARGIN;
@@ -73,18 +93,20 @@ int16_t place_icons(DOCWIN* d) {
             OBJECT* o = &d->tree[k + 1];
             o->ob_x = int16_t(x);
             o->ob_y = int16_t(y);
+            // The whole cell is the object, so that a redraw of any part of it draws the icon.
+            o->ob_height = d->row_h;
             x += DOC_CELL_W;
             ++in_row;
             if (in_row > most) most = in_row;
             if (x + DOC_CELL_W > d->work.g_w) {
                 x = MARGIN;
-                y += DOC_CELL_H;
+                y += d->row_h;
                 in_row = 0;
             }
         }
     }
     d->columns = most;
-    int32_t height = y + (x > MARGIN ? DOC_CELL_H : 0) + MARGIN;
+    int32_t height = y + (x > MARGIN ? d->row_h : 0) + MARGIN;
     return int16_t(height);
 }
 
@@ -159,6 +181,7 @@ void doc_layout(int16_t doc) {
     if (d->handle != -1)
         wind_get(d->handle, WF_WORKXYWH, &d->work.g_x, &d->work.g_y, &d->work.g_w, &d->work.g_h);
     set_info_text(d);
+    d->row_h = row_height(d);
     d->content_h = place_icons(d);
     if (d->tree != nullptr && d->content_h > d->work.g_h) d->tree[ROOT].ob_height = d->content_h;
 
@@ -218,6 +241,11 @@ void doc_topped(int16_t doc, const void*) {
 void doc_closed(int16_t doc, const void*) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr) return;
+    // Editors refer to their icon by document; none may outlive it and later
+    // store back into a freed slot. They close first, storing their icons
+    // back, so that the question below also covers what they changed.
+    for (int16_t e = 0; e < MAX_EDITS; ++e)
+        if (edit_win[e].in_use && edit_win[e].src_doc == d) edit_closed(e, nullptr);
     // Button 3 keeps the document; the other two close it unsaved.
     if (d->modified && alert_rsrc(AL_MODIFIED, 3) == 3) return;
     doc_free(doc);
@@ -238,8 +266,8 @@ void doc_arrowed(int16_t doc, const void* param) {
     switch (*static_cast<const int16_t*>(param)) {
     case WA_UPPAGE: set_scroll(d, s - page); break;
     case WA_DNPAGE: set_scroll(d, s + page); break;
-    case WA_UPLINE: set_scroll(d, s - DOC_CELL_H); break;
-    case WA_DNLINE: set_scroll(d, s + DOC_CELL_H); break;
+    case WA_UPLINE: set_scroll(d, s - d->row_h); break;
+    case WA_DNLINE: set_scroll(d, s + d->row_h); break;
     default: return;
     }
     sync_after_scroll(d, int16_t(s));

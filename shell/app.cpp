@@ -2,6 +2,9 @@
 #include <cstring>
 
 #include "documents/doc_store.h"
+#include "documents/doc_window.h"
+#include "editor/edit_open.h"
+#include "editor/edit_table.h"
 #include "editor/edit_window.h"
 #include "formats/load_icon_file.h"
 #include "gem/dos/dos.h"
@@ -28,6 +31,8 @@ void reset_state() {
     std::memset(static_cast<void*>(edit_win), 0, sizeof edit_win);
     cur_doc = -1;
     cur_edit = -1;
+    cascade_x = cascade_y = 0;
+    edit_cascade_x = edit_cascade_y = 0;
     menu_tree = nullptr;
     editor_tree = nullptr;
     vdi_handle = 0;
@@ -116,7 +121,9 @@ int16_t app_init(int argc, char** argv) {
 }
 
 int app_shutdown(int16_t stage) {
-    // Occupied slots lose their windows and buffers, whatever the stage.
+    // Occupied slots lose their windows and buffers, whatever the stage;
+    // icons still open in editors are not stored back.
+    edit_discard_all();
     for (int16_t d = 0; d < MAX_DOCS; ++d) doc_free(d);
 
     switch (stage) {

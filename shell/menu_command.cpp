@@ -16,16 +16,20 @@
 #include "shell/current_windows.h"
 #include "tambex_rsc.h"
 #include "shell/menu_enable.h"
+#include "shell/quit_command.h"
+#include "shell/routing.h"
 #include "shell/save_commands.h"
 
 #include <string>
 
 namespace {
 const char* const ICON_PATTERN = "*.IC?";
+// Resource files are opened for their icons; TAMBEX never writes one.
+const char* const OPEN_PATTERN = "*.IC?,*.RSC";
 char path_buf[GEM_PATH_MAX];
 
 void open_command() {
-    FILE* f = file_select(true, path_buf, ICON_PATTERN, "rb");
+    FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb");
     if (f != nullptr) load_icon_file(path_buf, f);
     update_menu();
 }
@@ -36,9 +40,17 @@ void new_command() {
     update_menu();
 }
 
-// The document's own file: its title without the spaces around it.
+void save_as_command();
+
+// The document's own file: its title without the spaces around it. A
+// collection with no format of its own (read from a resource file) has no
+// such file: Save asks for a format and a name as Save as does.
 void save_command() {
     if (cur_doc < 0) return;
+    if (doc_win[cur_doc].format == FMT_NONE) {
+        save_as_command();
+        return;
+    }
     std::string name = doc_win[cur_doc].title;
     if (name.size() < 2) return;
     name = name.substr(1, name.size() - 2);
@@ -49,6 +61,9 @@ void save_as_command() {
     if (cur_doc < 0) return;
     const int16_t format = saveas_dialog();
     if (format < 0) return;
+    // The windows under the dialog are drawn again before the selector or an
+    // alert about the file takes a copy of the screen.
+    handle_waiting_redraws();
     // Cancel, or OK without a name: nothing is written.
     if (!file_choose(path_buf, ICON_PATTERN) || !path_names_file(path_buf)) return;
     save_document(cur_doc, path_buf, format);
@@ -56,7 +71,7 @@ void save_as_command() {
 
 int16_t file_command(int16_t item) {
     switch (item) {
-    case QUIT: return 1;
+    case QUIT: return quit_confirmed() ? 1 : 0;
     case OPEN: open_command(); break;
     case NEW: new_command(); break;
     case SAVE: save_command(); break;

@@ -1,12 +1,17 @@
 // Window messages routed by handle, clicks to the current window, the current window.
 #include "shell/routing.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "documents/doc_store.h"
 #include "documents/doc_window.h"
 #include "editor/edit_window.h"
 #include "gem/gem.h"
 #include "shell/event_loop.h"
 #include "shell/event_outputs.h"
+#include "shell/gem_handles.h"
 #include "shell/current_windows.h"
 #include "shell/windows_util.h"
 #include "shell/menu_command.h"
@@ -81,6 +86,29 @@ void route_window(int16_t handle, const void* param, WIN_HANDLER doc_handler, WI
             return;
         }
     }
+}
+
+void handle_waiting_redraws() {
+    std::array<int16_t, 8> current;
+    std::copy(msg_buf, msg_buf + 8, current.begin());
+    std::vector<std::array<int16_t, 8>> others;
+    // Bounded, so that a handler that asked for yet another redraw cannot keep the command here.
+    for (int n = 0; n < 256; ++n) {
+        int16_t none = 0;
+        const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg_buf, 0, 0,
+                                         &none, &none, &none, &none, &none, &none);
+        if (!(which & MU_MESAG)) break;
+        if (msg_buf[0] == WM_REDRAW) {
+            for (const Route& route : routes)
+                if (route.type == WM_REDRAW) route_message(route);
+        } else {
+            others.emplace_back();
+            std::copy(msg_buf, msg_buf + 8, others.back().begin());
+        }
+    }
+    // The rest go back in their order, for the event loop.
+    for (const auto& m : others) appl_write(ap_id, 16, m.data());
+    std::copy(current.begin(), current.end(), msg_buf);
 }
 
 int16_t handle_button() {

@@ -182,16 +182,13 @@ void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst) {
     if (src->fd_addr == nullptr || dst->fd_addr == nullptr) return;  // the screen has no other form
     if (src->fd_wdwidth <= 0 || src->fd_h <= 0 || src->fd_nplanes < 1) return;
     const int16_t stand = src->fd_stand;  // src and dst may be one record
-    const size_t words = size_t(src->fd_wdwidth) * size_t(src->fd_h) * size_t(src->fd_nplanes);
-    // Swapping the two bytes of each word converts either way; a copy first
-    // makes overlapping memory safe.
-    const uint8_t* in = static_cast<const uint8_t*>(src->fd_addr);
-    std::vector<uint8_t> tmp(in, in + words * 2);
-    uint8_t* out = static_cast<uint8_t*>(dst->fd_addr);
-    for (size_t i = 0; i < words; ++i) {
-        out[2 * i] = tmp[2 * i + 1];
-        out[2 * i + 1] = tmp[2 * i];
-    }
+    const size_t bytes = size_t(src->fd_wdwidth) * size_t(src->fd_h) * size_t(src->fd_nplanes) * 2;
+    // Swapping the two bytes of each word converts either way. The words are
+    // first moved to the destination (memmove copes with any overlap, and does
+    // nothing when the form is converted in place), then swapped where they lie.
+    auto* out = static_cast<uint8_t*>(dst->fd_addr);
+    if (dst->fd_addr != src->fd_addr) std::memmove(out, src->fd_addr, bytes);
+    for (size_t i = 0; i < bytes; i += 2) std::swap(out[i], out[i + 1]);
     dst->fd_stand = stand ? 0 : 1;
 }
 

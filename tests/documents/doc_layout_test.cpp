@@ -1,6 +1,9 @@
 // The grid of a document window and its info line, laid out for a given work area.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "documents/doc_window.h"
 #include "documents/doc_store.h"
 #include "tests/support/store_fixtures.h"
@@ -74,4 +77,56 @@ TEST_F(DocLayout, InfoLineNamesTheFormatAndCount) {
         {1, FMT_RCS, "GEM RCS format. 1 icon."},
     };
     for (const Case& c : cases) EXPECT_STREQ(doc_win[doc_with(c.icons, c.format, {0, 0, 300, 200})].info, c.text);
+}
+
+// Rows grow with a document's tallest icon (picture or caption box, 2 pixels
+// to spare); icons that fit the 42-pixel cell, as every desktop file's do,
+// keep the grid exactly as it was.
+TEST_F(DocLayout, RowsAreAsTallAsTheTallestIconNeeds) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int16_t, int16_t>> sizes;  // the icons, in order
+        int16_t caption_y, caption_h;                   // of the last icon; -1 as stored
+        int16_t row;
+    };
+    const Case cases[] = {
+        {"32 x 32, desktop high resolution", {{32, 32}}, -1, -1, 42},
+        {"48 x 24, desktop low resolution", {{48, 24}}, -1, -1, 42},
+        {"16 x 16", {{16, 16}}, -1, -1, 42},
+        {"48 x 48", {{48, 48}}, -1, -1, 60},
+        {"64 x 64", {{64, 64}}, -1, -1, 76},
+        {"one tall icon among small ones", {{32, 32}, {16, 16}, {48, 48}, {32, 32}}, -1, -1, 60},
+        {"a caption moved down in the editor", {{32, 32}}, 40, -1, 52},
+        {"a caption box of a damaged file", {{32, 32}}, -1, 30000, DOC_ROW_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int16_t doc = fresh_doc();
+        for (size_t i = 0; i < 5; ++i) {
+            const auto& s = c.sizes[i % c.sizes.size()];
+            TestIcon icon(s.first, s.second, uint8_t(i));
+            ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+        }
+        DOCWIN& d = doc_win[doc];
+        if (c.caption_y >= 0) d.icons[4].ib_ytext = c.caption_y;
+        if (c.caption_h >= 0) d.icons[4].ib_htext = c.caption_h;
+        d.work = {0, 0, 400, 200};
+        doc_layout(doc);
+        ASSERT_EQ(d.columns, 4);
+        EXPECT_EQ(d.row_h, c.row);
+        EXPECT_EQ(d.tree[4].ob_y, 8);
+        EXPECT_EQ(d.tree[5].ob_y, 8 + c.row) << "the second row";
+        EXPECT_EQ(d.tree[5].ob_height, c.row);
+        EXPECT_EQ(d.content_h, 8 + 2 * c.row + 8);
+    }
+
+    // The tallest rows allowed, 72 of them under one another, still give a grid height.
+    const int16_t doc = fresh_doc();
+    TestIcon icon(32, 32, 1);
+    for (int k = 0; k < 72; ++k) ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
+    doc_win[doc].icons[0].ib_htext = 30000;
+    doc_win[doc].work = {0, 0, 88, 200};
+    doc_layout(doc);
+    EXPECT_EQ(doc_win[doc].columns, 1);
+    EXPECT_EQ(doc_win[doc].content_h, 8 + 72 * DOC_ROW_MAX + 8);
 }

@@ -6,6 +6,7 @@
 
 #include "gem/dos/dos.h"
 #include "shell/app.h"
+#include "tests/support/app_screen.h"
 
 AppRunner::AppRunner(std::vector<std::string> files, bool has_display) : host(has_display) {
     args_.push_back(std::string(TAMBEX_BIN_DIR) + "/tambex");
@@ -20,6 +21,12 @@ AppRunner::~AppRunner() {
         host.key(0x1C0D);  // or Return on its default button
         host.quit();
         host.run_until_idle(5000);
+        // Work left unsaved makes Quit ask first; its lower button quits.
+        const std::vector<Point> buttons = host.ended() ? std::vector<Point>{} : alert_buttons(host, 2);
+        if (buttons.size() == 2) {
+            host.click(buttons[1].x, buttons[1].y);
+            host.run_until_idle(5000);
+        }
     }
     if (host.ended()) {
         thread_.join();

@@ -63,3 +63,42 @@ TEST_F(VdiTest, XorPolylineInvertsEachCornerOnce) {
     EXPECT_EQ(px(10, 10), BLACK);
     EXPECT_EQ(px(30, 20), BLACK);
 }
+
+// A two-point line, axis-aligned and one pixel wide, is written straight to
+// the screen; the same line as a polyline through a point in its middle goes
+// the general way. Both must leave the same pixels, whatever the direction,
+// style, writing mode and clip.
+TEST_F(VdiTest, StraightLinesLookAsTheGeneralPathDrawsThem) {
+    struct Line {
+        int16_t x0, y0, x1, y1;
+    };
+    const Line lines[] = {{10, 20, 300, 20}, {300, 40, 10, 40}, {50, 5, 50, 400}, {60, 400, 60, 5},
+                          {-30, 60, 700, 60}, {70, -40, 70, 520}, {5, 5, 5, 5}};
+    const int16_t clips[][4] = {{0, 0, 639, 479}, {40, 30, 200, 300}};
+    for (const Line& l : lines)
+        for (int16_t type : {1, 3, 7})
+            for (int16_t mode : {MD_REPLACE, MD_TRANS, MD_XOR, MD_ERASE})
+                for (const auto& clip : clips) {
+                    SCOPED_TRACE(::testing::Message() << "line " << l.x0 << "," << l.y0 << " " << l.x1 << "," << l.y1
+                                                      << " type " << type << " mode " << mode << " clip " << clip[0]);
+                    std::vector<uint8_t> seen[2];
+                    for (int way = 0; way < 2; ++way) {
+                        solid(0, 0, 639, 479, LYELLOW);
+                        vsl_type(h, type);
+                        vsl_udsty(h, 0xC3A5);
+                        vsl_color(h, RED);
+                        vswr_mode(h, mode);
+                        vs_clip(h, 1, clip);
+                        const int16_t mx = int16_t((l.x0 + l.x1) / 2), my = int16_t((l.y0 + l.y1) / 2);
+                        const int16_t two[4] = {l.x0, l.y0, l.x1, l.y1};
+                        const int16_t three[6] = {l.x0, l.y0, mx, my, l.x1, l.y1};
+                        if (way == 0) v_pline(h, 2, two);
+                        else v_pline(h, 3, three);
+                        vs_clip(h, 0, nullptr);
+                        seen[way] = snapshot();
+                    }
+                    EXPECT_TRUE(seen[0] == seen[1]);
+                }
+    vsl_type(h, 1);
+    vswr_mode(h, MD_REPLACE);
+}

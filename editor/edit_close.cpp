@@ -1,0 +1,87 @@
+// Closing an editor: its copy of the icon goes back into the document it came
+// from, and the slot is freed.
+#include <cstring>
+
+#include "documents/doc_store.h"
+#include "documents/doc_window.h"
+#include "editor/edit_open.h"
+#include "editor/edit_table.h"
+#include "editor/edit_window.h"
+#include "shell/current_windows.h"
+#include "shell/menu_enable.h"
+#include "shell/routing.h"
+#include "shell/windows_util.h"
+
+namespace {
+
+// The slot of the source document while it is still open, else -1. An editor
+// knows its icon only by document and index; a document closed while the
+// editor stayed open has let go of it (edit_forget_doc).
+int16_t source_slot(const EDITWIN* ed) {
+    for (int16_t d = 0; d < MAX_DOCS; ++d)
+        if (ed->src_doc == &doc_win[d]) return doc_win[d].in_use ? d : -1;
+    return -1;
+}
+
+// The document's icon the editor stores into, or null when there is none to
+// take it: the document closed, the index past its last icon, or the icon
+// there now of another size than the editor's planes (icons deleted or moved
+// in the document meanwhile), whose planes the copy would overrun.
+ICONBLK* store_target(const EDITWIN* ed) {
+    const int16_t d = source_slot(ed);
+    if (d < 0) return nullptr;
+    DOCWIN& doc = doc_win[d];
+    if (doc.icons == nullptr || ed->src_index < 0 || ed->src_index >= doc.icon_count) return nullptr;
+    ICONBLK* b = &doc.icons[ed->src_index];
+    if (b->ib_wicon != ed->icon_blk.ib_wicon || b->ib_hicon != ed->icon_blk.ib_hicon) return nullptr;
+    return b;
+}
+
+}  // namespace
+
+void edit_store_back(int16_t slot) {
+    EDITWIN* ed = edit_slot(slot);
+    if (ed == nullptr) return;
+    ICONBLK* b = store_target(ed);
+    if (b == nullptr) return;
+    const ICONBLK& e = ed->icon_blk;
+    const int32_t n = b->ib_wicon > 0 && b->ib_hicon > 0 ? int32_t(b->ib_wicon / 8) * b->ib_hicon : 0;
+    if (n > 0 && b->ib_pmask != nullptr && ed->mask_dev != nullptr) std::memcpy(b->ib_pmask, ed->mask_dev, size_t(n));
+    if (n > 0 && b->ib_pdata != nullptr && ed->data_dev != nullptr) std::memcpy(b->ib_pdata, ed->data_dev, size_t(n));
+    b->ib_xchar = e.ib_xchar;
+    b->ib_ychar = e.ib_ychar;
+    b->ib_xtext = e.ib_xtext;
+    b->ib_ytext = e.ib_ytext;
+    // The two colours come from the editor; the letter stays the document's.
+    b->ib_char = int16_t((uint16_t(e.ib_char) & 0xFF00u) | (uint16_t(b->ib_char) & 0x00FFu));
+    doc_set_caption(ed->src_index, ed->src_doc, ed->caption);
+    ed->src_doc->modified = 1;
+}
+
+void edit_closed(int16_t slot, const void*) {
+    EDITWIN* ed = edit_slot(slot);
+    if (ed == nullptr) return;
+    edit_store_back(slot);
+    const int16_t doc = source_slot(ed);
+    if (doc >= 0) {
+        doc_layout(doc);
+        // The document shows the stored icon, wherever its window lies.
+        if (doc_win[doc].handle > 0) post_redraw(doc_win[doc].handle, doc_win[doc].work);
+    }
+    graf_shrinkbox(ed->icon_rect.g_x, ed->icon_rect.g_y, ed->icon_rect.g_w, ed->icon_rect.g_h, ed->work.g_x,
+                   ed->work.g_y, ed->work.g_w, ed->work.g_h);
+    if (ed->handle > 0) {
+        wind_close(ed->handle);
+        wind_delete(ed->handle);
+    }
+    ed->handle = -1;
+    if (cur_edit == slot) cur_edit = -1;
+    edit_release(slot);
+    pick_current();
+    update_menu();
+}
+
+void edit_forget_doc(const DOCWIN* doc) {
+    for (EDITWIN& ed : edit_win)
+        if (ed.in_use && ed.src_doc == doc) ed.src_doc = nullptr;
+}

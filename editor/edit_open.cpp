@@ -1,0 +1,158 @@
+// Opening an editor: a private copy of one icon of a document in a free slot,
+// shown in a window of its own.
+#include "editor/edit_open.h"
+
+#include <cstring>
+#include <string>
+
+#include "documents/doc_store.h"
+#include "editor/edit_draw.h"
+#include "editor/edit_swatches.h"
+#include "editor/edit_table.h"
+#include "editor/edit_window.h"
+#include "shell/bitmaps.h"
+#include "shell/current_windows.h"
+#include "shell/desktop.h"
+#include "shell/gem_handles.h"
+#include "shell/memory.h"
+#include "shell/menu_enable.h"
+#include "shell/resource_strings.h"
+#include "shell/windows_util.h"
+#include "tambex_rsc.h"
+
+int16_t edit_cascade_x = 0;
+int16_t edit_cascade_y = 0;
+
+namespace {
+
+// What the preview writes under the icon: the real caption is edited in the panel.
+char preview_text[] = "Caption";
+
+int16_t free_slot() {
+    for (int16_t i = 0; i < MAX_EDITS; ++i)
+        if (!edit_win[i].in_use) return i;
+    return -1;
+}
+
+// Bytes per row and bytes of one plane; an icon of no size has empty planes.
+int16_t row_bytes(const ICONBLK& ib) { return ib.ib_wicon > 0 ? int16_t(ib.ib_wicon / 8) : 0; }
+int32_t plane_size(const ICONBLK& ib) {
+    return ib.ib_hicon > 0 ? int32_t(row_bytes(ib)) * ib.ib_hicon : 0;
+}
+
+// Allocates the four planes and fills them from the document's device-form
+// planes; false when the block cannot be had.
+bool copy_planes(EDITWIN* ed, const ICONBLK& src) {
+    const int32_t n = plane_size(src);
+    auto* block = static_cast<uint8_t*>(mem_alloc(size_t(4 * n)));
+    if (block == nullptr) return false;
+    ed->mask_dev = block;
+    ed->data_dev = block + n;
+    ed->mask_std = block + 2 * n;
+    ed->data_std = block + 3 * n;
+    if (n == 0) return true;
+    if (src.ib_pmask != nullptr) std::memcpy(ed->mask_dev, src.ib_pmask, size_t(n));
+    else std::memset(ed->mask_dev, 0, size_t(n));
+    if (src.ib_pdata != nullptr) std::memcpy(ed->data_dev, src.ib_pdata, size_t(n));
+    else std::memset(ed->data_dev, 0, size_t(n));
+    const int16_t wb = row_bytes(src);
+    to_standard_form(ed->mask_dev, wb, ed->mask_std, wb, src.ib_hicon);
+    to_standard_form(ed->data_dev, wb, ed->data_std, wb, src.ib_hicon);
+    return true;
+}
+
+// "[ NAME ] Icon N" from the document's title, cut to the 79 characters the record holds.
+void make_title(EDITWIN* ed, const char* doc_title, int16_t index) {
+    const std::string t = "[" + std::string(doc_title) + "] Icon " + std::to_string(int(index) + 1);
+    const size_t n = t.size() < sizeof ed->title - 1 ? t.size() : sizeof ed->title - 1;
+    std::memcpy(ed->title, t.data(), n);
+    ed->title[n] = '\0';
+}
+
+void copy_caption(EDITWIN* ed, const char* text) {
+    std::memset(ed->caption, 0, sizeof ed->caption);
+    if (text == nullptr) return;
+    for (int i = 0; i < EDIT_CAPTION_LEN - 1 && text[i] != '\0'; ++i) ed->caption[i] = text[i];
+}
+
+// The caption object's TEDINFO with this editor's text.
+void copy_caption_ted(EDITWIN* ed) {
+    const auto* ted = reinterpret_cast<const TEDINFO*>(editor_tree[ED_CAPTION].ob_spec);
+    if (ted != nullptr) ed->caption_ted = *ted;
+    ed->caption_ted.te_ptext = ed->caption;
+}
+
+void next_cascade() {
+    edit_cascade_x = int16_t(edit_cascade_x + 32);
+    edit_cascade_y = int16_t(edit_cascade_y + 32);
+    if (edit_cascade_x >= desk_area.g_w / 2 || edit_cascade_y >= desk_area.g_h / 2)
+        edit_cascade_x = edit_cascade_y = 0;
+}
+
+int16_t larger(int16_t a, int16_t b) { return a > b ? a : b; }
+
+}  // namespace
+
+void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {
+    if (doc == nullptr || !doc->in_use || doc->icons == nullptr || index < 0 || index >= doc->icon_count ||
+        editor_tree == nullptr)
+        return;
+    const ICONBLK& src = doc->icons[index];
+    const int16_t slot = free_slot();
+    if (slot < 0) return;  // eight editors are open: nothing happens
+    EDITWIN* ed = &edit_win[slot];
+
+    ed->icon_blk = src;
+    if (!copy_planes(ed, src)) return;  // the slot stays free
+    ed->icon_blk.ib_pmask = reinterpret_cast<int16_t*>(ed->mask_dev);
+    ed->icon_blk.ib_pdata = reinterpret_cast<int16_t*>(ed->data_dev);
+    ed->icon_blk.ib_ptext = preview_text;
+
+    ed->src_doc = doc;
+    ed->src_index = index;
+    ed->icon_rect = rect != nullptr ? *rect : GRECT{};
+    make_title(ed, doc->title, index);
+    copy_caption(ed, src.ib_ptext);
+    copy_caption_ted(ed);
+    edit_set_swatches(ed->icon_blk);
+    for (int k = 0; k < 4; ++k) ed->pen_spec[k] = editor_tree[PEN0 + k].ob_spec;
+
+    ed->in_use = 1;
+    edit_open_window(slot);
+}
+
+int16_t edit_open_window(int16_t slot) {
+    EDITWIN* ed = edit_slot(slot);
+    if (ed == nullptr || editor_tree == nullptr) return -1;
+    const OBJECT& panel = editor_tree[ED_PANEL];
+    GRECT work;
+    work.g_x = word_align_x(int16_t(desk_area.g_x + edit_cascade_x));
+    work.g_y = int16_t(desk_area.g_y + edit_cascade_y);
+    work.g_w = word_align_x(larger(int16_t(desk_area.g_w / 2), edit_min_work_w()));
+    work.g_h = larger(int16_t(desk_area.g_h / 2), panel.ob_height);
+
+    ed->handle = wind_create(EDIT_WINDOW_KIND, desk_area.g_x, desk_area.g_y, desk_area.g_w, desk_area.g_h);
+    if (ed->handle < 0) {
+        ed->handle = -1;
+        alert_rsrc(AL_NO_WINDOW, 1);
+        edit_release(slot);
+        return -1;
+    }
+    wind_set_str(ed->handle, WF_NAME, ed->title);
+
+    GRECT outer;
+    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, work.g_x, work.g_y, work.g_w, work.g_h, &outer.g_x, &outer.g_y,
+              &outer.g_w, &outer.g_h);
+    // The title bar, not the work area, stands at the cascade position.
+    outer.g_y = int16_t(desk_area.g_y + edit_cascade_y);
+    graf_growbox(ed->icon_rect.g_x, ed->icon_rect.g_y, ed->icon_rect.g_w, ed->icon_rect.g_h, outer.g_x,
+                 outer.g_y, outer.g_w, outer.g_h);
+    wind_open(ed->handle, outer.g_x, outer.g_y, outer.g_w, outer.g_h);
+    cur_edit = slot;
+    cur_doc = -1;
+    edit_layout(slot);
+
+    next_cascade();
+    update_menu();
+    return 0;
+}

@@ -1,0 +1,200 @@
+// The running program with documents made in memory and editors opened on
+// their icons, and what the editor window shows on the screen.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "documents/doc_store.h"
+#include "documents/doc_window.h"
+#include "editor/edit_open.h"
+#include "editor/edit_window.h"
+#include "gem/gem.h"
+#include "shell/current_windows.h"
+#include "shell/desktop.h"
+#include "shell/display_settings.h"
+#include "shell/gem_handles.h"
+#include "shell/windows_util.h"
+#include "tambex_rsc.h"
+#include "tests/support/app_screen.h"
+#include "tests/support/store_fixtures.h"
+#include "tests/support/app_test.h"
+
+class EditorApp : public AppTest {
+protected:
+    void SetUp() override { app = &start(); }
+
+    // Runs part of the program on the test's thread while the program waits
+    // for input, holding the screen lock as the event loop would; then lets
+    // the program handle the messages that posted (redraws above all).
+    template <typename F>
+    void in_program(F f) {
+        wind_update(BEG_UPDATE);
+        f();
+        wind_update(END_UPDATE);
+        settle();
+    }
+    void settle() {
+        app->host.move(app->host.pointer_x(), app->host.pointer_y());
+        ASSERT_TRUE(app->idle());
+    }
+
+    // A document of these icons in a window of its own, as a reader leaves it.
+    int16_t add_doc(const char* name, std::vector<TestIcon>& icons) {
+        int16_t doc = -1;
+        in_program([&] {
+            doc = doc_alloc();
+            if (doc < 0) return;
+            std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " %s ", name);
+            if (doc_open_window(doc) != 0) return;
+            for (TestIcon& t : icons) doc_add_icon(doc, t.blk());
+            doc_layout(doc);
+            post_redraw(doc_win[doc].handle, doc_win[doc].work);
+        });
+        EXPECT_GE(doc, 0);
+        return doc;
+    }
+
+    // Screen rectangle of icon k's cell in the document window.
+    GRECT cell_of(int16_t doc, int16_t k) {
+        const DOCWIN& d = doc_win[doc];
+        const Point o = icon_origin(d, k);
+        return GRECT{int16_t(o.x), int16_t(o.y), DOC_CELL_W, DOC_CELL_H};
+    }
+
+    void open_editor(int16_t doc, int16_t k) {
+        const GRECT cell = cell_of(doc, k);
+        in_program([&] { edit_open(k, &doc_win[doc], &cell); });
+    }
+
+    void click(const GRECT& part) {
+        const Point p = middle(part);
+        app->host.click(p.x, p.y);
+        ASSERT_TRUE(app->idle());
+    }
+
+    void choose(int16_t title, int16_t item) {
+        int16_t x = 0, y = 0;
+        objc_offset(menu_tree, title, &x, &y);
+        app->host.move(x + 4, y + 4);
+        ASSERT_TRUE(app->idle());
+        objc_offset(menu_tree, item, &x, &y);
+        app->host.click(x + 8, y + menu_tree[item].ob_height / 2);
+        ASSERT_TRUE(app->idle());
+    }
+
+    AppRunner* app = nullptr;
+};
+
+inline bool menu_enabled(int16_t item) { return (menu_tree[item].ob_state & DISABLED) == 0; }
+
+inline int16_t panel_w() { return editor_tree[ED_PANEL].ob_width; }
+inline int16_t panel_h() { return editor_tree[ED_PANEL].ob_height; }
+
+// The magnified cells of an editor as its work area places them.
+struct CanvasCells {
+    int ox, oy, canvas_w, canvas_h, cw, ch;
+};
+
+inline CanvasCells canvas_of(const EDITWIN& ed) {
+    const int w = ed.work.g_w - panel_w(), h = ed.work.g_h;
+    CanvasCells c{ed.work.g_x, ed.work.g_y, w, h, 0, 0};
+    if (ed.icon_blk.ib_wicon > 0) c.cw = w / ed.icon_blk.ib_wicon;
+    if (ed.icon_blk.ib_hicon > 0) c.ch = h / ed.icon_blk.ib_hicon;
+    return c;
+}
+
+// Pixel (x, y) of a standard-form plane.
+inline bool std_bit(const uint8_t* plane, int w, int x, int y) {
+    return (plane[size_t(w / 8) * size_t(y) + size_t((x / 8) ^ 1)] & (0x80 >> (x % 8))) != 0;
+}
+
+inline int state_at(const EDITWIN& ed, int x, int y) {
+    const int w = ed.icon_blk.ib_wicon;
+    const bool d = std_bit(ed.data_std, w, x, y), m = std_bit(ed.mask_std, w, x, y);
+    return m ? (d ? 0 : 1) : (d ? 3 : 2);
+}
+
+// Every cell's inside shows its pixel's state: the state's colour where its
+// pattern is set, white elsewhere (a solid pattern only the colour), and the
+// grid lines are black. Returns the number of wrong pixels; parts of the
+// window off the screen are not looked at.
+inline int wrong_cells(const gemhost::HeadlessHost& host, const EDITWIN& ed) {
+    const CanvasCells c = canvas_of(ed);
+    const std::vector<uint8_t> px = host.screen();
+    auto on_screen = [](int x, int y) { return x >= 0 && y >= 0 && x < SCREEN_W && y < SCREEN_H; };
+    auto at = [&](int x, int y) { return px[size_t(y) * SCREEN_W + size_t(x)]; };
+    int wrong = 0;
+    for (int x = 0; x < ed.icon_blk.ib_wicon; ++x)
+        for (int y = 0; y < ed.icon_blk.ib_hicon; ++y) {
+            const int s = state_at(ed, x, y);
+            const bool solid = edit_shade[s] == 7;
+            int coloured = 0;
+            for (int j = c.oy + y * c.ch + 1; j < c.oy + (y + 1) * c.ch; ++j)
+                for (int i = c.ox + x * c.cw + 1; i < c.ox + (x + 1) * c.cw; ++i) {
+                    if (!on_screen(i, j)) continue;
+                    const int v = at(i, j);
+                    if (v == edit_colour[s]) ++coloured;
+                    else if (solid || v != WHITE) ++wrong;
+                }
+            if (coloured == 0 && edit_shade[s] != 0 && on_screen(c.ox + x * c.cw + 1, c.oy + (y + 1) * c.ch - 1)) ++wrong;
+        }
+    const int right = c.ox + ed.icon_blk.ib_wicon * c.cw, bottom = c.oy + ed.icon_blk.ib_hicon * c.ch;
+    for (int i = 0; i <= ed.icon_blk.ib_wicon && i * c.cw < c.canvas_w; ++i)
+        for (int j = c.oy; j < bottom; ++j)
+            if (on_screen(c.ox + i * c.cw, j)) wrong += at(c.ox + i * c.cw, j) != BLACK;
+    for (int i = 0; i <= ed.icon_blk.ib_hicon && i * c.ch < c.canvas_h; ++i)
+        for (int k = c.ox; k < right; ++k)
+            if (on_screen(k, c.oy + i * c.ch)) wrong += at(k, c.oy + i * c.ch) != BLACK;
+    return wrong;
+}
+
+// Screen rectangle of an object of the editor tree as it was last laid out.
+inline GRECT editor_object(int16_t obj) {
+    GRECT r{};
+    objc_offset(editor_tree, obj, &r.g_x, &r.g_y);
+    r.g_w = editor_tree[obj].ob_width;
+    r.g_h = editor_tree[obj].ob_height;
+    return r;
+}
+
+// The real-size preview: data pixels in the icon's foreground colour, mask
+// pixels without data in its background colour. The letter and the caption's
+// box, drawn over the picture, are left out.
+inline IconLook preview_look(const gemhost::HeadlessHost& host, const EDITWIN& ed) {
+    const ICONBLK& ib = ed.icon_blk;
+    const int fg = (uint16_t(ib.ib_char) >> 12) & 15, bg = (ib.ib_char >> 8) & 15;
+    const GRECT p = editor_object(ED_PREVIEW);
+    const int ix = p.g_x + ib.ib_xicon, iy = p.g_y + ib.ib_yicon;
+    const GRECT letter{int16_t(ix + ib.ib_xchar), int16_t(iy + ib.ib_ychar), 8, 10};
+    const GRECT text{int16_t(p.g_x + ib.ib_xtext), int16_t(p.g_y + ib.ib_ytext), ib.ib_wtext, ib.ib_htext};
+    auto in = [](const GRECT& r, int x, int y) {
+        return x >= r.g_x && x < r.g_x + r.g_w && y >= r.g_y && y < r.g_y + r.g_h;
+    };
+    IconLook look;
+    for (int y = 0; y < ib.ib_hicon; ++y)
+        for (int x = 0; x < ib.ib_wicon; ++x) {
+            const int sx = ix + x, sy = iy + y;
+            if (((ib.ib_char & 0xFF) != 0 && in(letter, sx, sy)) || in(text, sx, sy)) continue;
+            const bool d = std_bit(ed.data_std, ib.ib_wicon, x, y), m = std_bit(ed.mask_std, ib.ib_wicon, x, y);
+            if (!d && !m) continue;
+            ++look.checked;
+            if (host.pixel(sx, sy) != (d ? fg : bg)) ++look.wrong;
+        }
+    return look;
+}
+
+// The colour a swatch or pen button is filled with: inside its one-pixel
+// frame, away from the check mark of the current pen.
+inline int swatch_colour(const gemhost::HeadlessHost& host, int16_t obj) {
+    const GRECT r = editor_object(obj);
+    return host.pixel(r.g_x + r.g_w - 3, r.g_y + r.g_h - 3);
+}
+
+inline int16_t open_editors() {
+    int16_t n = 0;
+    for (const EDITWIN& e : edit_win) n += e.in_use != 0;
+    return n;
+}
