@@ -188,7 +188,12 @@ void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst) {
     // nothing when the form is converted in place), then swapped where they lie.
     auto* out = static_cast<uint8_t*>(dst->fd_addr);
     if (dst->fd_addr != src->fd_addr) std::memmove(out, src->fd_addr, bytes);
-    for (size_t i = 0; i < bytes; i += 2) std::swap(out[i], out[i + 1]);
+    for (size_t i = 0; i < bytes; i += 2) {
+        uint16_t word;  // as a word, so the compiler swaps many at a time
+        std::memcpy(&word, out + i, 2);
+        word = uint16_t(word << 8 | word >> 8);
+        std::memcpy(out + i, &word, 2);
+    }
     dst->fd_stand = stand ? 0 : 1;
 }
 
