@@ -5,20 +5,7 @@
 
 #include "shell/memory.h"
 
-namespace {
-
-// A window one byte larger than the file (a desktop file is a few kilobytes),
-// up to SPAN: a window from the start that comes back short shows that it
-// holds the whole file, so reads past its end need no further look.
-size_t window_span(FILE* f) {
-    const int64_t size = stream_size(f);
-    if (size < 0 || size >= int64_t(StreamWindow::SPAN)) return StreamWindow::SPAN;
-    return size_t(size) + 1;
-}
-
-}  // namespace
-
-StreamWindow::StreamWindow(FILE* f) : f_(f), span_(window_span(f)), buf_(static_cast<uint8_t*>(mem_alloc(span_))) {}
+StreamWindow::StreamWindow(FILE* f) : f_(f), span_(FIRST_SPAN), buf_(static_cast<uint8_t*>(mem_alloc(span_))) {}
 
 StreamWindow::~StreamWindow() {
     if (buf_) mem_free(buf_);
@@ -28,6 +15,14 @@ bool StreamWindow::load(int64_t at) {
     if (at < 0 || at > LONG_MAX || std::fseek(f_, long(at), SEEK_SET) != 0) return false;
     base_ = at;
     len_ = std::fread(buf_, 1, span_, f_);
+    if (len_ == span_ && span_ < SPAN) {
+        // The file goes on past the first window: the window grows once.
+        if (auto* bigger = static_cast<uint8_t*>(mem_realloc(buf_, SPAN))) {
+            buf_ = bigger;
+            span_ = SPAN;
+            len_ += std::fread(buf_ + len_, 1, SPAN - len_, f_);
+        }
+    }
     return true;
 }
 

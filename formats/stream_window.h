@@ -1,7 +1,8 @@
 // Reads at file offsets through one window of the stream held in memory, so
 // that a reader jumping between records, bitmaps and captions of a small file
-// seeks and reads the stream once instead of at every jump. The window is as
-// large as the file, up to SPAN bytes.
+// seeks and reads the stream once instead of at every jump. The window starts
+// at FIRST_SPAN bytes, which holds a usual desktop file whole, and grows to
+// SPAN the first time a file fills it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,7 @@ public:
         return base_ >= 0 && at >= base_ && at < base_ + int64_t(len_) ? size_t(base_ + int64_t(len_) - at) : 0;
     }
 
+    static constexpr size_t FIRST_SPAN = 8192;
     static constexpr size_t SPAN = 32768;
 
 private:
