@@ -156,12 +156,13 @@ void paint_narrow(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect&
     const size_t pitch = size_t(surface->pitch);
     const uint8_t* src = pixels + size_t(r.y) * gemscreen::W + size_t(r.x);
     uint8_t* out = surface_row(surface, r.y * S) + size_t(r.x) * S * 4;
-    for (int y = r.y; y < y1; ++y, src += gemscreen::W) {
-        for (int k = 0; k < S; ++k, out += pitch) {
-            uint32_t* dst = reinterpret_cast<uint32_t*>(out);
-            for (int i = 0; i < w; ++i) {
-                const uint32_t c = colour[src[i] & 15];
-                for (int j = 0; j < S; ++j) dst[i * S + j] = c;
+    for (int y = r.y; y < y1; ++y, src += gemscreen::W, out += S * pitch) {
+        // Each colour looked up once and written into all S rows.
+        for (int i = 0; i < w; ++i) {
+            const uint32_t c = colour[src[i] & 15];
+            for (int k = 0; k < S; ++k) {
+                uint32_t* dst = reinterpret_cast<uint32_t*>(out + size_t(k) * pitch) + i * S;
+                for (int j = 0; j < S; ++j) dst[j] = c;
             }
         }
     }
