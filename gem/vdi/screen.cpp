@@ -34,7 +34,13 @@ void remove_part(int i) {
     --g_count;
 }
 
+bool inside(const Part& p, const Part& q) { return p.x1 >= q.x1 && p.y1 >= q.y1 && p.x2 <= q.x2 && p.y2 <= q.y2; }
+
 void add_part(Part p) {
+    // Within a part already marked (the cells of a canvas, the glyphs of a
+    // line): nothing changes, and nothing needs looking at.
+    for (int i = 0; i < g_count; ++i)
+        if (inside(p, g_parts[i])) return;
     // A part that joins another cheaply is taken out and the join goes in
     // instead, which may join yet another.
     for (int i = 0; i < g_count;) {
