@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
@@ -57,9 +58,13 @@ const char* info_template(int16_t format) {
     }
 }
 
+// The AES keeps the text's address and redraws the info line each time it is
+// told of it: only a changed text is worth the redraw.
 void set_info_text(DOCWIN* d) {
-    std::snprintf(d->info, sizeof d->info, info_template(d->format), int(d->icon_count),
-                  d->icon_count == 1 ? "" : "s");
+    char text[sizeof d->info];
+    std::snprintf(text, sizeof text, info_template(d->format), int(d->icon_count), d->icon_count == 1 ? "" : "s");
+    if (std::strcmp(text, d->info) == 0) return;
+    std::memcpy(d->info, text, sizeof text);
     if (d->handle != -1) wind_set_str(d->handle, WF_INFO, d->info);
 }
 
@@ -187,7 +192,12 @@ void doc_layout(int16_t doc) {
 
     int32_t size = int32_t(d->work.g_h) * 1000 / d->content_h;
     if (size > 1000) size = 1000;
-    if (d->handle != -1) wind_set(d->handle, WF_VSLSIZE, int16_t(size), 0, 0, 0);
+    // Setting the slider redraws it, even to the size it has.
+    if (d->handle != -1) {
+        int16_t now = 0, unused = 0;
+        wind_get(d->handle, WF_VSLSIZE, &now, &unused, &unused, &unused);
+        if (now != size) wind_set(d->handle, WF_VSLSIZE, int16_t(size), 0, 0, 0);
+    }
     d->scroll_y = 0;
     doc_sync_slider(d);
 }
