@@ -18,7 +18,11 @@ namespace {
 
 enum Choice { NOTHING, COPY, MOVE, REPLACE };
 
-bool open_doc(int16_t doc) { return doc >= 0 && doc < MAX_DOCS && doc_win[doc].in_use && doc_win[doc].icons; }
+bool open_doc(int16_t doc) { return doc >= 0 && doc < MAX_DOCS && doc_win[doc].in_use; }
+// A document whose icon k can be taken.
+bool has_icon(int16_t doc, int16_t k) {
+    return open_doc(doc) && doc_win[doc].icons != nullptr && k >= 0 && k < doc_win[doc].icon_count;
+}
 
 // The store keeps its planes in device form, the appending takes them in
 // standard form; for one plane the conversion undoes itself.
@@ -70,7 +74,7 @@ void doc_replace_entry(const char* caption, char out[DOC_REPLACE_ENTRY]) {
 }
 
 int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
-    if (!open_doc(target) || !open_doc(source) || k < 0 || k >= doc_win[source].icon_count) return -1;
+    if (!open_doc(target) || !has_icon(source, k)) return -1;
     DOCWIN& T = doc_win[target];
     DOCWIN& S = doc_win[source];
     const ICONBLK copy = S.icons[k];
@@ -93,9 +97,7 @@ int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
 }
 
 void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
-    if (!open_doc(target) || !open_doc(source) || k < 0 || k >= doc_win[source].icon_count || t < 0 ||
-        t >= doc_win[target].icon_count)
-        return;
+    if (!has_icon(target, t) || !has_icon(source, k)) return;
     DOCWIN& T = doc_win[target];
     const ICONBLK& from = doc_win[source].icons[k];
     ICONBLK& to = T.icons[t];
@@ -123,11 +125,11 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
 }
 
 void doc_copy_icon(int16_t target, int16_t source, int16_t k, int16_t x, int16_t y) {
-    if (!open_doc(target) || !open_doc(source) || k < 0 || k >= doc_win[source].icon_count) return;
+    if (!open_doc(target) || !has_icon(source, k)) return;
     const ICONBLK& ib = doc_win[source].icons[k];
     const int16_t t = doc_hit_icon(target, x, y);
-    const bool can_replace =
-        t >= 0 && doc_win[target].icons[t].ib_wicon == ib.ib_wicon && doc_win[target].icons[t].ib_hicon == ib.ib_hicon;
+    const bool can_replace = has_icon(target, t) && doc_win[target].icons[t].ib_wicon == ib.ib_wicon &&
+                             doc_win[target].icons[t].ib_hicon == ib.ib_hicon;
     switch (ask(x, y, target == source, can_replace ? doc_win[target].icons[t].ib_ptext : nullptr)) {
     case COPY: doc_append_icon(target, source, k, false); break;
     case MOVE: doc_append_icon(target, source, k, true); break;

@@ -206,6 +206,23 @@ TEST_F(DragApp, CopyAndMoveBetweenTwoCollectionsByClickAndByKeyThenSaveAndReadBa
     ASSERT_EQ(b.icon_count, 2);
     const std::vector<Pic> a0 = pics(a), b0 = pics(b);
 
+    // While the outline follows the pointer, the pointer is a flat hand.
+    top(0);
+    const Point grip{picture(a, 0).x + 4, picture(a, 0).y + 4};
+    app->host.pause(1000);
+    app->host.move(grip.x, grip.y);
+    app->host.press();
+    app->host.pause(1000);
+    app->host.move(grip.x + 1, grip.y);
+    app->host.move(grip.x + 60, grip.y + 40);
+    ASSERT_TRUE(app->idle());
+    EXPECT_EQ(app->host.pointer_shape(), FLAT_HAND);
+    app->host.release();
+    ASSERT_TRUE(app->idle());
+    EXPECT_EQ(app->host.pointer_shape(), THIN_CROSS) << "the working pointer is back for the menu";
+    key(KEY_ESCAPE);
+    EXPECT_EQ(pics(a), a0);
+
     // Icon 0 of A onto the empty part of B: three entries at the drop point; Move by click.
     Point drop = empty_spot(b);
     drag_icon(0, 0, drop);
