@@ -2,15 +2,11 @@
 // headless host, read against the screen memset floor.
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
-#include "documents/doc_store.h"
-#include "editor/edit_draw.h"
-#include "editor/edit_open.h"
-#include "editor/edit_table.h"
+#include "bench_editor.h"
 #include "editor/edit_window.h"
-#include "gem/gem.h"
-#include "tests/support/gem_session.h"
 
 namespace {
 
@@ -46,44 +42,16 @@ Planes picture() {
 }
 
 void redraw_full_screen(benchmark::State& state, Planes planes) {
-    GemSession gem;
-    if (rsrc_load(TAMBEX_RSC_PATH) == 0 || rsrc_gaddr(R_TREE, 4, &editor_tree) == 0) {
-        state.SkipWithError("TAMBEX.RSC not built");
+    BenchEditor bench(64, 48, std::move(planes.mask), std::move(planes.data));
+    if (!bench.ok) {
+        state.SkipWithError("no editor (TAMBEX.RSC not built?)");
         return;
     }
-    char caption[] = "Bench";
-    ICONBLK ib{};
-    ib.ib_pmask = reinterpret_cast<int16_t*>(planes.mask.data());
-    ib.ib_pdata = reinterpret_cast<int16_t*>(planes.data.data());
-    ib.ib_ptext = caption;
-    ib.ib_char = 0x1000;
-    ib.ib_wicon = 64;
-    ib.ib_hicon = 48;
-    ib.ib_wtext = 72;
-    ib.ib_htext = 10;
-    const int16_t doc = doc_alloc();
-    const GRECT cell{0, 0, 0, 0};
-    if (doc < 0 || doc_add_icon(doc, &ib) != 0) {
-        state.SkipWithError("no document");
-        return;
-    }
-    edit_open(0, &doc_win[doc], &cell);
-    EDITWIN& ed = edit_win[0];
-    if (!ed.in_use) {
-        state.SkipWithError("no editor");
-        return;
-    }
-    int16_t full[4];
-    wind_get(ed.handle, WF_FULLXYWH, &full[0], &full[1], &full[2], &full[3]);
-    wind_set(ed.handle, WF_CURRXYWH, full[0], full[1], full[2], full[3]);
-    edit_layout(0);
-
+    const EDITWIN& ed = edit_win[0];
     const int16_t area[4] = {ed.work.g_x, ed.work.g_y, ed.work.g_w, ed.work.g_h};
     for (auto _ : state) edit_redraw(0, area);
     state.counters["work_w"] = ed.work.g_w;
     state.counters["work_h"] = ed.work.g_h;
-    edit_discard_all();
-    rsrc_free();
 }
 
 void BM_EditorRedrawFullScreen64x48Stripes(benchmark::State& state) { redraw_full_screen(state, stripes()); }
@@ -93,5 +61,6 @@ void BM_EditorRedrawFullScreen64x48Picture(benchmark::State& state) { redraw_ful
 BENCHMARK(BM_EditorRedrawFullScreen64x48Picture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 #include "documents/doc_new.h"
 
 #include <cstdio>
+#include <new>
 
 #include "documents/doc_store.h"
 #include "documents/doc_window.h"
@@ -65,16 +66,16 @@ int16_t doc_fill_new(int16_t doc, int16_t kind) {
 
 int16_t doc_new(int16_t kind) {
     if (!valid_kind(kind)) return -1;
-    const int16_t doc = doc_alloc();
-    if (doc < 0) return -1;
-    std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " Untitled ");
-    if (doc_open_window(doc) != 0) {
-        doc_free(doc);
-        return -1;
+    int16_t doc = -1;
+    try {
+        doc = doc_alloc();
+        if (doc < 0) return -1;
+        std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " Untitled ");
+        if (doc_open_window(doc) == 0 && doc_fill_new(doc, kind) == 0) return 0;
+    } catch (const std::bad_alloc&) {
+        // The window system or the library ran out of memory: like an icon
+        // that cannot be added, the half-made document goes, with no alert.
     }
-    if (doc_fill_new(doc, kind) != 0) {
-        doc_free(doc);
-        return -1;
-    }
-    return 0;
+    doc_free(doc);
+    return -1;
 }

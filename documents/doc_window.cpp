@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
@@ -167,7 +168,13 @@ void doc_close_window(int16_t doc) {
     if (doc < 0 || doc >= MAX_DOCS) return;
     DOCWIN* d = &doc_win[doc];
     if (d->handle == -1) return;
-    doc_layout(doc);
+    // Closing is how a failed load or New is cleaned up, so it must not fail
+    // itself: the layout only places the closing box, and the window goes
+    // also when the window system has no memory left to draw with.
+    try {
+        doc_layout(doc);
+    } catch (const std::bad_alloc&) {
+    }
     graf_shrinkbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX,
                    d->work.g_x, d->work.g_y, d->work.g_w, d->work.g_h);
     wind_close(d->handle);

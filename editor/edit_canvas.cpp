@@ -112,6 +112,22 @@ void grid(const Cells& c, int16_t x_end, int16_t y_end) {
     }
 }
 
+// The four borders of one cell: after one cell is filled only its own borders
+// can need drawing, and the rest of the grid is already on the screen.
+void cell_borders(const Cells& c, int16_t column, int16_t row) {
+    const int32_t left = c.ox + int32_t(column) * c.cw, right = left + c.cw;
+    const int32_t top = c.oy + int32_t(row) * c.ch, bottom = top + c.ch;
+    const int16_t y2 = at_most(bottom, c.y_max), x2 = at_most(right, c.x_max);
+    if (c.gx) {
+        line(int16_t(left), int16_t(top), int16_t(left), y2);
+        if (right <= c.x_max) line(int16_t(right), int16_t(top), int16_t(right), y2);
+    }
+    if (c.gy) {
+        line(int16_t(left), int16_t(top), x2, int16_t(top));
+        if (bottom <= c.y_max) line(int16_t(left), int16_t(bottom), x2, int16_t(bottom));
+    }
+}
+
 }  // namespace
 
 int16_t edit_draw_canvas(PARMBLK* pb) {
@@ -143,7 +159,7 @@ void edit_draw_cells(EDITWIN* ed, const ICONBLK* ib, int16_t all, int16_t column
     } else {
         use_state(state_of(ed, wb, column, row));
         fill_cells(c, column, int16_t(column + 1), row);
-        grid(c, int16_t(column + 1), int16_t(row + 1));
+        cell_borders(c, column, row);
     }
     vsf_interior(vdi_handle, saved[0]);
     vsf_color(vdi_handle, saved[1]);

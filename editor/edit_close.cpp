@@ -1,6 +1,7 @@
 // Closing an editor: its copy of the icon goes back into the document it came
 // from, and the slot is freed.
 #include <cstring>
+#include <new>
 
 #include "documents/doc_store.h"
 #include "documents/doc_window.h"
@@ -64,7 +65,12 @@ void edit_closed(int16_t slot, const void*) {
     edit_store_back(slot);
     const int16_t doc = source_slot(ed);
     if (doc >= 0) {
-        doc_layout(doc);
+        // The icon is stored; the editor closes even when the window system
+        // has no memory to show the layout, which the document's next one mends.
+        try {
+            doc_layout(doc);
+        } catch (const std::bad_alloc&) {
+        }
         // The document shows the stored icon, wherever its window lies.
         if (doc_win[doc].handle > 0) post_redraw(doc_win[doc].handle, doc_win[doc].work);
     }

@@ -2,8 +2,9 @@
 // shown in a window of its own.
 #include "editor/edit_open.h"
 
+#include <cstdio>
 #include <cstring>
-#include <string>
+#include <new>
 
 #include "documents/doc_store.h"
 #include "editor/edit_draw.h"
@@ -63,10 +64,7 @@ bool copy_planes(EDITWIN* ed, const ICONBLK& src) {
 
 // "[ NAME ] Icon N" from the document's title, cut to the 79 characters the record holds.
 void make_title(EDITWIN* ed, const char* doc_title, int16_t index) {
-    const std::string t = "[" + std::string(doc_title) + "] Icon " + std::to_string(int(index) + 1);
-    const size_t n = t.size() < sizeof ed->title - 1 ? t.size() : sizeof ed->title - 1;
-    std::memcpy(ed->title, t.data(), n);
-    ed->title[n] = '\0';
+    if (std::snprintf(ed->title, sizeof ed->title, "[%s] Icon %d", doc_title, int(index) + 1) < 0) ed->title[0] = '\0';
 }
 
 void copy_caption(EDITWIN* ed, const char* text) {
@@ -91,6 +89,46 @@ void next_cascade() {
 
 int16_t larger(int16_t a, int16_t b) { return a > b ? a : b; }
 
+// The rest of the slot, once the planes are copied.
+void fill_slot(EDITWIN* ed, DOCWIN* doc, int16_t index, const GRECT* rect) {
+    const ICONBLK& src = doc->icons[index];
+    ed->icon_blk.ib_pmask = reinterpret_cast<int16_t*>(ed->mask_dev);
+    ed->icon_blk.ib_pdata = reinterpret_cast<int16_t*>(ed->data_dev);
+    ed->icon_blk.ib_ptext = preview_text;
+
+    ed->src_doc = doc;
+    ed->src_index = index;
+    ed->icon_rect = rect != nullptr ? *rect : GRECT{};
+    make_title(ed, doc->title, index);
+    copy_caption(ed, src.ib_ptext);
+    copy_caption_ted(ed);
+    edit_set_swatches(ed->icon_blk);
+    for (int k = 0; k < 4; ++k) ed->pen_spec[k] = editor_tree[PEN0 + k].ob_spec;
+    ed->in_use = 1;
+}
+
+// What opening an editor changes outside its slot.
+struct OpenState {
+    int16_t cur_doc, cur_edit, cascade_x, cascade_y;
+};
+
+// Memory ran out in the window system on the way: the window goes, the slot
+// is free again and the rest is as it was, as when the planes cannot be had.
+void abandon_open(int16_t slot, const OpenState& before) {
+    EDITWIN* ed = &edit_win[slot];
+    if (ed->handle > 0) {
+        wind_close(ed->handle);
+        wind_delete(ed->handle);
+    }
+    ed->in_use = 1;  // the slot owns its plane block from the copy on, whichever step failed
+    edit_release(slot);
+    cur_doc = before.cur_doc;
+    cur_edit = before.cur_edit;
+    edit_cascade_x = before.cascade_x;
+    edit_cascade_y = before.cascade_y;
+    update_menu();
+}
+
 }  // namespace
 
 void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {
@@ -104,22 +142,15 @@ void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {
 
     ed->icon_blk = src;
     if (!copy_planes(ed, src)) return;  // the slot stays free
-    ed->icon_blk.ib_pmask = reinterpret_cast<int16_t*>(ed->mask_dev);
-    ed->icon_blk.ib_pdata = reinterpret_cast<int16_t*>(ed->data_dev);
-    ed->icon_blk.ib_ptext = preview_text;
-
-    ed->src_doc = doc;
-    ed->src_index = index;
-    ed->icon_rect = rect != nullptr ? *rect : GRECT{};
-    make_title(ed, doc->title, index);
-    copy_caption(ed, src.ib_ptext);
-    copy_caption_ted(ed);
-    edit_set_swatches(ed->icon_blk);
-    for (int k = 0; k < 4; ++k) ed->pen_spec[k] = editor_tree[PEN0 + k].ob_spec;
-
-    ed->in_use = 1;
-    edit_open_window(slot);
+    const OpenState before{cur_doc, cur_edit, edit_cascade_x, edit_cascade_y};
+    try {
+        fill_slot(ed, doc, index, rect);
+        edit_open_window(slot);
+    } catch (const std::bad_alloc&) {
+        abandon_open(slot, before);
+    }
 }
+
 
 int16_t edit_open_window(int16_t slot) {
     EDITWIN* ed = edit_slot(slot);

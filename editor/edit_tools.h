@@ -7,8 +7,11 @@
 
 struct EDITWIN;
 
-// Paints the cell under the pointer with the current pen.
+// Paints the cell under the pointer with the current pen; while the button
+// stays down, with the cells on the line from the cell painted last.
 void edit_paint(EDITWIN* ed, int16_t canvas);
+// Forgets the cell painted last: the next paint starts a new stroke.
+void edit_end_stroke();
 // Makes the pen of button object 4-7 current and redraws the buttons.
 void edit_choose_pen(int16_t object, EDITWIN* ed);
 // Runs the colour popup at the swatch for the foreground (which 0) or

@@ -79,12 +79,12 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
             alert_rsrc(AL_DESKTOP_72, 1);
             return -1;
         }
-        auto* planes = static_cast<uint8_t*>(mem_alloc(size_t(2 * size)));
+        const MemBlock<uint8_t> planes(static_cast<uint8_t*>(mem_alloc(size_t(2 * size))));
         if (planes == nullptr) return -1;
-        read_bitmap(file, data_no, size, planes);
-        read_bitmap(file, mask_no, size, planes + size);
-        ib.ib_pdata = reinterpret_cast<int16_t*>(planes);
-        ib.ib_pmask = reinterpret_cast<int16_t*>(planes + size);
+        read_bitmap(file, data_no, size, planes.get());
+        read_bitmap(file, mask_no, size, planes.get() + size);
+        ib.ib_pdata = reinterpret_cast<int16_t*>(planes.get());
+        ib.ib_pmask = reinterpret_cast<int16_t*>(planes.get() + size);
 
         if (i < DESK_DRIVE_ICONS) {
             std::snprintf(caption_buf, CAPTION_BUF_SIZE, "Drive %d", i + 1);
@@ -94,9 +94,7 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
         }
         ib.ib_ptext = caption_buf;
 
-        const int16_t added = doc_add_icon(doc, &ib);
-        mem_free(planes);
-        if (added != 0) return -1;
+        if (doc_add_icon(doc, &ib) != 0) return -1;
     }
     doc_win[doc].format = FMT_DESKTOP;
     return 0;

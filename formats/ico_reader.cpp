@@ -169,6 +169,7 @@ int16_t read_ico_file(int16_t doc, FILE* f) {
         const int16_t r = colours == 2 ? read_ico_mono(f, &ib) : read_ico_16colour(f, &ib);
         if (r == ICO_SKIP) continue;
         if (r != 0) return -1;
+        const MemBlock<int16_t> data(ib.ib_pdata), mask(ib.ib_pmask);
 
         std::snprintf(caption_buf, CAPTION_BUF_SIZE, "Icon %d", int(image_no));
         ++image_no;
@@ -180,10 +181,7 @@ int16_t read_ico_file(int16_t doc, FILE* f) {
         ib.ib_ytext = bh;
         ib.ib_wtext = 72;
         ib.ib_htext = 10;
-        const int16_t added = doc_add_icon(doc, &ib);
-        mem_free(ib.ib_pdata);
-        mem_free(ib.ib_pmask);
-        if (added != 0) return -1;
+        if (doc_add_icon(doc, &ib) != 0) return -1;
     }
     if (image_no == 1) {
         alert_rsrc(AL_NO_ICO_IMAGE, 1);

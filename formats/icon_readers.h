@@ -1,4 +1,4 @@
-// The three icon file readers. Each fills the document that load_icon_file
+// The icon file readers. Each fills the document that load_icon_file
 // prepared, from the stream at its start, and returns 0, or non-zero on failure
 // (the caller then releases the document). None closes the stream.
 #pragma once
@@ -10,6 +10,13 @@
 int16_t read_desktop_icons(int16_t doc, FILE* f);
 int16_t read_rcs_icon(int16_t doc, FILE* f);
 int16_t read_ico_file(int16_t doc, FILE* f);
+
+// ---- RCS icon source: a file holding one array is read by
+// read_rcs_single_array (that array is both planes), any other by read_rcs_icon.
+int16_t read_rcs_source(int16_t doc, FILE* f);
+int16_t read_rcs_single_array(int16_t doc, FILE* f);
+// Lines that declare an array ("UWORD "), counted up to 2. The stream is rewound.
+int16_t rcs_array_count(FILE* f);
 
 // ---- Windows ICO images: 2-colour images bit for bit, 16-colour images by
 // ordered dithering against an 8 x 8 threshold table.

@@ -45,3 +45,10 @@ int StreamWindow::byte_at(int64_t at) {
     uint8_t b;
     return read_at(at, &b, 1) == 1 ? b : -1;
 }
+
+int64_t stream_size(FILE* f) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
+    const long size = std::ftell(f);
+    std::rewind(f);
+    return size;
+}

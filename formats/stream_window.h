@@ -29,3 +29,6 @@ private:
     int64_t base_ = -1;   // file offset of buf_[0]; -1 before the first load
     size_t len_ = 0;      // bytes held from base_
 };
+
+// Bytes in the stream, which is left at its start; -1 when it cannot seek.
+int64_t stream_size(FILE* f);

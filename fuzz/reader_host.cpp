@@ -16,6 +16,8 @@
 #include "shell/memory.h"
 #include "shell/windows_util.h"
 #include "shell/bitmaps.h"
+#include "editor/edit_open.h"
+#include "editor/edit_window.h"
 #include "shell/rects.h"
 
 int16_t ap_id = 0, vdi_handle = 1;
@@ -55,6 +57,10 @@ bool rc_intersect(const GRECT&, GRECT&) { return false; }
 void grect_to_pxy(const GRECT&, int16_t*) {}
 void rect_constrain(const GRECT&, GRECT&) {}
 void pick_current() {}
+// No editor is ever open on a fuzzed document.
+void edit_forget_doc(const DOCWIN*) {}
+EDITWIN edit_win[MAX_EDITS];
+void edit_closed(int16_t, const void*) {}
 int16_t wind_create(int16_t, int16_t, int16_t, int16_t, int16_t) { return 1; }
 int16_t wind_open(int16_t, int16_t, int16_t, int16_t, int16_t) { return 0; }
 int16_t wind_close(int16_t) { return 0; }

@@ -39,6 +39,10 @@ void vst_alignment(int16_t handle, int16_t hor_in, int16_t vert_in, int16_t* hor
 void vqf_attributes(int16_t handle, int16_t* attrib);
 void vqt_extent(int16_t handle, const char* text, int16_t* pxy);
 
+// The colour the screen shows for VDI index 0-15 (taken modulo 16), as R, G, B,
+// with no workstation needed: for pictures of icons made away from the screen.
+void vdi_standard_rgb(int16_t index, uint8_t rgb[3]);
+
 // Raster.
 void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst);
 void vro_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB* dst);

@@ -9,7 +9,10 @@
 
 namespace {
 constexpr size_t RECORD_BYTES = 300;
-}
+AssertStop g_stop = nullptr;
+}  // namespace
+
+void set_assert_stop(AssertStop stop) { g_stop = stop; }
 
 void assert_fail(const char* operation, const char* description) {
     char record[RECORD_BYTES];
@@ -19,6 +22,7 @@ void assert_fail(const char* operation, const char* description) {
         std::fprintf(log, "%s\n", record);
         std::fclose(log);
     }
+    if (g_stop != nullptr) g_stop(record);
     app_shutdown(0);
     std::exit(0);
 }

@@ -3,3 +3,8 @@
 #pragma once
 
 [[noreturn]] void assert_fail(const char* operation, const char* description);
+
+// Work done without GEM (the batch commands) has no teardown to run: a stop
+// installed here is called with the record instead, and must not return.
+using AssertStop = void (*)(const char* record);
+void set_assert_stop(AssertStop stop);

@@ -9,6 +9,9 @@
 #include "shell/routing.h"
 
 int16_t event_loop() {
+    // While the left button is down every return of evnt_multi reports it, so
+    // a pass without it means the button came up in between.
+    bool was_down = false;
     for (;;) {
         const int16_t which = evnt_multi(MU_KEYBD | MU_BUTTON | MU_M1 | MU_MESAG, 2, 1, 1,
                                          0, desk_work.g_x, desk_work.g_y, desk_work.g_w, desk_work.g_h,
@@ -17,6 +20,9 @@ int16_t event_loop() {
                                          &click_count);
         // Every event is handled inside the screen lock; quitting leaves it held for the teardown.
         wind_update(BEG_UPDATE);
+        const bool down = (which & MU_BUTTON) != 0;
+        button_still_down = int16_t(down && was_down);
+        was_down = down;
         int16_t r = 0;
         if ((which & MU_MESAG) && (r = handle_message()) != 0) return r;
         if ((which & MU_BUTTON) && (r = handle_button()) != 0) return r;

@@ -1,12 +1,29 @@
 // The file selector sequence: default path, selection, full name, open.
 #include "shell/file_select.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
+#include "shell/resource_strings.h"
+#include "tambex_rsc.h"
 
 namespace {
+// Why the chosen file did not open, before the selector comes back.
+void alert_not_opened(int error) {
+    int16_t alert = AL_OPEN_FAILED;
+    switch (error) {
+    case EACCES:
+    case EPERM: alert = AL_OPEN_DENIED; break;
+    case ENOENT:
+    case ENOTDIR: alert = AL_OPEN_MISSING; break;
+    case EISDIR: alert = AL_OPEN_FOLDER; break;
+    default: break;
+    }
+    alert_rsrc(alert, 1);
+}
+
 // Appends s to path if it fits in cap (with its NUL); false otherwise.
 bool append(char* path, size_t cap, const char* s) {
     const size_t used = std::strlen(path);
@@ -64,8 +81,13 @@ bool path_names_file(const char* path) {
 FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode) {
     for (;;) {
         if (!file_choose(path, pattern)) return nullptr;
-        // This host opens a folder for reading: OK without a name opens nothing.
-        FILE* f = path_names_file(path) ? dos_fopen(path, mode) : nullptr;
+        // OK without a name opens nothing and asks again.
+        if (!path_names_file(path)) {
+            if (!must_open) return nullptr;
+            continue;
+        }
+        FILE* f = dos_fopen(path, mode);
         if (f != nullptr || !must_open) return f;
+        alert_not_opened(errno);
     }
 }

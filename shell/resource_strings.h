@@ -4,3 +4,12 @@
 
 char* get_rsrc_string(int16_t n);
 int16_t alert_rsrc(int16_t n, int16_t default_button);
+// The same for an alert that tells of memory running out: when there is no
+// memory to show it either, nothing is shown and the result is 0.
+int16_t alert_rsrc_if_possible(int16_t n, int16_t default_button);
+
+// Work done without a screen (the batch commands) cannot show an alert: a
+// listener installed here is told the alert's number instead and answers for
+// the user with the button it returns. Null: alerts are shown again.
+using AlertListener = int16_t (*)(int16_t n, int16_t default_button);
+void set_alert_listener(AlertListener listener);

@@ -1,12 +1,17 @@
 // Window messages routed by handle, clicks to the current window, the current window.
 #include "shell/routing.h"
 
+#include <algorithm>
+#include <array>
+#include <new>
+
 #include "documents/doc_store.h"
 #include "documents/doc_window.h"
 #include "editor/edit_window.h"
 #include "gem/gem.h"
 #include "shell/event_loop.h"
 #include "shell/event_outputs.h"
+#include "shell/gem_handles.h"
 #include "shell/current_windows.h"
 #include "shell/windows_util.h"
 #include "shell/menu_command.h"
@@ -83,6 +88,46 @@ void route_window(int16_t handle, const void* param, WIN_HANDLER doc_handler, WI
     }
 }
 
+namespace {
+// Messages put aside while the waiting redraws are handled: held in place
+// (there are at most as many as the redraws looked at), and handed back in
+// their order, with the loop's own message, however the handling ends.
+class SetAside {
+public:
+    static constexpr int MOST = 256;
+    SetAside() { std::copy(msg_buf, msg_buf + 8, current_.begin()); }
+    ~SetAside() {
+        for (int i = 0; i < count_; ++i) appl_write(ap_id, 16, held_[size_t(i)].data());
+        std::copy(current_.begin(), current_.end(), msg_buf);
+    }
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+    void keep(const int16_t* msg) { std::copy(msg, msg + 8, held_[size_t(count_++)].begin()); }
+
+private:
+    std::array<int16_t, 8> current_;
+    std::array<std::array<int16_t, 8>, MOST> held_;
+    int count_ = 0;
+};
+}  // namespace
+
+void handle_waiting_redraws() {
+    SetAside others;
+    // Bounded, so that a handler that asked for yet another redraw cannot keep the command here.
+    for (int n = 0; n < SetAside::MOST; ++n) {
+        int16_t none = 0;
+        const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg_buf, 0, 0,
+                                         &none, &none, &none, &none, &none, &none);
+        if (!(which & MU_MESAG)) break;
+        if (msg_buf[0] == WM_REDRAW) {
+            for (const Route& route : routes)
+                if (route.type == WM_REDRAW) route_message(route);
+        } else {
+            others.keep(msg_buf);
+        }
+    }
+}
+
 int16_t handle_button() {
     if (cur_doc >= 0) {
         const DOCWIN& d = doc_win[cur_doc];
@@ -96,11 +141,23 @@ int16_t handle_button() {
     return 0;
 }
 
+namespace {
+// Runs after a window has closed, also on the way out of a failed operation,
+// so it must not fail itself: the window topped is on top even when the
+// window system had no memory to draw it there (it mends what it can).
+void top_window(int16_t handle) {
+    try {
+        wind_set_str(handle, WF_TOP, nullptr);
+    } catch (const std::bad_alloc&) {
+    }
+}
+}  // namespace
+
 void pick_current() {
     if (cur_doc != -1 || cur_edit != -1) return;
     for (int16_t e = 0; e < MAX_EDITS; ++e) {
         if (edit_win[e].in_use && edit_win[e].handle >= 0) {
-            wind_set_str(edit_win[e].handle, WF_TOP, nullptr);
+            top_window(edit_win[e].handle);
             cur_edit = e;
             cur_doc = -1;
             return;
@@ -108,7 +165,7 @@ void pick_current() {
     }
     for (int16_t d = 0; d < MAX_DOCS; ++d) {
         if (doc_win[d].in_use && doc_win[d].handle >= 0) {
-            wind_set_str(doc_win[d].handle, WF_TOP, nullptr);
+            top_window(doc_win[d].handle);
             cur_doc = d;
             cur_edit = -1;
             return;

@@ -1,14 +1,58 @@
 // Window helpers shared by document and editor windows.
 #include "shell/windows_util.h"
+
+#include <string>
+#include <utility>
+
+#include "gem/dos/dos.h"
 #include "shell/gem_handles.h"
 #include "shell/rects.h"
+
+namespace {
+// Window names that hold file names are shown in the font's own characters
+// (host names are UTF-8, the font Latin-1). The AES keeps the address of a
+// name, so each shown form stays here, one for each named window, until its
+// window has gone. Sixteen: eight documents and eight editors.
+struct ShownName {
+    int16_t handle = 0;
+    std::string text;
+};
+ShownName shown_names[16];
+
+bool window_gone(int16_t handle) {
+    int16_t kind = 0;
+    return handle <= 0 || wind_get(handle, WF_KIND, &kind, nullptr, nullptr, nullptr) == 0;
+}
+
+ShownName* shown_name_for(int16_t handle) {
+    for (ShownName& n : shown_names)
+        if (n.handle == handle) return &n;
+    for (ShownName& n : shown_names)
+        if (window_gone(n.handle)) return &n;
+    return nullptr;
+}
+}  // namespace
 
 void post_redraw(int16_t handle, const GRECT& r) {
     const int16_t msg[8] = {WM_REDRAW, ap_id, 0, handle, r.g_x, r.g_y, r.g_w, r.g_h};
     appl_write(ap_id, 16, msg);
 }
 
-void wind_set_str(int16_t handle, int16_t field, const char* str) { wind_set(handle, field, str); }
+void wind_set_str(int16_t handle, int16_t field, const char* str) {
+    if (field == WF_NAME && str != nullptr) {
+        // The file itself keeps its true name in the document; only the title bar changes.
+        std::string shown = dos_shown_name(str);
+        ShownName* kept = shown != str ? shown_name_for(handle) : nullptr;
+        if (kept != nullptr) {
+            // Taken over, not copied: past the shown form itself nothing needs memory.
+            kept->text = std::move(shown);
+            kept->handle = handle;
+            wind_set(handle, field, kept->text.c_str());
+            return;
+        }
+    }
+    wind_set(handle, field, str);
+}
 
 void toggle_full(int16_t handle) {
     GRECT cur, prev, full;

@@ -5,10 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v em++ >/dev/null || { echo "em++ not found"; exit 1; }
-# zlib's own headers stand in for emscripten's zlib port.
+# zlib's and libpng's own headers stand in for emscripten's ports of them.
 zinc=$(mktemp -d)
 trap 'rm -rf "$zinc"' EXIT
 ln -s /usr/include/zlib.h /usr/include/zconf.h "$zinc"/
+ln -s "$(readlink -f /usr/include/png.h)" "$zinc"/png.h
+ln -s "$(readlink -f /usr/include/pngconf.h)" "$zinc"/pngconf.h
+ln -s "$(readlink -f /usr/include/pnglibconf.h)" "$zinc"/pnglibconf.h
 # The resource's names header is generated from rsc/tambex.rsd, as the build does.
 g++ -std=c++20 -O1 -I. -o "$zinc/rcomp" tools/rcomp/*.cpp
 "$zinc/rcomp" --header "$zinc/tambex_rsc.h" rsc/tambex.rsd "$zinc/TAMBEX.RSC" >/dev/null

@@ -34,6 +34,18 @@ int16_t app_id();
 // --- Locks (update.cpp) ---
 bool screen_locked();   // BEG_UPDATE held
 bool mouse_owned();     // BEG_MCTRL held
+// BEG_UPDATE or BEG_MCTRL held for a scope and let go on every way out of it,
+// also when memory runs out inside and the program's operation catches that.
+class HeldLock {
+public:
+    explicit HeldLock(int16_t begin);
+    ~HeldLock();
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int16_t end_;
+};
 
 // --- Window manager (windows*.cpp) ---
 // Screen manager for a press at (x, y) outside any lock: window parts, topping.
@@ -58,7 +70,18 @@ struct SavedArea {
     std::vector<uint16_t> planes;  // device form, four planes
 };
 void save_area(const GRECT& r, SavedArea& out);
+// Needs no memory, so that it can put the screen back on any way out.
 void restore_area(const SavedArea& saved);
+class RestoredArea {
+public:
+    explicit RestoredArea(const SavedArea& saved) : saved_(saved) {}
+    ~RestoredArea() { restore_area(saved_); }
+    RestoredArea(const RestoredArea&) = delete;
+    RestoredArea& operator=(const RestoredArea&) = delete;
+
+private:
+    const SavedArea& saved_;
+};
 
 // --- A fresh start: appl_init calls these so that a second run in the same
 // process (tests) begins with no windows, no menu bar and no queued input. ---

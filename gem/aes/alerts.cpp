@@ -129,14 +129,16 @@ int16_t form_alert(int16_t defbutton, const char* alert) {
     aes::build(t, int16_t(defbutton & 0xFF), a);
     OBJECT* tree = a.objs.data();
 
-    wind_update(BEG_UPDATE);
+    const aes::HeldLock update(BEG_UPDATE);
     int16_t x = 0, y = 0, w = 0, h = 0;
     form_center(tree, &x, &y, &w, &h);
     aes::SavedArea saved;
     aes::save_area(GRECT{x, y, w, h}, saved);
-    objc_draw(tree, ROOT, MAX_DEPTH, x, y, w, h);
-    const int16_t exit = int16_t(form_do(tree, 0) & 0x7FFF);
-    aes::restore_area(saved);
-    wind_update(END_UPDATE);
+    int16_t exit = 0;
+    {
+        const aes::RestoredArea put_back(saved);
+        objc_draw(tree, ROOT, MAX_DEPTH, x, y, w, h);
+        exit = int16_t(form_do(tree, 0) & 0x7FFF);
+    }
     return int16_t(exit - a.first_button + 1);
 }

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <deque>
 
 #include "gem/aes/aes_internal.h"
 #include "gem/aes/wm_core.h"
@@ -15,15 +14,25 @@ namespace {
 
 using Message = std::array<int16_t, 8>;
 
-std::deque<Message> g_queue;
+// Bounds the pipe against a runaway sender; redraws are not refused, they merge.
+constexpr size_t QUEUE_LIMIT = 4096;
+// The pipe is a ring of fixed size, so that sending never needs memory: a
+// redraw asked for while memory runs out still arrives. Past the limit there
+// is room for one redraw of every window.
+constexpr size_t RING_SIZE = QUEUE_LIMIT + MAX_WINDOWS;
+
+std::array<Message, RING_SIZE> g_ring;
+size_t g_first = 0;  // the oldest message
+size_t g_count = 0;
 int16_t g_vdi = 0;
 bool g_display_open = false;
 
-// Bounds the pipe against a runaway sender; redraws are never refused, they merge.
-constexpr size_t QUEUE_LIMIT = 4096;
+// The ith message waiting, oldest first.
+Message& waiting(size_t i) { return g_ring[(g_first + i) % RING_SIZE]; }
 
 bool merge_redraw(const int16_t msg[8]) {
-    for (Message& m : g_queue) {
+    for (size_t i = 0; i < g_count; ++i) {
+        Message& m = waiting(i);
         if (m[0] == WM_REDRAW && m[3] == msg[3]) {
             const GRECT u = rect_union({m[4], m[5], m[6], m[7]}, {msg[4], msg[5], msg[6], msg[7]});
             m[4] = u.g_x;
@@ -38,7 +47,8 @@ bool merge_redraw(const int16_t msg[8]) {
 
 // A slider position is absolute: a newer one makes a waiting one obsolete.
 bool replace_slider(const int16_t msg[8]) {
-    for (Message& m : g_queue) {
+    for (size_t i = 0; i < g_count; ++i) {
+        Message& m = waiting(i);
         if (m[0] == msg[0] && m[3] == msg[3]) {
             std::copy(msg, msg + 8, m.begin());
             return true;
@@ -58,21 +68,26 @@ bool open_display() {
 void post_message(const int16_t msg[8]) {
     if (msg[0] == WM_REDRAW && merge_redraw(msg)) return;
     if ((msg[0] == WM_VSLID || msg[0] == WM_HSLID) && replace_slider(msg)) return;
-    if (g_queue.size() >= QUEUE_LIMIT && msg[0] != WM_REDRAW) return;
-    Message m;
-    std::copy(msg, msg + 8, m.begin());
-    g_queue.push_back(m);
+    if (g_count >= QUEUE_LIMIT && msg[0] != WM_REDRAW) return;
+    // Only redraws of handles that are no window can find the ring full.
+    if (g_count == RING_SIZE) return;
+    std::copy(msg, msg + 8, waiting(g_count).begin());
+    ++g_count;
 }
 
 bool take_message(int16_t out[8]) {
-    if (g_queue.empty()) return false;
-    std::copy(g_queue.front().begin(), g_queue.front().end(), out);
-    g_queue.pop_front();
+    if (g_count == 0) return false;
+    std::copy(waiting(0).begin(), waiting(0).end(), out);
+    g_first = (g_first + 1) % RING_SIZE;
+    --g_count;
     return true;
 }
 
-bool messages_waiting() { return !g_queue.empty(); }
-void messages_reset() { g_queue.clear(); }
+bool messages_waiting() { return g_count > 0; }
+void messages_reset() {
+    g_first = 0;
+    g_count = 0;
+}
 
 int16_t app_id() { return 0; }
 int16_t vdi() { return g_vdi; }

@@ -74,8 +74,7 @@ int16_t form_press(Form& f, int16_t mx, int16_t my, int16_t clicks) {
 
 int16_t form_do(OBJECT* tree, int16_t start) {
     if (tree == nullptr) return NIL;
-    wind_update(BEG_UPDATE);
-    wind_update(BEG_MCTRL);
+    const aes::HeldLock update(BEG_UPDATE), mouse(BEG_MCTRL);
     aes::Form f;
     f.tree = tree;
     int16_t first = start > 0 ? start : aes::form_next_field(tree, ROOT, 1);
@@ -96,8 +95,6 @@ int16_t form_do(OBJECT* tree, int16_t start) {
         }
     }
     aes::form_set_field(f, 0);
-    wind_update(END_MCTRL);
-    wind_update(END_UPDATE);
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
+#include "gem/aes/fsel_field.h"
 #include "gem/aes/fsel_list.h"
 #include "gem/aes/keys.h"
 #include "gem/records.h"
@@ -32,12 +33,39 @@ constexpr uint32_t WHITE_BOX = 0x00011100;
 constexpr uint32_t DOTTED_BOX = 0x00011111;
 constexpr int16_t FIELD_COLOUR = 0x1180;  // black text on white, replace mode
 
+// The selector's own words for a folder it cannot list.
+const char* fault_alert(ReadFault fault) {
+    switch (fault) {
+    case ReadFault::none: return nullptr;
+    case ReadFault::denied: return "[3][This folder cannot be read:|you have no permission to|look into it.][ OK ]";
+    case ReadFault::missing: return "[3][This folder cannot be read:|there is no folder of|that name.][ OK ]";
+    case ReadFault::not_folder: return "[3][This folder cannot be read:|a part of its path is a file,|not a folder.][ OK ]";
+    case ReadFault::no_drive: return "[3][This folder cannot be read:|there is no such drive.][ OK ]";
+    case ReadFault::other: break;
+    }
+    return "[3][This folder cannot be read.][ OK ]";
+}
+
+// Messages that came while the selector ran belong to the program: they are
+// handed back when it ends, however it ends.
+class HandBack {
+public:
+    explicit HandBack(const std::vector<std::array<int16_t, 8>>& held) : held_(held) {}
+    ~HandBack() {
+        for (const auto& msg : held_) post_message(msg.data());
+    }
+    HandBack(const HandBack&) = delete;
+    HandBack& operator=(const HandBack&) = delete;
+
+private:
+    const std::vector<std::array<int16_t, 8>>& held_;
+};
 
 class Dialog {
 public:
     Dialog(const char* path, const char* sel) {
         build();
-        sel_text_ = sel ? sel : "";
+        sel_.set(sel ? sel : "");
         go(split_spec(path ? path : ""));
     }
 
@@ -50,20 +78,16 @@ public:
         area_ = {int16_t(root.ob_x - 3), int16_t(root.ob_y - 3), int16_t(root.ob_width + 6),
                  int16_t(root.ob_height + 6)};
         save_area(area_, saved_);
-        wind_update(BEG_UPDATE);
-        wind_update(BEG_MCTRL);
+        const HandBack hand_back(held_messages_);
+        const RestoredArea put_back(saved_);
+        const HeldLock update(BEG_UPDATE), mouse(BEG_MCTRL);
         draw(O_ROOT);
-        const int16_t button = loop();
-        wind_update(END_MCTRL);
-        wind_update(END_UPDATE);
-        restore_area(saved_);
-        // Messages that came meanwhile belong to the program: hand them back.
-        for (const auto& msg : held_messages_) post_message(msg.data());
-        return button;
+        tell_fault();
+        return loop();
     }
 
-    const std::string& dir_text() const { return dir_text_; }
-    const std::string& sel_text() const { return sel_text_; }
+    const std::string& dir_text() const { return dir_.host(); }
+    const std::string& sel_text() const { return sel_.host(); }
 
 private:
     void build() {
@@ -127,8 +151,8 @@ private:
 
     void go(const DirSpec& dir_line) {
         spec_ = dir_line;
-        dir_text_ = spec_.text();
-        entries_ = list_folder(spec_);
+        dir_.set(spec_.text());
+        entries_ = list_folder(spec_, &fault_);
         top_ = 0;
         chosen_ = -1;
         show_fields();
@@ -149,8 +173,8 @@ private:
     }
 
     void show_fields() {
-        show_line(dir_text_, active_ == O_DIR, DIR_COLS, dir_show_.data());
-        show_line(sel_text_, active_ == O_SEL, SEL_COLS, sel_show_.data());
+        show_line(dir_.shown(), active_ == O_DIR, DIR_COLS, dir_show_.data());
+        show_line(sel_.shown(), active_ == O_SEL, SEL_COLS, sel_show_.data());
     }
 
     size_t max_top() const { return entries_.size() > ROWS ? entries_.size() - ROWS : 0; }
@@ -166,7 +190,7 @@ private:
                 continue;
             }
             // Folders are marked in front; a name too long for the row is cut with '~'.
-            std::string s = (entries_[idx].is_dir ? "> " : "  ") + entries_[idx].name;
+            std::string s = (entries_[idx].is_dir ? "> " : "  ") + dos_shown_name(entries_[idx].name);
             if (s.size() > ROW_COLS) s = s.substr(0, ROW_COLS - 1) + "~";
             std::memcpy(row, s.data(), s.size());
             row[s.size()] = '\0';
@@ -225,13 +249,14 @@ private:
             if (ev & MU_BUTTON) r = on_press(mx, my, clicks);
             if (r < 0 && (ev & MU_KEYBD)) r = on_key(uint16_t(key));
             if (r >= 0) return r;
+            tell_fault();
         }
     }
 
     // OK leaves, unless the directory line was changed: then it is read anew.
     int16_t confirm() {
-        if (dir_text_ != spec_.text()) {
-            go(split_spec(dir_text_));
+        if (dir_.host() != spec_.text()) {
+            go(split_spec(dir_.host()));
             redraw_all();
             return -1;
         }
@@ -241,6 +266,14 @@ private:
     void enter_folder(const std::string& name) {
         go(enter(spec_, name));
         redraw_all();
+    }
+
+    // A folder that could not be read is listed with only the way back up; the
+    // alert says why. Shown once the press or key that led there is over.
+    void tell_fault() {
+        const char* text = fault_alert(fault_);
+        fault_ = ReadFault::none;
+        if (text) form_alert(1, text);
     }
 
     int16_t on_press(int16_t x, int16_t y, int16_t clicks) {
@@ -281,7 +314,7 @@ private:
             return -1;
         }
         chosen_ = int(idx);
-        sel_text_ = e.name;
+        sel_.set(e.name);
         draw_fields();
         draw_list();
         return clicks >= 2 ? 1 : -1;
@@ -289,8 +322,7 @@ private:
 
     int16_t on_key(uint16_t key) {
         const uint8_t ch = uint8_t(key & 0xFF);
-        std::string& text = active_ == O_DIR ? dir_text_ : sel_text_;
-        const size_t cap = size_t(active_ == O_DIR ? GEM_PATH_MAX : GEM_NAME_MAX) - 1;
+        Field& text = active_ == O_DIR ? dir_ : sel_;
         if (ch == '\r') return confirm();
         if (key == KEY_PGUP) {
             scroll_to(long(top_) - ROWS);
@@ -299,11 +331,13 @@ private:
         } else if (ch == '\t' || key == KEY_UP || key == KEY_DOWN) {
             active_ = active_ == O_DIR ? O_SEL : O_DIR;
         } else if (ch == 0x1B) {
+            // Escape clears the line; on an empty line it leaves, as Cancel.
+            if (text.empty()) return 0;
             text.clear();
         } else if (ch == '\b') {
-            if (!text.empty()) text.pop_back();
+            text.erase_last();
         } else if (ch >= 0x20 && ch != 0x7F) {
-            if (text.size() < cap) text += char(ch);
+            text.type(ch);
         } else {
             return -1;
         }
@@ -322,8 +356,9 @@ private:
     std::vector<Entry> entries_;
     size_t top_ = 0;
     int chosen_ = -1;
-    std::string dir_text_, sel_text_;
+    Field dir_{size_t(GEM_PATH_MAX - 1)}, sel_{size_t(GEM_NAME_MAX - 1)};
     int16_t active_ = O_SEL;
+    ReadFault fault_ = ReadFault::none;  // of the folder listed last, until told
 
     GRECT area_{0, 0, 0, 0};
     SavedArea saved_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 #include "gem/dos/dos.h"
 
@@ -40,6 +41,16 @@ bool name_less(const std::string& a, const std::string& b) {
     return a < b;
 }
 
+ReadFault fault_of(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return ReadFault::denied;
+    case ENOENT: return ReadFault::missing;
+    case ENOTDIR: return ReadFault::not_folder;
+    default: return ReadFault::other;
+    }
+}
+
 }  // namespace
 
 DirSpec split_spec(const std::string& dir_line) {
@@ -66,12 +77,15 @@ DirSpec split_spec(const std::string& dir_line) {
     return out;
 }
 
-std::vector<Entry> list_folder(const DirSpec& dir_line) {
+std::vector<Entry> list_folder(const DirSpec& dir_line, ReadFault* fault) {
     std::vector<DosDirEntry> raw;
     std::vector<Entry> dirs, files;
     // A drive this host does not have names no folder at all: nothing to list.
     const std::string host = dos_host_path(dir_line.folder.c_str());
-    if (!host.empty() && dos_list_dir(host, raw)) {
+    int error = 0;
+    const bool read = !host.empty() && dos_list_dir(host, raw, &error);
+    if (fault) *fault = read ? ReadFault::none : host.empty() ? ReadFault::no_drive : fault_of(error);
+    if (read) {
         for (DosDirEntry& e : raw) {
             // Hidden host entries (and "." and "..") are left out, as DOS leaves out hidden files.
             if (e.name.empty() || e.name[0] == '.') continue;

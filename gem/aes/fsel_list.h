@@ -1,4 +1,4 @@
-// What the file selector lists: a directory directory line split into its
+// What the file selector lists: a directory line split into its
 // folder and its pattern, and the folder's entries that match.
 #pragma once
 #include <string>
@@ -21,10 +21,13 @@ struct Entry {
     bool is_dir = false;
 };
 
+// Why a folder could not be listed.
+enum class ReadFault { none, denied, missing, not_folder, no_drive, other };
+
 // Folders (the parent ".." first, below a drive's root) then the files that
 // match, each group sorted by name without regard to case. A folder that
-// cannot be read gives only the way back up.
-std::vector<Entry> list_folder(const DirSpec& dir_line);
+// cannot be read gives only the way back up, and the reason in *fault.
+std::vector<Entry> list_folder(const DirSpec& dir_line, ReadFault* fault = nullptr);
 
 // The directory line one folder down (name) or up (".."), pattern kept.
 DirSpec enter(const DirSpec& dir_line, const std::string& name);

@@ -193,7 +193,9 @@ bool Parser::fix_ob_spec(OBJECT& ob, uint32_t obspec) const {
     const uint16_t type = ob.ob_type & 0xFF;
     size_t index = 0;
     if (obspec == NO_POINTER && type != G_BOX && type != G_IBOX && type != G_BOXCHAR) {
-        ob.ob_spec = OBSPEC(-1);  // drawn as nothing
+        // Drawn as nothing. A null pointer, not the file's -1: whatever looks
+        // at the record (frame thickness, editing, user drawing) checks for null.
+        ob.ob_spec = 0;
         return true;
     }
     switch (type) {
@@ -279,6 +281,11 @@ bool Parser::check_tree(size_t root) const {
             c = next;
         }
     }
+    // Objects outside every chain are still named by number (objc_offset
+    // looks for their parent through ob_next): their links stay inside too.
+    for (size_t i = 0; i < n; ++i)
+        for (const int16_t link : {tree[i].ob_next, tree[i].ob_head, tree[i].ob_tail})
+            if (link >= 0 && size_t(link) >= n) return false;
     return true;
 }
 

@@ -1,4 +1,5 @@
 // wind_update: the screen lock and mouse ownership, both counted.
+#include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
 #include "gem/records.h"
 
@@ -9,6 +10,9 @@ int g_mctrl = 0;
 }  // namespace
 
 bool screen_locked() { return g_update > 0; }
+
+HeldLock::HeldLock(int16_t begin) : end_(int16_t(begin - 1)) { wind_update(begin); }
+HeldLock::~HeldLock() { wind_update(end_); }
 bool mouse_owned() { return g_mctrl > 0; }
 
 void update_reset() {

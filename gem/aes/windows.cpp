@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 
 #include "gem/aes.h"
 #include "gem/aes/aes_internal.h"
@@ -114,6 +115,28 @@ void repaint(const Before& b, int16_t changed, Change how, const GRECT& old_fram
     }
 }
 
+// What a change touched: `area`, and the whole frames of the windows that
+// stop or start being the top one, which it redraws too.
+GRECT touched(int16_t old_top, const GRECT& area) {
+    GRECT r = area;
+    for (const int16_t h : {old_top, top_window()})
+        if (h > 0 && g_win[size_t(h)].open) r = rect_union(r, g_win[size_t(h)].curr);
+    return r;
+}
+
+// The repaint of a change whose lists and pixels stay sound when memory runs
+// out in the middle: the lists are made again, what the change touched is
+// painted anew, and the failure goes on to the program, whose operation fails.
+void repaint_sound(const Before& b, int16_t changed, Change how, const GRECT& old_frame, const GRECT& area) {
+    try {
+        repaint(b, changed, how, old_frame);
+    } catch (const std::bad_alloc&) {
+        rebuild_lists();
+        wm_redraw_area(touched(b.top, area));
+        throw;
+    }
+}
+
 Change change_between(const GRECT& a, const GRECT& b) {
     const bool same_origin = a.g_x == b.g_x && a.g_y == b.g_y;
     const bool same_size = a.g_w == b.g_w && a.g_h == b.g_h;
@@ -135,7 +158,7 @@ void set_frame(int16_t handle, const GRECT& r) {
     if (how == Change::Order) return;
     const Before b = snapshot(how == Change::Move);
     w.curr = r;
-    repaint(b, handle, how, old);
+    repaint_sound(b, handle, how, old, rect_union(old, r));
 }
 
 void bring_to_top(int16_t handle) {
@@ -143,7 +166,7 @@ void bring_to_top(int16_t handle) {
     const Before b = snapshot(false);
     g_order.erase(std::find(g_order.begin(), g_order.end(), handle));
     g_order.push_back(handle);
-    repaint(b, 0, Change::Order, {0, 0, 0, 0});
+    repaint_sound(b, 0, Change::Order, {0, 0, 0, 0}, g_win[size_t(handle)].curr);
 }
 
 bool next_from(const Region& list, size_t& next, int16_t* w1, int16_t* w2, int16_t* w3, int16_t* w4) {
@@ -243,21 +266,50 @@ int16_t wind_open(int16_t handle, int16_t x, int16_t y, int16_t w, int16_t h) {
     aes::Window* win = aes::window(handle);
     if (!win || win->open) return 0;
     const aes::Before b = aes::snapshot(false);
+    // In the order first: when that finds no memory, the window stays closed.
+    aes::g_order.push_back(handle);
     win->curr = win->prev = {x, y, w, h};
     win->open = true;
-    aes::g_order.push_back(handle);
-    aes::repaint(b, 0, aes::Change::Order, {0, 0, 0, 0});
+    try {
+        aes::repaint(b, 0, aes::Change::Order, {0, 0, 0, 0});
+    } catch (const std::bad_alloc&) {
+        // Not opened after all: closed again, and what was drawn of it painted over.
+        aes::g_order.pop_back();
+        win->open = false;
+        win->rects.clear();
+        aes::rebuild_lists();
+        aes::wm_redraw_area(aes::touched(b.top, win->curr));
+        throw;
+    }
     return 1;
 }
 
 int16_t wind_close(int16_t handle) {
     aes::Window* win = aes::window(handle);
     if (!win || !win->open) return 0;
-    const aes::Before b = aes::snapshot(false);
-    aes::g_order.erase(std::find(aes::g_order.begin(), aes::g_order.end(), handle));
-    win->open = false;
-    win->rects.clear();
-    aes::repaint(b, 0, aes::Change::Order, {0, 0, 0, 0});
+    auto take_out = [&] {
+        aes::g_order.erase(std::find(aes::g_order.begin(), aes::g_order.end(), handle));
+        win->open = false;
+        win->rects.clear();
+    };
+    // Closing is how programs clean up after a failure, so it never fails: a
+    // window goes also when there is no memory to draw what it uncovers, and
+    // the screen is then mended as far as memory allows.
+    const int16_t old_top = aes::top_window();
+    try {
+        const aes::Before b = aes::snapshot(false);
+        take_out();
+        aes::repaint_sound(b, 0, aes::Change::Order, {0, 0, 0, 0}, win->curr);
+    } catch (const std::bad_alloc&) {
+        if (win->open) {
+            take_out();
+            try {
+                aes::rebuild_lists();
+                aes::wm_redraw_area(aes::touched(old_top, win->curr));
+            } catch (const std::bad_alloc&) {
+            }
+        }
+    }
     return 1;
 }
 

@@ -3,16 +3,21 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "gem/dos/dos.h"
 
-bool dos_list_dir(const std::string& host_dir, std::vector<DosDirEntry>& out) {
+bool dos_list_dir(const std::string& host_dir, std::vector<DosDirEntry>& out, int* error) {
     out.clear();
+    if (error) *error = 0;
     DIR* d = opendir(host_dir.empty() ? "." : host_dir.c_str());
-    if (!d) return false;
+    if (!d) {
+        if (error) *error = errno;
+        return false;
+    }
     const std::string prefix = host_dir.empty() || host_dir.back() == '/' ? host_dir : host_dir + "/";
     while (const dirent* e = readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;

@@ -1,5 +1,7 @@
-// DOS wildcards: '*' any run of characters, '?' any one, letters without regard to case.
+// DOS wildcards: '*' any run of characters, '?' any one, letters without
+// regard to case; a comma separates patterns of which any may match.
 #include <cctype>
+#include <cstring>
 
 #include "gem/dos/dos.h"
 
@@ -7,19 +9,18 @@ namespace {
 bool same(char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
 }
-}  // namespace
 
-bool dos_match(const char* name, const char* pattern) {
-    if (!name || !pattern) return false;
+// The pattern [pattern, end) against the whole name.
+bool match_one(const char* name, const char* pattern, const char* end) {
     // "*.*" is every name, with or without an extension, as on DOS.
-    if (pattern[0] == '*' && pattern[1] == '.' && pattern[2] == '*' && pattern[3] == '\0') return true;
+    if (end - pattern == 3 && std::strncmp(pattern, "*.*", 3) == 0) return true;
     const char* star = nullptr;  // last '*' seen, and where the name stood then
     const char* resume = nullptr;
     while (*name) {
-        if (*pattern == '*') {
+        if (pattern < end && *pattern == '*') {
             star = pattern++;
             resume = name;
-        } else if (*pattern && (*pattern == '?' || same(*pattern, *name))) {
+        } else if (pattern < end && (*pattern == '?' || same(*pattern, *name))) {
             ++pattern;
             ++name;
         } else if (star) {
@@ -29,6 +30,19 @@ bool dos_match(const char* name, const char* pattern) {
             return false;
         }
     }
-    while (*pattern == '*') ++pattern;
-    return *pattern == '\0';
+    while (pattern < end && *pattern == '*') ++pattern;
+    return pattern == end;
+}
+}  // namespace
+
+bool dos_match(const char* name, const char* pattern) {
+    if (!name || !pattern) return false;
+    // No DOS name holds a comma, so a list of patterns cannot be mistaken for one.
+    for (;;) {
+        const char* comma = std::strchr(pattern, ',');
+        const char* end = comma ? comma : pattern + std::strlen(pattern);
+        if (match_one(name, pattern, end)) return true;
+        if (!comma) return false;
+        pattern = comma + 1;
+    }
 }

@@ -1,18 +1,42 @@
-// Readers of the two bitmap font formats the VDI takes its glyphs from.
+// Readers of the two bitmap font formats the VDI takes its glyphs from, and
+// the files it reads them from. Each reader checks every count, offset and
+// index a file gives before it uses it; a font that fails a check is refused
+// whole, with a few words saying which check failed.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "gem/vdi/vdi_internal.h"
 
 namespace vdi {
 
+// The largest font file read, before or after inflating: above every console
+// and misc-fixed font of a Debian system (the largest are near 3 MB), and the
+// bound on what a damaged .gz file can make us allocate.
+constexpr size_t FONT_FILE_LIMIT = size_t(4) << 20;
+
 // A Linux console font (PSF version 1 or 2), at most 16 x 16: the glyphs of
 // Latin-1 codes 0-255, found through the font's Unicode table when it has one.
-bool parse_psf(const std::vector<uint8_t>& data, Font& out);
+// out is changed only when the font is read; otherwise *why (when given) says
+// what failed.
+bool parse_psf(std::span<const uint8_t> data, Font& out, const char** why = nullptr);
 
 // An X11 portable compiled font (PCF) with one-byte or Latin-1 encoding, cell
-// at most 16 x 16: metrics, bitmaps, encodings and accelerator tables.
-bool parse_pcf(const std::vector<uint8_t>& data, Font& out);
+// at most 16 x 16: metrics, bitmaps, encodings and accelerator tables. out and
+// why as for parse_psf.
+bool parse_pcf(std::span<const uint8_t> data, Font& out, const char** why = nullptr);
+
+// The host files the two fonts are read from, each list tried in order until
+// one reads. Tests put files of their own in their place; the next
+// workstation to open reads the fonts afresh.
+struct FontFiles {
+    std::vector<std::string> system;  // PSF, 8 x 16
+    std::vector<std::string> small;   // PCF, 6 pixels wide, at most 10 high
+};
+const FontFiles& default_font_files();
+void use_font_files(const FontFiles& files);
 
 }  // namespace vdi

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <utility>
 
 #include "gem/records.h"
 #include "gem/vdi.h"
@@ -124,16 +124,13 @@ void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst) {
     if (src->fd_addr == nullptr || dst->fd_addr == nullptr) return;  // the screen has no other form
     if (src->fd_wdwidth <= 0 || src->fd_h <= 0 || src->fd_nplanes < 1) return;
     const int16_t stand = src->fd_stand;  // src and dst may be one record
-    const size_t words = size_t(src->fd_wdwidth) * size_t(src->fd_h) * size_t(src->fd_nplanes);
-    // Swapping the two bytes of each word converts either way; a copy first
-    // makes overlapping memory safe.
-    const uint8_t* in = static_cast<const uint8_t*>(src->fd_addr);
-    std::vector<uint8_t> tmp(in, in + words * 2);
-    uint8_t* out = static_cast<uint8_t*>(dst->fd_addr);
-    for (size_t i = 0; i < words; ++i) {
-        out[2 * i] = tmp[2 * i + 1];
-        out[2 * i + 1] = tmp[2 * i];
-    }
+    const size_t bytes = size_t(src->fd_wdwidth) * size_t(src->fd_h) * size_t(src->fd_nplanes) * 2;
+    // Swapping the two bytes of each word converts either way. The words are
+    // first moved to the destination (memmove copes with any overlap, and does
+    // nothing when the form is converted in place), then swapped where they lie.
+    auto* out = static_cast<uint8_t*>(dst->fd_addr);
+    if (dst->fd_addr != src->fd_addr) std::memmove(out, src->fd_addr, bytes);
+    for (size_t i = 0; i < bytes; i += 2) std::swap(out[i], out[i + 1]);
     dst->fd_stand = stand ? 0 : 1;
 }
 
@@ -144,17 +141,20 @@ void vro_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     if (s.planes != d.planes) return;  // both forms need the same number of planes
     Copy c;
     if (!plan_copy(*w, pxy, s, d, c)) return;
-    // Read the whole source before writing, so overlapping moves come out right.
-    std::vector<uint8_t> from(size_t(c.w) * size_t(c.h));
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) from[size_t(y) * size_t(c.w) + size_t(x)] = s.get(c.sx + x, c.sy + y);
+    // Pixels go in an order that reads every source pixel before a write can
+    // reach it, as memmove does, so that overlapping moves within one form
+    // come out right without a copy of the source (and without memory).
+    const bool backwards = c.dy > c.sy || (c.dy == c.sy && c.dx > c.sx);
     const uint8_t mask = d.value_mask();
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) {
-            const uint8_t sv = from[size_t(y) * size_t(c.w) + size_t(x)];
+    for (int j = 0; j < c.h; ++j) {
+        const int y = backwards ? c.h - 1 - j : j;
+        for (int i = 0; i < c.w; ++i) {
+            const int x = backwards ? c.w - 1 - i : i;
+            const uint8_t sv = s.get(c.sx + x, c.sy + y);
             const uint8_t dv = d.get(c.dx + x, c.dy + y);
             d.put(c.dx + x, c.dy + y, uint8_t(logic_op(mode, sv, dv) & mask));
         }
+    }
     if (d.screen) gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
 }
 

@@ -11,6 +11,8 @@
 #include "shell/current_windows.h"
 #include "shell/resource_strings.h"
 #include "tests/support/app_screen.h"
+#include "tests/support/rsc_builder.h"
+#include "tambex_rsc.h"
 
 namespace fs = std::filesystem;
 
@@ -166,6 +168,37 @@ TEST_F(LoadAlerts, ANinthFileGivesAlert1AndTheEightStay) {
     shot_on_failure(app);
 }
 
+// A resource file is refused whole, with the alert that says what is wrong.
+TEST_F(LoadAlerts, DamagedResourceFilesGiveTheAlertThatSaysWhy) {
+    using namespace rsctest;
+    auto with = [](int icons, auto change) {
+        Built r = build_rsc(true, icons);
+        change(r);
+        return r.b;
+    };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int16_t alert;
+    };
+    const Case cases[] = {
+        {"cut short", with(1, [](Built& r) { r.b.resize(r.b.size() - 1); }), AL_RSC_OUTSIDE},
+        {"siblings in a ring", with(1, [](Built& r) { set_word(r.b, r.object(2), 1, r.big); }), AL_RSC_TREE},
+        {"icon of height 0", with(1, [](Built& r) { set_word(r.b, r.iconblk + 24, 0, r.big); }), AL_RSC_SIZE},
+        {"73 icons", with(71, [](Built&) {}), AL_RSC_MANY},
+        {"nothing to show", with(1, [](Built& r) {
+             set_word(r.b, r.object(1) + 6, G_BOX, r.big);
+             set_word(r.b, r.object(2) + 6, G_BOX, r.big);
+             r.header(W_NIMAGES, 0);
+         }), AL_RSC_EMPTY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFile file("DAMAGED.RSC", c.bytes);
+        expect_alert_then_nothing(file.path(), c.alert);
+    }
+}
+
 // Damaged files fail without an alert or load what they hold; none leaves a
 // half-made document or stops the program.
 TEST_F(LoadAlerts, DamagedSamplesFailQuietlyOrLoad) {
@@ -175,7 +208,7 @@ TEST_F(LoadAlerts, DamagedSamplesFailQuietlyOrLoad) {
     };
     const Case cases[] = {
         {"ico/pillow_ico1device_independent.ico", 0},  // not an ICO header: read as a desktop file
-        {"rcs/opengem_hires_BULLET.ICN", 0},           // the data array alone
+        {"rcs/opengem_hires_BULLET.ICN", 1},           // the data array alone: it is the mask too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

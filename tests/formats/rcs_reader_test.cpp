@@ -5,6 +5,7 @@
 
 #include "tests/support/format_fixtures.h"
 #include "formats/icon_readers.h"
+#include "formats/load_icon_file.h"
 #include "documents/doc_store.h"
 #include "tests/support/gem_session.h"
 
@@ -199,7 +200,44 @@ TEST_F(RcsReader, RefusedSources) {
     }
 }
 
-TEST_F(RcsReader, SamplesWithTheDataArrayAloneAreRefused) {
+// ---- Files holding one array: it is the data plane and the mask alike.
+
+namespace {
+
+// One array as icon sources kept beside programs hold it.
+std::string one_array(int w, int h, int n, const std::string& name, const std::vector<uint16_t>& data,
+                      const std::string& eol = "\r\n") {
+    std::string t = rcs_text(w, h, n, name, data, data, eol);
+    return t.substr(0, t.find("/* GEM", 10));
+}
+
+int16_t load_source(const std::string& text, int16_t* doc_out) {
+    *doc_out = fresh_doc();
+    FILE* f = file_of(text);
+    const int16_t r = read_rcs_source(*doc_out, f);
+    std::fclose(f);
+    return r;
+}
+
+// The first `n` words of the text behind the first "{", read here on their own.
+std::vector<uint16_t> words_after_brace(const std::string& text, size_t n) {
+    std::vector<uint16_t> out;
+    for (size_t at = text.find("\n{"); at != std::string::npos && out.size() < n; ++at) {
+        at = text.find("0x", at);
+        if (at == std::string::npos) break;
+        out.push_back(uint16_t(std::stoul(text.substr(at + 2, 4), nullptr, 16)));
+    }
+    return out;
+}
+
+unsigned macro(const std::string& text, const std::string& name) {
+    const size_t at = text.find(name + " 0x");
+    return at == std::string::npos ? 0 : unsigned(std::stoul(text.substr(at + name.size() + 3, 4), nullptr, 16));
+}
+
+}  // namespace
+
+TEST_F(RcsReader, EverySampleOpensAsOneIconWhoseMaskIsItsArray) {
     REQUIRE_SAMPLES();
     std::vector<std::string> files;
     if (DIR* dir = opendir((samples_dir() + "/rcs").c_str())) {
@@ -211,13 +249,99 @@ TEST_F(RcsReader, SamplesWithTheDataArrayAloneAreRefused) {
     for (const std::string& path : files) {
         SCOPED_TRACE(path);
         const Bytes b = read_bytes(path);
-        const int16_t doc = fresh_doc();
-        FILE* f = file_of(b);
-        // Files whose first line is not the marker are taken for desktop files.
-        const bool marked = b.size() >= 26 && std::memcmp(b.data(), "/* GEM Icon Definition: */", 26) == 0;
-        EXPECT_NE(marked ? read_rcs_icon(doc, f) : read_desktop_icons(doc, f), 0);
-        std::fclose(f);
-        doc_free(doc);
-        EXPECT_EQ(doc_win[doc].in_use, 0);
+        const std::string text(b.begin(), b.end());
+        const unsigned w = macro(text, "ICON_W"), h = macro(text, "ICON_H"), n = macro(text, "DATASIZE");
+        ASSERT_EQ(n, (w + 15) / 16 * h) << "the samples' word counts fit their sizes";
+        const size_t declared = text.find("UWORD ") + 6;
+        const std::string name = text.substr(declared, text.find_first_of(std::string("[\0", 2), declared) - declared);
+
+        for (int16_t i = 0; i < MAX_DOCS; ++i) doc_free(i);
+        ASSERT_EQ(load_icon_file(path.c_str(), file_of(b)), 0);
+        const DOCWIN& d = doc_win[0];
+        ASSERT_EQ(d.icon_count, 1);
+        EXPECT_EQ(d.format, FMT_RCS);
+        const ICONBLK& ib = d.icons[0];
+        EXPECT_EQ(ib.ib_wicon, int(w));
+        EXPECT_EQ(ib.ib_hicon, int(h));
+        EXPECT_EQ(std::string(ib.ib_ptext), name);
+        const Bytes plane = plane_bytes(words_after_brace(text, n));
+        EXPECT_EQ(standard_plane(ib.ib_pdata, 2 * n), plane);
+        EXPECT_EQ(standard_plane(ib.ib_pmask, 2 * n), plane) << "the mask is the array too";
+        doc_free(0);
     }
+}
+
+TEST_F(RcsReader, OneArrayFilesAsPeopleKeepThem) {
+    const auto data = words(64, 0x0F0F);
+    const std::string plain = one_array(32, 32, 64, "disk", data);
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string t = plain;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    const std::string garbage = std::string("\0\x07\x0a\xf6", 4) + std::string(150, '\x55');
+    struct Case { const char* what; std::string text; const char* caption; };
+    const Case cases[] = {
+        {"as written", plain, "disk"},
+        {"LF line ends", one_array(32, 32, 64, "disk", data, "\n"), "disk"},
+        {"empty lines before the marker", "\r\n\r\n" + plain, "disk"},
+        {"conditionals around the macros and the array",
+         with("#define ICON_W", "#ifndef ONLY_DATA\n\n#define ICON_W") + "#endif\n", "disk"},
+        {"a conditional between declaration and array", with("=\r\n{", "=\r\n#endif\r\n{"), "disk"},
+        {"a declaration longer than a line read, with a NUL", with("disk[DATASIZE]", "disk" + garbage + "[DATASIZE]"), "disk"},
+        {"a Ctrl-Z after the array", plain + "\x1a", "disk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int16_t doc;
+        ASSERT_EQ(load_source(c.text, &doc), 0);
+        const DOCWIN& d = doc_win[doc];
+        ASSERT_EQ(d.icon_count, 1);
+        EXPECT_EQ(d.format, FMT_RCS);
+        EXPECT_STREQ(d.icons[0].ib_ptext, c.caption);
+        EXPECT_EQ(d.icons[0].ib_char, 0x1000);
+        EXPECT_EQ(standard_plane(d.icons[0].ib_pdata, 128), plane_bytes(data));
+        EXPECT_EQ(standard_plane(d.icons[0].ib_pmask, 128), plane_bytes(data));
+    }
+}
+
+TEST_F(RcsReader, OneArrayFilesThatAreRefused) {
+    const std::string plain = one_array(32, 32, 64, "g", words(64, 1));
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string t = plain;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    struct Case { const char* what; std::string text; };
+    const Case cases[] = {
+        {"no word count", with("#define DATASIZE 0x0040\r\n", "")},
+        {"macros out of order", with("#define ICON_W 0x0020\r\n#define ICON_H 0x0020", "#define ICON_H 0x0020\r\n#define ICON_W 0x0020")},
+        {"a line between the macros", with("#define ICON_H", "int x;\r\n#define ICON_H")},
+        {"text before the marker", "/* icon */\r\n" + plain},
+        {"no declaration", with("UWORD g[DATASIZE] =", "short g[DATASIZE] =")},
+        {"no array opened", with("{ ", "  ")},
+        {"ends before the array's last line", plain.substr(0, plain.rfind("\r\n  ", plain.find("};")) + 2)},
+        {"zero width", with("ICON_W 0x0020", "ICON_W 0x0000")},
+        {"width not a multiple of 16", with("ICON_W 0x0020", "ICON_W 0x0018")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int16_t doc;
+        EXPECT_NE(load_source(c.text, &doc), 0);
+        EXPECT_EQ(doc_win[doc].icon_count, 0) << "no icon added";
+        doc_free(doc);
+    }
+}
+
+// Files holding both arrays are read by the reader they always had: the
+// mask is the second array, and a form it refuses stays refused.
+TEST_F(RcsReader, BothArraysReadAsBefore) {
+    const auto data = words(16, 1), mask = words(16, 2);
+    const std::string both = rcs_text(16, 16, 16, "two", data, mask);
+    int16_t doc;
+    ASSERT_EQ(load_source(both, &doc), 0);
+    EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 32), plane_bytes(data));
+    EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pmask, 32), plane_bytes(mask));
+    EXPECT_NE(load_source("\r\n" + both, &doc), 0) << "the marker must be the first line";
+    doc_free(doc);
 }

@@ -79,8 +79,8 @@ TEST_F(WriterTest, DesktopSamplesComeBackWhole) {
     EXPECT_GT(tripped, 0);
 }
 
-// The sample sources hold the data array alone, which the reader refuses;
-// their arrays are written again from the words they hold. The lines come
+// The sample sources hold the data array alone; written again from the
+// words they hold, their arrays come out line for line. The lines come
 // out as the samples have them, except that the last value of an array is
 // followed by a comma and a blank as well.
 TEST_F(WriterTest, RcsSampleArraysAreWrittenAsTheSamplesHoldThem) {

@@ -7,6 +7,7 @@
 
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
+#include "tambex_rsc.h"
 #include "tests/support/rsc_files.h"
 
 namespace {
@@ -246,8 +247,9 @@ TEST_F(TambexRsc, ObjectsLieInsideTheirParents) {
 
 TEST_F(TambexRsc, AlertStrings) {
     // String: buttons it needs (0: at least one).
-    const int buttons[] = {0, 0, 3, 0, 0, 0, 2, 0, 1, 1, 2};
-    for (int16_t n = 0; n < 11; ++n) {
+    const int buttons[] = {0, 0, 3, 0, 0, 0, 2, 0, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    static_assert(sizeof buttons / sizeof buttons[0] == AL_OPEN_FAILED + 1, "one entry for every free string");
+    for (int16_t n = 0; n <= AL_OPEN_FAILED; ++n) {
         char* s = nullptr;
         ASSERT_EQ(rsrc_gaddr(R_STRING, n, &s), 1) << "string " << n;
         const int b = rsctest::alert_buttons(s);

@@ -260,6 +260,8 @@ TEST_F(App, ANameThatCannotBeOpenedBringsTheSelectorBack) {
     for (char c : std::string("no-such-file.icn")) app.host.key(uint16_t(uint8_t(c)));
     app.host.key(RETURN);
     ASSERT_TRUE(app.idle());
+    app.host.key(RETURN);  // the alert that says why
+    ASSERT_TRUE(app.idle());
     EXPECT_FALSE(app.host.screen() == before) << "the selector is open again";
     EXPECT_FALSE(doc_win[0].in_use);
     // The host window's close button cancels the selector and then quits.

@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "documents/doc_store.h"
 #include "gem/gem.h"
+#include "tambex_rsc.h"
 #include "tests/support/ui.h"
 #include "tests/support/app_test.h"
 
@@ -144,6 +146,52 @@ TEST_F(FailedSave, AFolderThatIsGoneOrIsAFileGivesAnAlertAndChangesNothing) {
         EXPECT_EQ(std::string(doc_win[0].title), title);
         app_.reset();
     }
+}
+
+// The alert about a file not written stands alone on the screen: nothing of
+// the Save-as dialog is left around it. The same alert after Ctrl+S, with no
+// dialog before it, shows the place it takes.
+TEST_F(FailedSave, TheScreenUnderTheSaveAsDialogIsBackBeforeTheAlert) {
+    ui::ScratchDir dir("underdialog");
+    fs::create_directories(dir.path("icons"));
+    fs::current_path(dir.path("icons"));
+    AppRunner& app = start();
+    ui::new_collection(app, 3);
+    ui::save_as(app, FMT_ICO, "ICON.ICO");
+    fs::current_path(dir.dir());
+    fs::remove_all(dir.path("icons"));
+    fs::create_directories(dir.path("SET.ICO"));  // Save as cannot write there either
+
+    const std::vector<uint8_t> before = screen();
+    app.host.key(ui::CTRL_S, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    const std::vector<uint8_t> alone = screen();
+    answer_alert(before, 1, 1);
+    int x0 = SCREEN_W, y0 = SCREEN_H, x1 = -1, y1 = -1;
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x)
+            if (alone[size_t(y * SCREEN_W + x)] != before[size_t(y * SCREEN_W + x)])
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    ASSERT_GE(x1, 0);
+
+    // Save as by its shortcut, which leaves the menu bar as it is.
+    app.host.key(ui::CTRL_A, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    OBJECT* t = ui::resource_tree(SAVEAS_TREE);
+    ASSERT_NE(t, nullptr);
+    ui::click(app, t, SAVEAS_ICO);
+    ui::click(app, t, SAVEAS_OK);
+    ui::type(app, "SET.ICO");
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    const std::vector<uint8_t> shown = screen();
+    int left_over = 0;
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x)
+            if ((x < x0 || x > x1 || y < y0 || y > y1) && shown[size_t(y * SCREEN_W + x)] != before[size_t(y * SCREEN_W + x)])
+                ++left_over;
+    EXPECT_EQ(left_over, 0) << "pixels outside the alert that are not as before";
+    answer_alert(before, 1, 1);
 }
 
 TEST_F(FailedSave, ATargetThatIsAFolderIsLeftAlone) {

@@ -107,6 +107,26 @@ TEST_F(SafeWrite, WritingThroughALinkReplacesTheLinkedFile) {
     EXPECT_EQ(read(real), "new");
 }
 
+// A link to a file not made yet gets the file where it points, and stays a
+// link; links that lead round in a circle are refused and nothing is made.
+TEST_F(SafeWrite, ALinkToNothingYetGetsItsFileAndALoopIsRefused) {
+    fs::create_directories(dir / "sub");
+    fs::create_symlink("sub/made.icn", path("ahead.icn"));
+    DosSafeFile sf;
+    FILE* f = dos_safe_open(path("ahead.icn").c_str(), sf);
+    ASSERT_NE(f, nullptr);
+    std::fputs("new", f);
+    ASSERT_EQ(dos_safe_commit(sf), 0);
+    EXPECT_TRUE(fs::is_symlink(path("ahead.icn")));
+    EXPECT_EQ(read(path("sub/made.icn")), "new");
+    EXPECT_EQ(entries(), 2) << "the link and the folder, nothing else";
+
+    fs::create_symlink("loop2.icn", path("loop1.icn"));
+    fs::create_symlink("loop1.icn", path("loop2.icn"));
+    EXPECT_EQ(dos_safe_open(path("loop1.icn").c_str(), sf), nullptr);
+    EXPECT_EQ(entries(), 4);
+}
+
 TEST_F(SafeWrite, RefusesWhatCannotBeWritten) {
     DosSafeFile sf;
     EXPECT_EQ(dos_safe_open(path("no-such-folder/a.icn").c_str(), sf), nullptr);

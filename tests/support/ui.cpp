@@ -65,6 +65,11 @@ void save_as(AppRunner& app, int16_t format, const std::string& name) {
     ASSERT_TRUE(app.idle());
 }
 
+Point selector_row(int n) {
+    const int x = (SCREEN_W - 62 * 8) / 2, y = (SCREEN_H - 280) / 2;
+    return {x + 16 + 40, y + 100 + 2 + n * 16 + 8};
+}
+
 // Alert buttons stand in one column at the right: runs of exactly 16 white
 // rows between black frame rows, found from the right edge.
 std::vector<Point> alert_buttons(const AppRunner& app, size_t n) {

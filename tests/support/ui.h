@@ -15,6 +15,9 @@ namespace ui {
 constexpr uint16_t RETURN = 0x1C0D;
 constexpr uint16_t CTRL_S = 0x1F13;
 constexpr uint16_t CTRL_N = 0x310E;
+constexpr uint16_t CTRL_O = 0x180F;
+constexpr uint16_t CTRL_A = 0x1E01;
+constexpr uint16_t ESCAPE = 0x011B;
 
 struct Point {
     int x, y;
@@ -34,6 +37,10 @@ void new_collection(AppRunner& app, int16_t kind);
 // File > Save as, the format's radio button (1 to 3), OK, then the name typed
 // into the file selector and Return.
 void save_as(AppRunner& app, int16_t format, const std::string& name);
+
+// The middle of row n (from 0) of the file selector's list: the selector
+// stands in the middle of the screen.
+Point selector_row(int n);
 
 // The buttons of the alert on the screen, top to bottom (points inside them);
 // empty when there is no alert with n buttons.

@@ -1,7 +1,9 @@
 // The DOS layer as the program meets it: names it writes, the files they reach.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -120,6 +122,68 @@ TEST_F(DosTree, ListsFoldersAndFiles) {
     EXPECT_TRUE(list[1].is_dir);
     EXPECT_FALSE(dos_list_dir(root() + "/nowhere", list));
     EXPECT_TRUE(list.empty());
+    // The reason comes back with the refusal.
+    int error = 0;
+    EXPECT_FALSE(dos_list_dir(root() + "/nowhere", list, &error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(dos_list_dir(root() + "/Icons/Desk.ICN", list, &error));
+    EXPECT_EQ(error, ENOTDIR);
+}
+
+// Only plain files open: a folder would read as nothing, and a pipe without a
+// writer would keep the program waiting in the open.
+TEST_F(DosTree, OpensPlainFilesOnly) {
+    ASSERT_EQ(::mkfifo("pipe.icn", 0600), 0);
+    const struct {
+        const char* name;
+        const char* mode;
+        int error;
+    } refused[] = {
+        {"Icons", "rb", EISDIR}, {"Icons\\Sub", "r+", EISDIR}, {"pipe.icn", "rb", ENODEV},
+        {"pipe.icn", "wb", ENODEV}, {"ICONS\\MISSING.ICN", "rb", ENOENT},
+    };
+    for (const auto& c : refused) {
+        errno = 0;
+        EXPECT_EQ(dos_fopen(c.name, c.mode), nullptr) << c.name << " " << c.mode;
+        EXPECT_EQ(errno, c.error) << c.name << " " << c.mode;
+    }
+    // Modes keep their meaning: "wb" empties a file, "a+" adds at its end.
+    FILE* f = dos_fopen("ICONS\\DESK.ICN", "a+");
+    ASSERT_NE(f, nullptr);
+    std::fputs("yz", f);
+    std::fclose(f);
+    std::ifstream in(root_ / "Icons" / "Desk.ICN");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "xyz");
+    f = dos_fopen("ICONS\\DESK.ICN", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(fs::file_size(root_ / "Icons" / "Desk.ICN"), 0u);
+}
+
+// Host names are UTF-8; the fonts show Latin-1. Each character keeps its bytes.
+TEST(DosNames, ShowInTheFontsCharactersAndKeepTheirBytes) {
+    const struct {
+        const char* host;
+        const char* shown;
+    } cases[] = {
+        {"desk.icn", "desk.icn"},
+        {"caf\xC3\xA9 \xC3\x84rger.ico", "caf\xE9 \xC4rger.ico"},  // Latin-1 letters as themselves
+        {"\xE2\x98\x83\xF0\x9F\x98\x80.icn", "??.icn"},            // beyond Latin-1: one stand-in each
+        {"a\xFF\xC3.icn", "a??.icn"},                                   // stray bytes, a cut sequence
+        {"\xC0\xAF\xED\xA0\x80", "?????"},                            // overlong form, a surrogate
+        {"tab\tbell\x07\xC2\x85", "tab?bell??"},                      // control characters
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dos_shown_name(c.host), c.shown) << c.host;
+        std::string joined;
+        for (const DosNameChar& ch : dos_name_chars(c.host)) joined += ch.bytes;
+        EXPECT_EQ(joined, c.host);
+        EXPECT_EQ(dos_name_chars(c.host).size(), std::string(c.shown).size());
+    }
+    EXPECT_EQ(dos_typed_char('a'), "a");
+    EXPECT_EQ(dos_typed_char(0xE9), "\xC3\xA9");  // é typed in the font's code
+    EXPECT_EQ(dos_typed_char(0x85), "");           // no printable character
+    EXPECT_EQ(dos_typed_char('\r'), "");
 }
 
 TEST(DosMatch, WildcardsWithoutRegardToCase) {
@@ -133,6 +197,9 @@ TEST(DosMatch, WildcardsWithoutRegardToCase) {
         {"a.icn.bak", "*.IC?", false}, {"README", "*.*", true},     {"x.y", "*", true},
         {"DESK.ICN", "DESK.ICN", true}, {"desk1.icn", "DESK?.ICN", true}, {"desk.icn", "D*K.*", true},
         {"", "*", true},               {"a", "", false},
+        // A comma separates patterns; a name matching any of them matches.
+        {"gem.rsc", "*.IC?,*.RSC", true}, {"desk.icn", "*.IC?,*.RSC", true}, {"gem.rsh", "*.IC?,*.RSC", false},
+        {"x.rsc", "*.IC?,", false},       {"README", "*.IC?,*.*", true},     {"a", ",a", true},
     };
     for (const auto& c : cases) EXPECT_EQ(dos_match(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }

@@ -38,6 +38,18 @@ TEST_F(VdiTest, TransformSwapsTheBytesOfEachWordAndIsItsOwnInverse) {
     MFDB four = form(planes, 16, 2, 4, 1);
     vr_trnfm(h, &four, &four);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(planes[i], uint16_t((0x0102 * (i + 1)) >> 8 | ((0x0102 * (i + 1)) & 0xFF) << 8));
+
+    // A destination that overlaps the source one word further on, or one word
+    // back, still gets the source's words as they were before the call.
+    for (const int shift : {2, -2}) {
+        SCOPED_TRACE(shift);
+        uint8_t room[12] = {};
+        uint8_t* from = room + 2;
+        std::memcpy(from, standard, 8);
+        MFDB s = form(from, 32, 2, 1, 1), d = form(from + shift, 32, 2, 1, 0);
+        vr_trnfm(h, &s, &d);
+        EXPECT_EQ(0, std::memcmp(from + shift, swapped, 8));
+    }
 }
 
 TEST_F(VdiTest, DeviceFormHoldsTheColourBitsPlaneByPlaneLeftmostInBitSeven) {
@@ -75,7 +87,7 @@ TEST_F(VdiTest, OverlappingScreenMovesReadTheSourceFirst) {
     struct Move {
         int dx, dy;
     };
-    const Move moves[] = {{3, 2}, {-5, -1}, {0, 7}, {9, -4}};
+    const Move moves[] = {{3, 2}, {-5, -1}, {0, 7}, {9, -4}, {4, 0}, {-6, 0}};
     for (const Move& m : moves) {
         SCOPED_TRACE(m.dx * 100 + m.dy);
         paint_colours(100, 100, 60, 40);

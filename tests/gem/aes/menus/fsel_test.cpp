@@ -14,6 +14,7 @@
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
 #include "tests/support/program_thread.h"
+#include "tests/support/screen_text.h"
 
 namespace fs = std::filesystem;
 
@@ -177,6 +178,23 @@ protected:
         ASSERT_TRUE(prog.idle());
     }
 
+    // The list's rows and the selection line, as the screen shows them.
+    GRECT row_area(int row) const { return GRECT{int16_t(dx + 16), int16_t(dy + 102 + row * 16), 40 * 8, 16}; }
+    GRECT list_area() const { return GRECT{int16_t(dx + 16), int16_t(dy + 100), 40 * 8, 164}; }
+    GRECT dir_line() const { return GRECT{int16_t(dx + 13 * 8), int16_t(dy + 38), 48 * 8, 20}; }
+    GRECT sel_line() const { return GRECT{int16_t(dx + 13 * 8), int16_t(dy + 66), 30 * 8, 20}; }
+    bool shows(const GRECT& area, const std::string& text) const {
+        return screen_text::shows(prog.host.screen(), area, text);
+    }
+
+    // The alert on the screen, with its lines, answered with Return (its OK).
+    void answer_alert(const std::vector<std::string>& lines) {
+        const std::vector<uint8_t> px = prog.host.screen();
+        for (const std::string& line : lines) EXPECT_TRUE(screen_text::shows_anywhere(px, line)) << line;
+        prog.host.key(0x1C0D);
+        ASSERT_TRUE(prog.idle());
+    }
+
     Result finish() {
         EXPECT_TRUE(prog.finish()) << "the selector is still open";
         return result;
@@ -252,6 +270,100 @@ TEST_F(FselDialogTest, CancelGivesButtonZero) {
     const Result r = finish();
     EXPECT_EQ(r.button, 0);
     EXPECT_EQ(prog.host.screen(), before);
+}
+
+TEST_F(FselDialogTest, EscapeClearsTheLineAndOnAnEmptyLineCancels) {
+    open(dos(root) + "\\*.IC?");
+    type("typed.icn");
+    prog.host.key(0x011B);
+    ASSERT_TRUE(prog.idle());
+    EXPECT_FALSE(prog.host.ended()) << "the first Escape only clears the line";
+    EXPECT_FALSE(shows(sel_line(), "typed"));
+    prog.host.key(0x011B);
+    const Result r = finish();
+    EXPECT_EQ(r.button, 0);
+    EXPECT_EQ(r.sel, "");
+    EXPECT_EQ(prog.host.screen(), before);
+}
+
+// Host names are UTF-8: the list, the lines and the result. Latin-1 letters
+// show as the font's own, other characters and stray bytes as '?'; the name
+// handed back is the name on the disk, also after editing it.
+TEST_F(FselDialogTest, HostNamesShowInTheFontsCharactersAndComeBackAsTheyAre) {
+    const std::string folder = "\xC3\x84rger";                 // "Ärger"
+    const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC.icn";  // two CJK characters
+    fs::create_directories(root / folder);
+    for (const std::string& f : {std::string("bad\xFF.icn"), std::string("caf\xC3\xA9.icn"), japanese})
+        touch(root / folder / f);
+    open(dos(root) + "\\*.IC?");
+    EXPECT_TRUE(shows(row_area(3), "> \xC4rger"));
+    click_row(3);
+    EXPECT_TRUE(shows(dir_line(), "\xC4rger\\*.IC?"));
+    EXPECT_TRUE(shows(row_area(1), "  bad?.icn"));
+    EXPECT_TRUE(shows(row_area(2), "  caf\xE9.icn"));
+    EXPECT_TRUE(shows(row_area(3), "  ??.icn"));
+
+    click_row(2);
+    EXPECT_TRUE(shows(sel_line(), "caf\xE9.icn_"));
+    click_row(3);
+    for (int i = 0; i < 3; ++i) prog.host.key(0x0E08);  // Backspace takes "icn"
+    type("\xE9");                                       // typed in the font's code
+    EXPECT_TRUE(shows(sel_line(), "??.\xE9_"));
+    ok();
+    const Result r = finish();
+    EXPECT_EQ(r.button, 1);
+    EXPECT_EQ(r.path, dos(root) + "\\" + folder + "\\*.IC?");
+    EXPECT_EQ(r.sel, "\xE6\x97\xA5\xE6\x9C\xAC.\xC3\xA9");
+}
+
+// A folder that cannot be listed: an alert says why; then the list holds only
+// the way back up, and the selector stays open.
+class FselUnreadable : public FselDialogTest {
+protected:
+    void expect_alert_then_parent_only(const std::string& reason) {
+        answer_alert({"This folder cannot be read:", reason});
+        EXPECT_FALSE(prog.host.ended());
+        const std::vector<uint8_t> px = prog.host.screen();
+        EXPECT_TRUE(screen_text::shows(px, row_area(0), "> .."));
+        const GRECT rest = row_area(1);
+        EXPECT_EQ(prog.count(rest.g_x + 2, rest.g_y, rest.g_w - 4, 9 * 16, BLACK), 0) << "nothing else is listed";
+        cancel();
+        EXPECT_EQ(finish().button, 0);
+    }
+};
+
+TEST_F(FselUnreadable, NoPermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+    fs::permissions(root / "alpha", fs::perms::none);
+    open(dos(root) + "\\*.IC?");
+    click_row(1);
+    expect_alert_then_parent_only("you have no permission to");
+    fs::permissions(root / "alpha", fs::perms::owner_all);
+}
+
+TEST_F(FselUnreadable, NoSuchFolder) {
+    open(dos(root) + "\\missing\\*.*");
+    expect_alert_then_parent_only("there is no folder of");
+}
+
+TEST_F(FselUnreadable, AFileTypedAsAFolder) {
+    open(dos(root) + "\\*.IC?");
+    click(dx + 13 * 8 + 20, dy + 48);  // the directory line
+    prog.host.key(0x011B);
+    type(dos(root) + "\\b.icn\\*.*");
+    prog.host.key(0x1C0D);
+    ASSERT_TRUE(prog.idle());
+    expect_alert_then_parent_only("a part of its path is a file,");
+}
+
+TEST_F(FselUnreadable, NoSuchDrive) {
+    open("Q:\\*.*");
+    answer_alert({"This folder cannot be read:", "there is no such drive."});
+    EXPECT_FALSE(prog.host.ended());
+    const GRECT list = list_area();
+    EXPECT_EQ(prog.count(list.g_x + 2, list.g_y + 2, list.g_w - 4, list.g_h - 4, BLACK), 0) << "a drive's root has no way up";
+    cancel();
+    EXPECT_EQ(finish().button, 0);
 }
 
 TEST_F(FselDialogTest, ArrowsScrollTenThousandFilesByLine) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "gem/gem.h"
+#include "gem/host/headless.h"
 #include "tests/support/rsc_files.h"
 
 using namespace rsctest;
@@ -96,6 +98,12 @@ protected:
     size_t object_at(size_t tree, size_t obj) const {
         return rd32(pc, h(H_TRINDEX) + 4 * tree) + 24 * obj;
     }
+    // The about tree's root ends its chain at object 3, leaving objects 4 to 6
+    // (which still end the tree) outside every chain.
+    void orphan_last_three(std::vector<uint8_t>& b) const {
+        wr16(b, object_at(5, 0) + 4, 3);
+        wr16(b, object_at(5, 3), 0);
+    }
     std::vector<uint8_t> pc;
 };
 
@@ -158,6 +166,35 @@ TEST_F(ParseTambex, CutFilesAreRefused) {
     }
 }
 
+TEST_F(ParseTambex, ObjectsOutsideEveryChainAreKept) {
+    std::vector<uint8_t> b = pc;
+    orphan_last_three(b);
+    EXPECT_NE(parse(b), nullptr);
+}
+
+// A text object whose TEDINFO the file gives as "none" loads, and drawing,
+// hit-testing and editing it do nothing instead of following a pointer.
+TEST_F(ParseTambex, AnObjectWithoutItsRecordIsDrawnAsNothing) {
+    std::vector<uint8_t> b = pc;
+    wr32(b, object_at(3, 4) + 12, 0xFFFFFFFFu);
+    auto r = parse(b);
+    ASSERT_NE(r, nullptr);
+    OBJECT* tree = r->trees[3];
+    EXPECT_EQ(tree[4].ob_spec, OBSPEC(0));
+
+    gemhost::HeadlessHost host;
+    gemhost::install(&host);
+    ASSERT_GE(appl_init(), 0);
+    EXPECT_EQ(objc_draw(tree, ROOT, MAX_DEPTH, 0, 0, SCREEN_W, SCREEN_H), 1);
+    int16_t x = 0, y = 0;
+    objc_offset(tree, 4, &x, &y);
+    EXPECT_EQ(objc_find(tree, ROOT, MAX_DEPTH, int16_t(x + 1), int16_t(y + 1)), 4);
+    int16_t idx = 0;
+    EXPECT_EQ(objc_edit(tree, 4, 0, &idx, ED_INIT), 0);
+    appl_exit();
+    gemhost::install(nullptr);
+}
+
 TEST_F(ParseTambex, DamagedFilesAreRefused) {
     const size_t size = pc.size();
     const size_t ted0 = h(H_TEDINFO), icon0 = h(H_ICONBLK), bb0 = h(H_BITBLK);
@@ -186,6 +223,11 @@ TEST_F(ParseTambex, DamagedFilesAreRefused) {
         {"a child link outside its tree", [&](auto& b) { wr16(b, object_at(5, 0) + 2, 60); }},
         {"a negative child link", [&](auto& b) { wr16(b, object_at(5, 0) + 4, 0xFFFE); }},
         {"a loop among siblings", [&](auto& b) { wr16(b, object_at(5, 3), 2); }},
+        {"a link outside its tree from an object outside every chain",
+         [&](auto& b) {
+             orphan_last_three(b);
+             wr16(b, object_at(5, 5), 40);
+         }},
         {"a tree without its last object", [&](auto& b) { b[last_object + 8] &= uint8_t(~LASTOB); }},
         {"a tree index entry between two objects",
          [&](auto& b) { wr32(b, h(H_TRINDEX), rd32(pc, h(H_TRINDEX)) + 1); }},

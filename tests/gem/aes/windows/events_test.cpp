@@ -121,6 +121,40 @@ TEST_F(Events, MessagesWrittenToItselfComeBack) {
     EXPECT_EQ(r.msg[4], 17);
 }
 
+// The pipe is a ring: what comes back is what was sent, in order, also once
+// the ring has gone round; past its limit only redraws are still taken.
+TEST_F(Events, ThePipeKeepsItsOrderRoundTheRingAndPastItsLimit) {
+    int16_t sent = 0, taken = 0;
+    auto send = [&](int count) {
+        for (int i = 0; i < count; ++i, ++sent) {
+            const int16_t msg[8] = {MN_SELECTED, 0, 0, 3, sent, 0, 0, 0};
+            appl_write(0, 16, msg);
+        }
+    };
+    int16_t msg[8] = {}, none = 0;
+    auto next = [&] {
+        return evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &none, &none, &none,
+                          &none, &none, &none);
+    };
+    auto take = [&](int count) {
+        for (int i = 0; i < count; ++i, ++taken) {
+            ASSERT_EQ(next() & MU_MESAG, MU_MESAG) << taken;
+            ASSERT_EQ(msg[4], taken);
+        }
+    };
+    send(3000);
+    take(2500);
+    send(3596);  // 4096 waiting, the newest ones past the end of the ring
+    const int16_t refused[8] = {MN_SELECTED, 0, 0, 3, -1, 0, 0, 0};
+    appl_write(0, 16, refused);
+    const int16_t redraw[8] = {WM_REDRAW, 0, 0, 7, 1, 2, 3, 4};
+    appl_write(0, 16, redraw);
+    take(4096);
+    ASSERT_EQ(next() & MU_MESAG, MU_MESAG);
+    EXPECT_EQ(msg[0], WM_REDRAW) << "a redraw is taken when the pipe is full";
+    EXPECT_EQ(next() & MU_MESAG, 0);
+}
+
 TEST_F(Events, PointerShapesAndHidingAreCounted) {
     graf_mouse(POINT_HAND, nullptr);
     EXPECT_EQ(host.pointer_shape(), POINT_HAND);

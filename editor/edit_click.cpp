@@ -1,0 +1,50 @@
+// A button event in the current editor goes to the object under the pointer.
+#include "editor/edit_direct_draw.h"
+#include "editor/edit_draw.h"
+#include "editor/edit_tools.h"
+#include "editor/edit_window.h"
+#include "shell/event_outputs.h"
+#include "shell/gem_handles.h"
+#include "tambex_rsc.h"
+
+namespace {
+// The colour popup ends at the press that chose in it, with the button still
+// down, or at once when a press held down opened it. The rest of that press
+// reaches nothing: not what lies under the pointer then (a cell of the canvas
+// would be painted), nor the swatch again (its popup would open and close
+// with every redraw the last one caused).
+bool press_spent = false;
+}  // namespace
+
+void edit_click(int16_t slot) {
+    if (slot < 0 || slot >= MAX_EDITS || !edit_win[slot].in_use || editor_tree == nullptr) return;
+    if (!button_still_down) press_spent = false;
+    if (press_spent) return;
+    EDITWIN* ed = &edit_win[slot];
+    // The current editor need not be the top window (a document opened over
+    // it and closed again leaves it current): a click on a window lying over
+    // the editor is not meant for it.
+    if (wind_find(mouse_x, mouse_y) != ed->handle) {
+        edit_end_stroke();
+        return;
+    }
+    edit_bind(slot);
+    const int16_t obj = objc_find(editor_tree, ROOT, MAX_DEPTH, mouse_x, mouse_y);
+    if (obj != ED_CANVAS) edit_end_stroke();
+    if (obj == NIL) return;
+    const GRECT r = edit_object_rect(obj);
+    switch (obj) {
+    case ED_CANVAS: edit_paint(ed, obj); break;
+    case PEN0:
+    case PEN1:
+    case PEN2:
+    case PEN3: edit_choose_pen(obj, ed); break;
+    case ED_CAPTION_BTN: edit_caption_dialog(ed); break;
+    case ED_FG:
+    case ED_BG:
+        edit_choose_colour(ed, &r, obj == ED_FG ? 0 : 1);
+        press_spent = true;
+        break;
+    default: break;
+    }
+}

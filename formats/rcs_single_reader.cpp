@@ -1,0 +1,100 @@
+// Icon source text holding one array only, as icon sources kept beside
+// programs often are: the array is the icon's data plane and its mask too,
+// so the icon shows every set pixel in its foreground colour, as it looks.
+// Such files are often edited by hand, so they are read line by line as a
+// person sees them: empty lines before the marker, conditional compilation
+// around the macros and the array, and a declaration line of any length.
+#include <cstring>
+
+#include "documents/doc_store.h"
+#include "formats/icon_readers.h"
+#include "formats/rcs_lines.h"
+#include "shell/memory.h"
+
+namespace {
+
+bool conditional_line(const char* line) {
+    return rcs_begins(line, "#if") || rcs_begins(line, "#el") || rcs_begins(line, "#endif");
+}
+
+// The next line that is neither empty nor a conditional.
+bool next_statement(FILE* f, char* line) {
+    while (rcs_read_whole_line(f, line))
+        if (!rcs_empty_line(line) && !conditional_line(line)) return true;
+    return false;
+}
+
+bool macro_line(FILE* f, const char* prefix, size_t column, int16_t* out) {
+    char line[RCS_LINE];
+    return next_statement(f, line) && rcs_size_line(line, prefix, column, out);
+}
+
+// The marker, after empty lines only.
+bool marker_line(FILE* f) {
+    char line[RCS_LINE];
+    while (rcs_read_whole_line(f, line))
+        if (!rcs_empty_line(line)) return rcs_begins(line, RCS_MARK);
+    return false;
+}
+
+// The ceil(n / 4) value lines, the first being the one that opens the array
+// with "{": whatever stands between the declaration and it is passed over.
+bool read_values(FILE* f, int16_t n, uint16_t* plane, int32_t words) {
+    char line[RCS_LINE];
+    do {
+        if (!rcs_read_whole_line(f, line)) return false;
+    } while (line[0] != '{');
+    for (int32_t w = 0; w < n; w += 4) {
+        if (w > 0 && !rcs_read_whole_line(f, line)) return false;
+        uint16_t v[4];
+        rcs_line_values(line, v);
+        rcs_store_values(v, w, n, plane, words);
+    }
+    return true;
+}
+
+}  // namespace
+
+int16_t rcs_array_count(FILE* f) {
+    char line[RCS_LINE];
+    int16_t arrays = 0;
+    std::rewind(f);
+    while (arrays < 2 && rcs_read_whole_line(f, line))
+        if (rcs_begins(line, RCS_DECLARATION)) ++arrays;
+    std::rewind(f);
+    return arrays;
+}
+
+int16_t read_rcs_single_array(int16_t doc, FILE* f) {
+    int16_t w = 0, h = 0, n = 0;
+    if (!marker_line(f)) return -1;
+    if (!macro_line(f, "#define ICON_W ", RCS_SIZE_COLUMN, &w)) return -1;
+    if (!macro_line(f, "#define ICON_H ", RCS_SIZE_COLUMN, &h)) return -1;
+    if (!macro_line(f, "#define DATASIZE ", RCS_COUNT_COLUMN, &n)) return -1;
+    char line[RCS_LINE];
+    if (!next_statement(f, line) || !rcs_begins(line, RCS_DECLARATION)) return -1;
+    char caption[RCS_LINE];
+    rcs_caption(line, caption);
+
+    // The same size rules as for data-and-mask files.
+    const int32_t plane_bytes = doc_plane_bytes(w, h);
+    if (n <= 0 || plane_bytes < 0) return -1;
+    const int32_t words = plane_bytes / 2;
+
+    const MemBlock<uint16_t> data(static_cast<uint16_t*>(mem_alloc(size_t(plane_bytes))));
+    if (data == nullptr) return -1;
+    std::memset(data.get(), 0, size_t(plane_bytes));
+    if (!read_values(f, n, data.get(), words)) return -1;
+    rcs_to_plane_bytes(data.get(), words);
+    ICONBLK ib = rcs_template(w, h, caption);
+    ib.ib_pdata = reinterpret_cast<int16_t*>(data.get());
+    ib.ib_pmask = reinterpret_cast<int16_t*>(data.get());
+    if (doc_add_icon(doc, &ib) != 0) return -1;
+    doc_win[doc].format = FMT_RCS;
+    return 0;
+}
+
+int16_t read_rcs_source(int16_t doc, FILE* f) {
+    // Data-and-mask files keep the reader they have always had.
+    return rcs_array_count(f) == 1 ? read_rcs_single_array(doc, f) : read_rcs_icon(doc, f);
+}

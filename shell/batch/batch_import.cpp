@@ -1,0 +1,87 @@
+// --import-png: every picture becomes one icon of one collection.
+#include <cstdio>
+#include <vector>
+
+#include "documents/doc_store.h"
+#include "shell/batch/batch_commands.h"
+#include "shell/batch/batch_load.h"
+#include "shell/batch/batch_names.h"
+#include "shell/batch/batch_output.h"
+#include "shell/batch/batch_report.h"
+#include "shell/batch/icon_pixels.h"
+#include "shell/batch/png_file.h"
+
+namespace {
+
+// The largest icon a picture makes: what GEM's icons are at most, and what
+// every format and the document grid hold.
+constexpr int MAX_ICON_W = 64;
+constexpr int MAX_ICON_H = 48;
+
+// An icon laid out as the RCS and ICO readers lay out one of their own: black
+// on white, no letter, the caption box under the picture.
+ICONBLK icon_template(int16_t w, int16_t h) {
+    ICONBLK ib{};
+    ib.ib_char = 0x1000;
+    ib.ib_xicon = int16_t(39 - w / 2);
+    ib.ib_yicon = int16_t(h - 9);
+    ib.ib_wicon = w;
+    ib.ib_hicon = h;
+    ib.ib_xtext = int16_t(w / 4 - 8);
+    ib.ib_ytext = h;
+    ib.ib_wtext = 72;
+    ib.ib_htext = 10;
+    return ib;
+}
+
+bool import_picture(const std::string& name, int16_t into) {
+    FILE* f = batch_open_input(name);
+    if (f == nullptr) return false;
+    RgbaImage image;
+    std::string error;
+    const bool read = png_read_rgba(f, MAX_ICON_W, MAX_ICON_H, image, error);
+    std::fclose(f);
+    if (!read) {
+        batch_fail(name, error);
+        return false;
+    }
+    // Rows of icons are whole 16-bit words: the picture is padded on the right.
+    const auto w = int16_t((image.width + 15) / 16 * 16);
+    const auto h = int16_t(image.height);
+    const size_t plane = size_t(plane_row_bytes(w)) * size_t(h);
+    std::vector<uint8_t> mask(plane), data(plane);
+    rgba_to_icon(image.pixels.data(), image.width, image.height, w, mask.data(), data.data());
+
+    std::string caption = caption_from_png_name(name);
+    ICONBLK ib = icon_template(w, h);
+    ib.ib_pmask = reinterpret_cast<int16_t*>(mask.data());
+    ib.ib_pdata = reinterpret_cast<int16_t*>(data.data());
+    ib.ib_ptext = caption.data();
+    batch_take_alert();
+    if (doc_add_icon(into, &ib) != 0) {
+        const int16_t alert = batch_take_alert();
+        batch_fail(name, "does not fit: " + (alert >= 0 ? batch_alert_text(alert) : std::string("no memory")));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void batch_import_png(const BatchOptions& o) {
+    const int16_t into = doc_alloc();
+    if (into < 0) {
+        batch_fail(o.output, "no room for the collection");
+        return;
+    }
+    // As with --convert: a collection short of a picture is not written.
+    bool whole = true;
+    BatchProgress progress(o.files.size());
+    for (size_t i = 0; i < o.files.size(); ++i) {
+        progress.step(i, o.files[i]);
+        if (!import_picture(o.files[i], into)) whole = false;
+    }
+    if (whole) write_collection(into, o.output, o.format);
+    else batch_fail(o.output, "not written, as not every picture could be taken");
+    doc_free(into);
+}

@@ -1,0 +1,69 @@
+// The new file replaces the old one only once it is completely written.
+#include "shell/save_file.h"
+
+#include <cstring>
+#include <new>
+
+#include "documents/doc_store.h"
+#include "documents/doc_window.h"
+#include "formats/save_icon_file.h"
+#include "gem/dos/dos.h"
+#include "gem/gem.h"
+#include "shell/windows_util.h"
+
+namespace {
+// What a successful save changes in the document, to undo it when the file
+// could not be kept. Held in place: taking it must not need memory.
+struct Identity {
+    char title[sizeof DOCWIN::title];
+    int16_t format;
+};
+
+void take_identity(const DOCWIN& d, Identity& id) {
+    std::memcpy(id.title, d.title, sizeof id.title);
+    id.format = d.format;
+}
+
+bool same_identity(const DOCWIN& d, const Identity& id) {
+    return d.format == id.format && std::memcmp(d.title, id.title, sizeof id.title) == 0;
+}
+
+void restore(int16_t doc, const Identity& id) {
+    DOCWIN& d = doc_win[doc];
+    if (same_identity(d, id)) return;
+    std::memcpy(d.title, id.title, sizeof d.title);
+    d.format = id.format;
+    if (d.handle > 0) wind_set_str(d.handle, WF_NAME, d.title);
+    doc_show_info(doc);
+}
+}  // namespace
+
+SaveOutcome save_to_file(int16_t doc, const char* name, int16_t format) {
+    DosSafeFile sf;
+    Identity before;
+    take_identity(doc_win[doc], before);
+    try {
+        FILE* f = dos_safe_open(name, sf);
+        if (f == nullptr) return SaveOutcome::NOT_OPENED;
+        if (save_icon_file(doc, f, format, name) < 0) {
+            const bool io_error = std::ferror(f) != 0;
+            dos_safe_discard(sf);
+            return io_error ? SaveOutcome::WRITE_FAILED : SaveOutcome::REFUSED;
+        }
+        if (dos_safe_commit(sf) != 0) {
+            restore(doc, before);
+            return SaveOutcome::NOT_COMMITTED;
+        }
+        return SaveOutcome::WRITTEN;
+    } catch (const std::bad_alloc&) {
+        // Whatever had been written goes with the temporary file; the old file
+        // stays, and so do the document's name and format.
+        dos_safe_discard(sf);
+        try {
+            restore(doc, before);
+        } catch (const std::bad_alloc&) {
+            // The record has its name back; only its window may not show it yet.
+        }
+        return SaveOutcome::NO_MEMORY;
+    }
+}

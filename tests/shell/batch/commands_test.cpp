@@ -1,0 +1,60 @@
+// What --list prints, help and version, and names that look like options.
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/batch_fixture.h"
+
+TEST_F(BatchTest, ListGivesALinePerFileAndPerIcon) {
+    REQUIRE_SAMPLES();
+    const std::string desk = samples_dir() + "/desktop/gemxm_DESKHI.ICN";
+    const std::string ico = samples_dir() + "/ico/putty_putty.ico";
+    const ProcessResult r = tambex({"--list", desk, ico});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u + 72u + 1u + 6u);
+    EXPECT_EQ(lines[0], desk + ": desktop, 72 icons");
+    EXPECT_EQ(lines[1], "   0  32 x 32  colours  1 on 0   letter A     \"Drive 1\"");
+    EXPECT_EQ(lines[73], ico + ": ico, 6 icons");
+    EXPECT_EQ(lines[74], "   0  16 x 16  colours  1 on 0   letter -     \"Icon 1\"");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(BatchTest, HelpAndVersionNeedNoFiles) {
+    const ProcessResult help = tambex({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--list", "--convert", "--export-png", "--import-png", "--output", "--format", "--scale"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    const ProcessResult version = tambex({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("tambex ", 0), 0u) << version.out;
+}
+
+// "--" ends the options: a file whose name begins with '-' can still be named.
+TEST_F(BatchTest, NamesAfterADoubleDashAreFiles) {
+    REQUIRE_SAMPLES();
+    std::filesystem::copy_file(samples_dir() + "/ico/putty_putty.ico", path("-odd.ico"));
+    const ProcessResult r = tambex({"--list", "--", "-odd.ico"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("-odd.ico: ico, 6 icons\n", 0), 0u) << r.out;
+}
+
+// Pictures named as the export names them give their captions back.
+TEST_F(BatchTest, ImportTakesCaptionsFromTheFileNames) {
+    REQUIRE_SAMPLES();
+    std::filesystem::create_directory(path("png"));
+    ASSERT_EQ(tambex({"--export-png", "--output", "png", samples_dir() + "/ico/putty_putty.ico"}).status, 0);
+    std::filesystem::rename(path("png/putty_putty-00-Icon_1.png"), path("png/a-very-long-picture-name.png"));
+    std::filesystem::rename(path("png/putty_putty-01-Icon_2.png"), path("png/Trash.png"));
+    const ProcessResult r = tambex({"--import-png", "--output", "back.icn", "--format", "rcs",
+                                    "png/putty_putty-02-Icon_3.png", "png/Trash.png", "png/a-very-long-picture-name.png"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("only the first is read back"), std::string::npos) << r.err;
+    std::ifstream in(path("back.icn"));
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    // The RCS writer names each array after its icon's caption.
+    EXPECT_NE(text.find("UWORD icon3[DATASIZE]"), std::string::npos);
+    EXPECT_NE(text.find("UWORD trash[DATASIZE]"), std::string::npos);
+    EXPECT_NE(text.find("UWORD averylong[DATASIZE]"), std::string::npos) << "cut to 12 characters: a-very-long-";
+}
