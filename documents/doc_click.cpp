@@ -1,6 +1,8 @@
 // A press of the left button on a document's grid: a single click selects or
 // deselects the icon under the pointer, a double click opens it in an editor,
 // and a press that moves drags the icon's outline to wherever it is dropped.
+#include <new>
+
 #include "dialogs/popup.h"
 #include "documents/doc_drop.h"
 #include "documents/doc_hit_icon.h"
@@ -95,5 +97,10 @@ void doc_click(int16_t doc) {
         return;
     }
     if (!pointer_moved_while_pressed()) return;
-    drag_icon(doc, k);
+    // A drop that runs out of memory ends there: what it changes it makes
+    // whole before it shows it, and its menus change nothing until answered.
+    try {
+        drag_icon(doc, k);
+    } catch (const std::bad_alloc&) {
+    }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "dialogs/popup.h"
 #include "documents/doc_drop.h"
@@ -36,10 +37,6 @@ void to_standard_in_place(ICONBLK& ib) {
 // its tallest icon.
 int32_t reach(const ICONBLK& ib) {
     return std::max(int32_t(ib.ib_yicon) + ib.ib_hicon, int32_t(ib.ib_ytext) + ib.ib_htext);
-}
-
-void redraw_all(int16_t doc) {
-    if (doc_win[doc].handle > 0) post_redraw(doc_win[doc].handle, doc_win[doc].work);
 }
 
 // The menu of the drop, as the target and the icon under the drop point allow.
@@ -79,20 +76,25 @@ int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
     DOCWIN& S = doc_win[source];
     const ICONBLK copy = S.icons[k];
     to_standard_in_place(S.icons[k]);
-    const int16_t r = doc_add_icon(target, &copy);
+    int16_t r = -1;
+    try {
+        r = doc_add_icon(target, &copy);
+    } catch (const std::bad_alloc&) {
+        // Only an alert can run out of memory there, and every alert comes
+        // before anything of the icon is stored.
+        r = -1;
+    }
     // Back to device form wherever the source's buffers are now.
     obj_to_device(vdi_handle, S.tree, int16_t(k + 1));
-    if (r == 0 && move) {
-        edit_follow_move(&S, k, &T, int16_t(T.icon_count - 1));
-        doc_remove_icon(k, source);
-        if (source != target) {
-            doc_layout(source);
-            redraw_all(source);
+    if (r == 0) {
+        T.modified = 1;
+        if (move) {
+            edit_follow_move(&S, k, &T, int16_t(T.icon_count - 1));
+            doc_remove_icon(k, source);
         }
     }
-    doc_layout(target);
-    redraw_all(target);
-    if (r == 0) T.modified = 1;
+    if (r == 0 && move && source != target) doc_show_changed(source);
+    doc_show_changed(target);
     return r;
 }
 
@@ -118,10 +120,13 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     to.ib_htext = from.ib_htext;
     doc_set_caption(t, &T, from.ib_ptext);
 
-    // A taller or lower caption box may change the height of the rows.
-    if (reach(to) != reach_before) doc_layout(target);
-    redraw_all(target);
     T.modified = 1;
+    // A taller or lower caption box may change the height of the rows.
+    if (reach(to) != reach_before) {
+        doc_show_changed(target);
+    } else if (T.handle > 0) {
+        post_redraw(T.handle, T.work);
+    }
 }
 
 void doc_copy_icon(int16_t target, int16_t source, int16_t k, int16_t x, int16_t y) {

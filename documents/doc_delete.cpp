@@ -4,9 +4,7 @@
 
 #include "documents/doc_drop.h"
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
 #include "editor/edit_follow.h"
-#include "shell/windows_util.h"
 
 void doc_remove_icon(int16_t d, int16_t doc) {
     if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return;
@@ -29,6 +27,5 @@ void doc_remove_icon(int16_t d, int16_t doc) {
 void doc_delete_icon(int16_t d, int16_t doc) {
     if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use || d < 0 || d >= doc_win[doc].icon_count) return;
     doc_remove_icon(d, doc);
-    doc_layout(doc);
-    if (doc_win[doc].handle > 0) post_redraw(doc_win[doc].handle, doc_win[doc].work);
+    doc_show_changed(doc);
 }

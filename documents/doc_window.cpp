@@ -59,14 +59,24 @@ const char* info_template(int16_t format) {
     }
 }
 
-// The AES keeps the text's address and redraws the info line each time it is
-// told of it: only a changed text is worth the redraw.
-void set_info_text(DOCWIN* d) {
+// Whether a document's window shows the info line and slider its last
+// layout told it of. Telling the window draws the part, even when nothing in
+// it changed, so a layout tells only what changed; one that ran out of
+// memory half way leaves this false, and the next tells every part again.
+bool frame_told[MAX_DOCS];
+
+// Writes the info line's text; true when it changed.
+bool format_info(DOCWIN* d) {
     char text[sizeof d->info];
     std::snprintf(text, sizeof text, info_template(d->format), int(d->icon_count), d->icon_count == 1 ? "" : "s");
-    if (std::strcmp(text, d->info) == 0) return;
+    if (std::strcmp(text, d->info) == 0) return false;
+    // The AES keeps the text's address: the window shows the record's own text.
     std::memcpy(d->info, text, sizeof text);
-    if (d->handle != -1) wind_set_str(d->handle, WF_INFO, d->info);
+    return true;
+}
+
+void set_info_text(DOCWIN* d) {
+    if (format_info(d) && d->handle != -1) wind_set_str(d->handle, WF_INFO, d->info);
 }
 
 // The cell was made for icons of at most 32 pixels with their caption below;
@@ -152,6 +162,7 @@ int16_t doc_open_window(int16_t doc) {
         alert_rsrc(AL_NO_WINDOW, 1);
         return -1;
     }
+    frame_told[doc] = false;
     wind_set_str(d->handle, WF_NAME, d->title);
     wind_set_str(d->handle, WF_INFO, d->info);
     graf_growbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX, x, y, w, h);
@@ -192,21 +203,25 @@ void doc_layout(int16_t doc) {
     DOCWIN* d = &doc_win[doc];
     if (d->handle != -1)
         wind_get(d->handle, WF_WORKXYWH, &d->work.g_x, &d->work.g_y, &d->work.g_w, &d->work.g_h);
-    set_info_text(d);
+    // The grid is laid out whole before the window is told of it, which may
+    // run out of memory.
+    const bool info_changed = format_info(d);
     d->row_h = row_height(d);
     d->content_h = place_icons(d);
     if (d->tree != nullptr && d->content_h > d->work.g_h) d->tree[ROOT].ob_height = d->content_h;
-
     int32_t size = int32_t(d->work.g_h) * 1000 / d->content_h;
     if (size > 1000) size = 1000;
-    // Setting the slider redraws it, even to the size it has.
-    if (d->handle != -1) {
-        int16_t now = 0, unused = 0;
-        wind_get(d->handle, WF_VSLSIZE, &now, &unused, &unused, &unused);
-        if (now != size) wind_set(d->handle, WF_VSLSIZE, int16_t(size), 0, 0, 0);
-    }
     d->scroll_y = 0;
+    if (d->handle == -1) return;
+
+    const bool tell_all = !frame_told[doc];
+    frame_told[doc] = false;
+    if (info_changed || tell_all) wind_set_str(d->handle, WF_INFO, d->info);
+    int16_t now = 0, unused = 0;
+    wind_get(d->handle, WF_VSLSIZE, &now, &unused, &unused, &unused);
+    if (now != size || tell_all) wind_set(d->handle, WF_VSLSIZE, int16_t(size), 0, 0, 0);
     doc_sync_slider(d);
+    frame_told[doc] = true;
 }
 
 void doc_sync_slider(DOCWIN* d) {

@@ -1,8 +1,8 @@
 // Editors following their icons through removals and moves in a document.
 #include "editor/edit_follow.h"
 
-#include <cstring>
-#include <string>
+#include <cstdio>
+#include <new>
 
 #include "documents/doc_store.h"
 #include "editor/edit_open.h"
@@ -14,19 +14,40 @@
 
 namespace {
 
-// The title names the icon's place, which has changed: "[ NAME ] Icon N",
-// cut to what the record holds. The AES keeps the title's address, so the
-// window shows the new text once it is told again.
-void retitle(EDITWIN& ed) {
-    const std::string t = "[" + std::string(ed.src_doc != nullptr ? ed.src_doc->title : "") + "] Icon " +
-                          std::to_string(int(ed.src_index) + 1);
-    const size_t n = t.size() < sizeof ed.title - 1 ? t.size() : sizeof ed.title - 1;
-    std::memcpy(ed.title, t.data(), n);
+// "[ NAME ] Icon N" for the icon's new place, cut to what the record holds;
+// made without memory, so that every editor's record follows its icon
+// before any window is told.
+void make_title(EDITWIN& ed) {
+    const char* name = ed.src_doc != nullptr ? ed.src_doc->title : "";
+    char number[16];
+    std::snprintf(number, sizeof number, "] Icon %d", int(ed.src_index) + 1);
+    size_t n = 0;
+    auto put = [&](const char* s) {
+        for (; *s != '\0' && n + 1 < sizeof ed.title; ++s) ed.title[n++] = *s;
+    };
+    put("[");
+    put(name);
+    put(number);
     ed.title[n] = '\0';
-    if (ed.handle > 0) wind_set_str(ed.handle, WF_NAME, ed.title);
+}
+
+// The AES keeps the title's address and shows the new text once told again.
+// Telling it draws the title bar, which may find no memory; the bar is then
+// told once more, as far as memory allows.
+void show_title(const EDITWIN& ed) {
+    if (ed.handle <= 0) return;
+    try {
+        wind_set_str(ed.handle, WF_NAME, ed.title);
+    } catch (const std::bad_alloc&) {
+        try {
+            wind_set_str(ed.handle, WF_NAME, ed.title);
+        } catch (const std::bad_alloc&) {
+        }
+    }
 }
 
 // The editor's icon has been deleted: there is nothing left to store into.
+// Closing a window never fails for memory.
 void close_unstored(int16_t slot) {
     EDITWIN& ed = edit_win[slot];
     if (ed.handle > 0) {
@@ -36,32 +57,51 @@ void close_unstored(int16_t slot) {
     ed.handle = -1;
     if (cur_edit == slot) cur_edit = -1;
     edit_release(slot);
-    pick_current();
-    update_menu();
 }
 
 }  // namespace
 
 void edit_follow_removal(const DOCWIN* doc, int16_t index) {
     if (doc == nullptr) return;
+    bool closing[MAX_EDITS] = {}, moved[MAX_EDITS] = {};
     for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
         EDITWIN& ed = edit_win[slot];
         if (!ed.in_use || ed.src_doc != doc) continue;
         if (ed.src_index == index) {
-            close_unstored(slot);
+            // From here on it stands for no icon, whatever becomes of its window.
+            ed.src_doc = nullptr;
+            closing[slot] = true;
         } else if (ed.src_index > index) {
             --ed.src_index;
-            retitle(ed);
+            make_title(ed);
+            moved[slot] = true;
         }
     }
+    bool closed = false;
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
+        if (closing[slot]) {
+            close_unstored(slot);
+            closed = true;
+        } else if (moved[slot]) {
+            show_title(edit_win[slot]);
+        }
+    }
+    if (!closed) return;
+    pick_current();
+    update_menu();
 }
 
 void edit_follow_move(const DOCWIN* from, int16_t index, DOCWIN* to, int16_t to_index) {
     if (from == nullptr || to == nullptr) return;
-    for (EDITWIN& ed : edit_win) {
+    bool moved[MAX_EDITS] = {};
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
+        EDITWIN& ed = edit_win[slot];
         if (!ed.in_use || ed.src_doc != from || ed.src_index != index) continue;
         ed.src_doc = to;
         ed.src_index = to_index;
-        retitle(ed);
+        make_title(ed);
+        moved[slot] = true;
     }
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
+        if (moved[slot]) show_title(edit_win[slot]);
 }
