@@ -71,8 +71,13 @@ void drag_icon(int16_t doc, int16_t k) {
     const int16_t y = int16_t(d.work.g_y + o.ob_y - d.scroll_y + ib.ib_yicon);
     int16_t end_x = x, end_y = y;
     graf_mouse(FLAT_HAND, nullptr);
-    graf_dragbox(ib.ib_wicon, ib.ib_hicon, x, y, desk_work.g_x, desk_work.g_y, desk_work.g_w, desk_work.g_h, &end_x,
-                 &end_y);
+    try {
+        graf_dragbox(ib.ib_wicon, ib.ib_hicon, x, y, desk_work.g_x, desk_work.g_y, desk_work.g_w, desk_work.g_h,
+                     &end_x, &end_y);
+    } catch (const std::bad_alloc&) {
+        graf_mouse(work_mouse.shape, work_mouse.form);
+        throw;
+    }
     graf_mouse(work_mouse.shape, work_mouse.form);
     // An outline let go where it started was never dragged: that was a click.
     if (end_x == x && end_y == y) return;

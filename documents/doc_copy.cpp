@@ -9,7 +9,6 @@
 #include "documents/doc_drop.h"
 #include "documents/doc_hit_icon.h"
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
 #include "editor/edit_follow.h"
 #include "shell/bitmaps.h"
 #include "shell/gem_handles.h"
