@@ -24,6 +24,21 @@ void BM_Floor_ScreenMemset(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_ScreenMemset)->Unit(benchmark::kMicrosecond);
 
+// Clearing the 32-bit window surface at scale s (s x s surface pixels for
+// each screen pixel): the least any presentation of a full frame can cost.
+void BM_Floor_SurfaceMemset(benchmark::State& state) {
+    const size_t s = size_t(state.range(0));
+    std::vector<uint32_t> surface(size_t(gemscreen::W) * s * size_t(gemscreen::H) * s);
+    uint8_t value = 0;
+    for (auto _ : state) {
+        std::memset(surface.data(), value++, surface.size() * 4);
+        benchmark::DoNotOptimize(surface.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(surface.size() * 4));
+}
+BENCHMARK(BM_Floor_SurfaceMemset)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
 // Copying a file's bytes once: the least any reader of that file can cost.
 void BM_Floor_FileCopy(benchmark::State& state) {
     Bytes file = read_sample("desktop/gemxm_DESKHI.ICN");

@@ -1,15 +1,19 @@
-// Loading icon files held in memory into a document, and dithering.
+// Loading icon files held in memory into a document, and dithering. GEM runs
+// with the program's VDI workstation open, as it does when the program loads
+// a file: the store converts every icon to the display's form as it takes it.
 #include <benchmark/benchmark.h>
 
 #include "bench_inputs.h"
 #include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "shell/memory.h"
+#include "tests/support/gem_session.h"
 
 namespace {
 
 template <typename Reader>
 void load_loop(benchmark::State& state, const Bytes& file, Reader reader, int want_icons) {
+    GemSession gem;
     for (auto _ : state) {
         FILE* f = stream_of(file);
         const int16_t doc = doc_alloc();
@@ -29,6 +33,7 @@ BENCHMARK(BM_LoadDesktop72);
 void BM_LoadDesktop72FromTempFile(benchmark::State& state) {
     Bytes file = read_sample("desktop/gemxm_DESKHI.ICN");
     if (file.empty()) file = made_desktop_file();
+    GemSession gem;
     FILE* f = temp_stream_of(file);
     for (auto _ : state) {
         std::rewind(f);

@@ -36,20 +36,6 @@ DOCWIN* window_doc(int16_t doc) {
     return &doc_win[doc];
 }
 
-GRECT rect_at(const void* param) {
-    const int16_t* m = static_cast<const int16_t*>(param);
-    return GRECT{m[0], m[1], m[2], m[3]};
-}
-
-void write_rect(const void* param, const GRECT& r) {
-    // The handlers get the caller's own message words, which they update in place.
-    int16_t* m = const_cast<int16_t*>(static_cast<const int16_t*>(param));
-    m[0] = r.g_x;
-    m[1] = r.g_y;
-    m[2] = r.g_w;
-    m[3] = r.g_h;
-}
-
 const char* info_template(int16_t format) {
     switch (format) {
     case FMT_DESKTOP: return "GEM desktop format. %d icon%s.";
@@ -238,7 +224,7 @@ void doc_sync_slider(DOCWIN* d) {
 void doc_redraw(int16_t doc, const void* param) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr || d->handle == -1 || param == nullptr) return;
-    const GRECT area = rect_at(param);
+    const GRECT area = msg_rect(param);
     OBJECT* tree = d->tree;
     if (tree != nullptr) {
         // The grid moves up by the scroll offset only while it is drawn.
@@ -317,14 +303,14 @@ void doc_vslid(int16_t doc, const void* param) {
 void doc_sized(int16_t doc, const void* param) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr || d->handle == -1 || param == nullptr) return;
-    const GRECT r = rect_at(param);
+    const GRECT r = msg_rect(param);
     GRECT wk, out;
     wind_calc(WC_WORK, DOC_WINDOW_KIND, r.g_x, r.g_y, r.g_w, r.g_h, &wk.g_x, &wk.g_y, &wk.g_w, &wk.g_h);
     wk.g_x = word_align_x(wk.g_x);
     wk.g_w = word_align_x(wk.g_w);
     if (wk.g_w < MIN_WORK_W) wk.g_w = MIN_WORK_W;
     wind_calc(WC_BORDER, DOC_WINDOW_KIND, wk.g_x, wk.g_y, wk.g_w, wk.g_h, &out.g_x, &out.g_y, &out.g_w, &out.g_h);
-    write_rect(param, out);
+    set_msg_rect(param, out);
     wind_set(d->handle, WF_CURRXYWH, out.g_x, out.g_y, out.g_w, out.g_h);
     doc_layout(doc);
     post_redraw(d->handle, out);
@@ -333,10 +319,10 @@ void doc_sized(int16_t doc, const void* param) {
 void doc_moved(int16_t doc, const void* param) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr || d->handle == -1 || param == nullptr) return;
-    GRECT r = rect_at(param);
+    GRECT r = msg_rect(param);
     rect_constrain(desk_work, r);
     r.g_x = word_align_x(r.g_x);
-    write_rect(param, r);
+    set_msg_rect(param, r);
     wind_set(d->handle, WF_CURRXYWH, r.g_x, r.g_y, r.g_w, r.g_h);
     doc_layout(doc);
 }

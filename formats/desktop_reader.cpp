@@ -1,5 +1,6 @@
 // The GEM desktop icon file: 72 icon records, shared bitmaps addressed by
 // number, and a table of 32 caption addresses relative to an address base.
+#include <algorithm>
 #include <cstring>
 
 #include "documents/doc_store.h"
@@ -31,25 +32,67 @@ ICONBLK parse_record(const uint8_t* r, int32_t* mask_no, int32_t* data_no) {
     return ib;
 }
 
-// Reads bitmap `number` into `out`. Bytes the file does not have (a bitmap
-// cut off by the end, or a number that points before the start or past any
-// file) stay 0: transparent pixels, never leftover memory.
-void read_bitmap(StreamWindow& file, int32_t number, int32_t size, uint8_t* out) {
-    std::memset(out, 0, size_t(size));
-    (void)file.read_at(DESK_BITMAP_BASE + int64_t(number) * size, out, size_t(size));
+// Bitmap `number`: in place in the file's window where that holds the whole
+// file (so that nothing read later moves it) and the file holds the bitmap
+// whole, otherwise copied into `spare` with the bytes the file does not have
+// (a bitmap cut off by the end, or a number that points before the start or
+// past any file) left 0: transparent pixels, never leftover memory.
+const uint8_t* bitmap(StreamWindow& file, int32_t number, int32_t size, uint8_t* spare) {
+    const int64_t at = DESK_BITMAP_BASE + int64_t(number) * size;
+    if (file.holds_whole_file())
+        if (const uint8_t* whole = file.view(at, size_t(size))) return whole;
+    std::memset(spare, 0, size_t(size));
+    (void)file.read_at(at, spare, size_t(size));
+    return spare;
 }
 
 // Caption at file offset `at`, up to its NUL, the end of the file, or the 77
 // characters caption_buf holds; a longer caption is cut there.
 void read_caption(StreamWindow& file, int16_t at) {
-    int n = 0;
-    while (at >= 0 && n < CAPTION_BUF_SIZE - 1) {
-        const int c = file.byte_at(at + n);
-        if (c <= 0) break;
-        caption_buf[n++] = char(c);
+    size_t n = 0;
+    if (at >= 0 && file.holds_whole_file()) {
+        // In place: the window holds the file, so whatever it lacks is past the end.
+        const size_t got = std::min<size_t>(file.held_from(at), CAPTION_BUF_SIZE - 1);
+        if (const uint8_t* p = got > 0 ? file.view(at, got) : nullptr) {
+            while (n < got && p[n] != 0) ++n;
+            std::memcpy(caption_buf, p, n);
+        }
+    } else if (at >= 0) {
+        const size_t got = file.read_at(at, reinterpret_cast<uint8_t*>(caption_buf), CAPTION_BUF_SIZE - 1);
+        while (n < got && caption_buf[n] != '\0') ++n;
     }
     caption_buf[n] = '\0';
 }
+
+// "Drive 1" to "Drive 8".
+void drive_caption(int i) {
+    static_assert(DESK_DRIVE_ICONS <= 9, "one digit");
+    std::memcpy(caption_buf, "Drive ", 6);
+    caption_buf[6] = char('1' + i);
+    caption_buf[7] = '\0';
+}
+
+// Room for the two planes of bitmaps the file does not hold whole, made on
+// first need and kept for the rest of the file.
+class Spare {
+public:
+    ~Spare() {
+        if (bytes_) mem_free(bytes_);
+    }
+    uint8_t* planes(int32_t size) {
+        if (size_t(2 * size) > size_) {
+            if (bytes_) mem_free(bytes_);
+            size_ = 0;
+            bytes_ = static_cast<uint8_t*>(mem_alloc(size_t(2 * size)));
+            if (bytes_) size_ = size_t(2 * size);
+        }
+        return bytes_;
+    }
+
+private:
+    uint8_t* bytes_ = nullptr;
+    size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -66,12 +109,14 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
     uint16_t table[DESK_CAPTION_COUNT];
     for (int k = 0; k < DESK_CAPTION_COUNT; ++k) table[k] = le_u16(raw_table + 2 * k);
 
+    // The records in one read; the icons before a record the file cuts short are still taken.
+    uint8_t records[DESK_ICON_COUNT * DESK_RECORD_BYTES];
+    const size_t whole_records = file.read_at(DESK_RECORDS, records, sizeof records) / DESK_RECORD_BYTES;
+    Spare spare;
     for (int i = 0; i < DESK_ICON_COUNT; ++i) {
-        uint8_t rec[DESK_RECORD_BYTES];
-        if (file.read_at(DESK_RECORDS + i * DESK_RECORD_BYTES, rec, DESK_RECORD_BYTES) != DESK_RECORD_BYTES)
-            return -1;
+        if (size_t(i) >= whole_records) return -1;
         int32_t mask_no = 0, data_no = 0;
-        ICONBLK ib = parse_record(rec, &mask_no, &data_no);
+        ICONBLK ib = parse_record(records + i * DESK_RECORD_BYTES, &mask_no, &data_no);
 
         // A size the store can never hold: the file is no usable desktop file.
         const int32_t size = doc_plane_bytes(ib.ib_wicon, ib.ib_hicon);
@@ -79,15 +124,14 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
             alert_rsrc(AL_DESKTOP_72, 1);
             return -1;
         }
-        const MemBlock<uint8_t> planes(static_cast<uint8_t*>(mem_alloc(size_t(2 * size))));
+        uint8_t* planes = spare.planes(size);
         if (planes == nullptr) return -1;
-        read_bitmap(file, data_no, size, planes.get());
-        read_bitmap(file, mask_no, size, planes.get() + size);
-        ib.ib_pdata = reinterpret_cast<int16_t*>(planes.get());
-        ib.ib_pmask = reinterpret_cast<int16_t*>(planes.get() + size);
+        // The store copies the planes; it never writes through these.
+        ib.ib_pdata = reinterpret_cast<int16_t*>(const_cast<uint8_t*>(bitmap(file, data_no, size, planes)));
+        ib.ib_pmask = reinterpret_cast<int16_t*>(const_cast<uint8_t*>(bitmap(file, mask_no, size, planes + size)));
 
         if (i < DESK_DRIVE_ICONS) {
-            std::snprintf(caption_buf, CAPTION_BUF_SIZE, "Drive %d", i + 1);
+            drive_caption(i);
             ib.ib_char = int16_t((ib.ib_char & 0xFF00) | ('A' + i));
         } else {
             read_caption(file, int16_t(table[(i - DESK_DRIVE_ICONS) % DESK_CAPTION_COUNT] - b));

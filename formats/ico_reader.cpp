@@ -1,11 +1,11 @@
 // Windows ICO files: every 2-colour and 16-colour image becomes one icon.
 
 #include <cstring>
-#include <initializer_list>
 
 #include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
+#include "formats/stream_bytes.h"
 #include "shell/resource_strings.h"
 #include "shell/memory.h"
 #include "tambex_rsc.h"
@@ -24,11 +24,11 @@ namespace {
 constexpr int ICO_DIR_HEAD = 6;
 constexpr int ICO_DIR_ENTRY = 16;
 
-// A missing byte at the end of the file counts as FF.
-uint8_t next_byte(FILE* f) {
-    const int c = std::fgetc(f);
-    return c == EOF ? 0xFF : uint8_t(c);
-}
+// Bytes of one row of each bitmap in the file: 4 bits a pixel for the
+// colours, 1 bit for the monochrome and transparency bitmaps, rows padded to
+// whole 32-bit words.
+int32_t colour_row_bytes(int32_t w) { return ((w + 7) / 8) * 4; }
+int32_t bit_row_bytes(int32_t w) { return ((w + 31) / 32) * 4; }
 
 struct Planes {
     int16_t w = 0, h = 0, rb = 0;
@@ -66,16 +66,35 @@ int16_t start_image(const uint8_t* head, const ICONBLK* ib, Planes& p) {
 
 // A 1-bit bitmap, bottom row first: file byte j of a row goes to plane byte
 // (j XOR 1), which makes each byte pair one little-endian word; bytes that
-// fall outside the plane row are read and dropped.
-void read_one_bit(FILE* f, const Planes& p, uint8_t* plane) {
-    const int32_t row_bytes = ((int32_t(p.w) + 31) / 32) * 4;
+// fall outside the plane row are read and dropped. A missing byte at the end
+// of the file counts as FF.
+void read_one_bit(StreamBytes& in, const Planes& p, uint8_t* plane) {
+    const int32_t row_bytes = bit_row_bytes(p.w);
     for (int32_t y = p.h - 1; y >= 0; --y) {
-        for (int32_t j = 0; j < row_bytes; ++j) {
-            const uint8_t byte = next_byte(f);
-            if ((j ^ 1) < p.rb) plane[y * p.rb + (j ^ 1)] = byte;
+        for (int32_t j = 0; j < row_bytes; j += 4) {
+            const uint8_t* q = in.take(4);
+            for (int32_t t = 0; t < 4; ++t)
+                if (((j + t) ^ 1) < p.rb) plane[y * p.rb + ((j + t) ^ 1)] = q[t];
         }
     }
 }
+
+// For each lightness 0-63 and row phase of the threshold table, the pixels
+// of eight columns that are set (bit 7 the first column). Each pixel of a
+// pair meets the threshold of its neighbour's column (the right pixel is
+// dithered first), so column j takes the threshold of column j XOR 1.
+struct DitherRows {
+    uint8_t bits[64][8];
+    DitherRows() {
+        for (int light = 0; light < 64; ++light)
+            for (int y = 0; y < 8; ++y) {
+                uint8_t b = 0;
+                for (int j = 0; j < 8; ++j)
+                    if (dither_matrix[y][j ^ 1] >= 64 + light) b = uint8_t(b | (0x80 >> j));
+                bits[light][y] = b;
+            }
+    }
+};
 
 void finish(ICONBLK* ib, Planes& p) {
     ib->ib_pdata = reinterpret_cast<int16_t*>(p.data);
@@ -95,8 +114,9 @@ int16_t read_ico_mono(FILE* f, ICONBLK* ib) {
     if (std::fread(head, 1, sizeof head, f) != sizeof head) return -1;
     Planes p;
     if (const int16_t r = start_image(head, ib, p); r != 0) return r;
-    read_one_bit(f, p, p.data);
-    read_one_bit(f, p, p.mask);
+    StreamBytes in(f, 2 * size_t(bit_row_bytes(p.w)) * size_t(p.h));
+    read_one_bit(in, p, p.data);
+    read_one_bit(in, p, p.mask);
     // Colour index 0 is black (data set), 1 white; transparent pixels have no mask.
     const size_t bytes = size_t(p.rb) * size_t(p.h);
     for (size_t i = 0; i < bytes; ++i) {
@@ -113,28 +133,29 @@ int16_t read_ico_16colour(FILE* f, ICONBLK* ib) {
     if (std::fread(head, 1, sizeof head, f) != sizeof head) return -1;
     Planes p;
     if (const int16_t r = start_image(head, ib, p); r != 0) return r;
-    const int32_t row_bytes = ((int32_t(p.w) + 7) / 8) * 4;
+    const int32_t row_bytes = colour_row_bytes(p.w);
+    StreamBytes in(f, (size_t(row_bytes) + size_t(bit_row_bytes(p.w))) * size_t(p.h));
+    // The set pixels of each palette colour in each row phase, from its lightness.
+    static const DitherRows rows;
+    uint8_t set[8][16];
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t* rgb = head + ICO_INFO_BYTES + 4 * i;
+        const int light = (3 * rgb[0] + 3 * rgb[1] + 2 * rgb[2]) >> 5;
+        for (int y = 0; y < 8; ++y) set[y][i] = rows.bits[light][y];
+    }
+    // Four file bytes (eight pixels, the left one of each byte in its high
+    // half) make one plane byte.
     for (int32_t y = p.h - 1; y >= 0; --y) {
-        int32_t b = 0, c = 0;
-        uint8_t bit = 0x80;
-        for (int32_t j = 0; j < row_bytes; ++j) {
-            const uint8_t byte = next_byte(f);
-            // The right pixel of the pair is dithered first, so each pixel
-            // meets the threshold of its neighbour's column.
-            const int16_t lo = dither_bit(head, byte & 15, int16_t(y), int16_t(c++));
-            const int16_t hi = dither_bit(head, byte >> 4, int16_t(y), int16_t(c++));
-            uint8_t* out = (b ^ 1) < p.rb ? &p.data[y * p.rb + (b ^ 1)] : nullptr;
-            for (const int16_t set : {hi, lo}) {
-                if (out) *out = set ? uint8_t(*out | bit) : uint8_t(*out & ~bit);
-                bit >>= 1;
-            }
-            if (bit == 0) {
-                bit = 0x80;
-                ++b;
-            }
+        const uint8_t* s = set[y & 7];
+        for (int32_t b = 0; b < row_bytes / 4; ++b) {
+            const uint8_t* q = in.take(4);
+            const uint8_t out = uint8_t((s[q[0] >> 4] & 0x80) | (s[q[0] & 15] & 0x40) | (s[q[1] >> 4] & 0x20) |
+                                        (s[q[1] & 15] & 0x10) | (s[q[2] >> 4] & 0x08) | (s[q[2] & 15] & 0x04) |
+                                        (s[q[3] >> 4] & 0x02) | (s[q[3] & 15] & 0x01));
+            if ((b ^ 1) < p.rb) p.data[y * p.rb + (b ^ 1)] = out;
         }
     }
-    read_one_bit(f, p, p.mask);
+    read_one_bit(in, p, p.mask);
     const size_t bytes = size_t(p.rb) * size_t(p.h);
     for (size_t i = 0; i < bytes; ++i) {
         const uint8_t a = p.mask[i];

@@ -28,6 +28,19 @@ void HeadlessHost::present(const uint8_t* pixels, int x, int y, int w, int h) {
     }
 }
 
+void HeadlessHost::present_changes(const uint8_t* pixels, const ScreenRect* rects, int count) {
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        for (int i = 0; i < count; ++i) changed_area_ += long(rects[i].w) * long(rects[i].h);
+    }
+    Host::present_changes(pixels, rects, count);
+}
+
+long HeadlessHost::changed_area() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return changed_area_;
+}
+
 bool HeadlessHost::next_event(Event& ev, int32_t timeout_ms) {
     std::unique_lock<std::mutex> lock(mu_);
     if (queue_.empty()) {

@@ -20,6 +20,7 @@ public:
     bool open_display() override;
     void close_display() override;
     void present(const uint8_t* pixels, int x, int y, int w, int h) override;
+    void present_changes(const uint8_t* pixels, const ScreenRect* rects, int count) override;
     bool next_event(Event& ev, int32_t timeout_ms) override;
     uint32_t now_ms() override;
     void set_pointer(int16_t shape, const MFORM* form) override;
@@ -46,6 +47,9 @@ public:
     uint8_t pixel(int x, int y) const;
     std::vector<uint8_t> screen() const;
     bool save_png(const std::string& path) const;
+    // Pixels of all the changed parts the screen handed over so far, each
+    // part counted whole (the screen itself is then copied by their box).
+    long changed_area() const;
     int16_t pointer_shape() const;
     bool pointer_visible() const;
     int16_t pointer_x() const { return px_; }
@@ -63,6 +67,7 @@ private:
     std::vector<uint8_t> screen_;
     std::vector<Pending> pending_;   // test side, not yet handed over
     std::deque<Event> queue_;        // handed over, not yet taken
+    long changed_area_ = 0;
     uint32_t clock_ = 1000;
     int16_t px_ = 320, py_ = 240;    // pointer as the test moved it
     int16_t shape_ = 0;

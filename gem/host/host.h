@@ -1,6 +1,7 @@
 // The one narrow interface between our GEM and the machine it runs on:
 // a framebuffer to show, input events, a clock and the pointer.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 struct MFORM;
@@ -18,6 +19,11 @@ struct Event {
     uint32_t time_ms = 0;   // host clock when it happened
 };
 
+// A rectangle of the screen in pixels.
+struct ScreenRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -26,6 +32,22 @@ public:
     virtual void close_display() = 0;
     // The 640 x 480 colour-index screen changed inside (x, y, w, h).
     virtual void present(const uint8_t* pixels, int x, int y, int w, int h) = 0;
+    // The screen changed inside the `count` rectangles (at least one, none
+    // empty or reaching off the screen; they may overlap). A host that can
+    // show a part at a time converts only these; by default it is handed the
+    // box that holds them all. (Defined here: the window host is a module
+    // built without the rest of our GEM.)
+    virtual void present_changes(const uint8_t* pixels, const ScreenRect* rects, int count) {
+        if (count <= 0) return;
+        int x1 = rects[0].x, y1 = rects[0].y, x2 = x1 + rects[0].w, y2 = y1 + rects[0].h;
+        for (int i = 1; i < count; ++i) {
+            x1 = std::min(x1, rects[i].x);
+            y1 = std::min(y1, rects[i].y);
+            x2 = std::max(x2, rects[i].x + rects[i].w);
+            y2 = std::max(y2, rects[i].y + rects[i].h);
+        }
+        present(pixels, x1, y1, x2 - x1, y2 - y1);
+    }
     // Next input event; waits at most timeout_ms (-1: until one comes). False on time-out.
     virtual bool next_event(Event& ev, int32_t timeout_ms) = 0;
     virtual uint32_t now_ms() = 0;

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "gem/host/screen_format.h"
+#include "gem/host/sdl_paint.h"
 #include "gem/host/sdl_keys.h"
 #include "gem/records.h"
 
@@ -19,6 +19,7 @@ namespace gemhost {
 namespace {
 
 constexpr int kMaxScale = 3;
+constexpr int kMaxParts = 16;  // rectangles handed to the window system at once
 
 // The largest whole scale at which the screen fits the display, 1 to 3.
 int pick_scale() {
@@ -31,19 +32,20 @@ int pick_scale() {
 
 class SdlHost : public Host {
 public:
-    SdlHost() : shown_(size_t(gemscreen::W) * gemscreen::H, 0) {}
+    SdlHost() = default;
     ~SdlHost() override { close_display(); }
 
     bool open_display() override;
     void close_display() override;
     void present(const uint8_t* pixels, int x, int y, int w, int h) override;
+    void present_changes(const uint8_t* pixels, const ScreenRect* rects, int count) override;
     bool next_event(Event& ev, int32_t timeout_ms) override;
     uint32_t now_ms() override { return SDL_GetTicks(); }
     void set_pointer(int16_t shape, const MFORM* form) override;
     void show_pointer(bool visible) override { want_visible_ = visible; }
 
 private:
-    void paint(int x, int y, int w, int h);
+    void paint(const ScreenRect* rects, int count);
     void repaint_all();
     bool translate(const SDL_Event& e, Event& ev);
     void apply_pointer_visibility();
@@ -52,7 +54,11 @@ private:
 
     SDL_Window* window_ = nullptr;
     int scale_ = 1;                    // window points per screen pixel
-    std::vector<uint8_t> shown_;       // the screen as last presented, for exposures
+    // The screen last presented, for exposures. It is our GEM's framebuffer,
+    // which is handed over whole before every wait for input, and exposures
+    // come only while waiting: it then holds just what was presented.
+    const uint8_t* screen_ = nullptr;
+    SurfacePainter painter_;
     std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors_{};
     SDL_Cursor* user_ = nullptr;
     int16_t shape_ = -1;
@@ -94,7 +100,7 @@ bool SdlHost::open_display() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    std::fill(shown_.begin(), shown_.end(), uint8_t(0));
+    screen_ = nullptr;  // white until the first presentation
     repaint_all();
     int wx = 0, wy = 0;
     SDL_GetMouseState(&wx, &wy);
@@ -123,54 +129,55 @@ void SdlHost::close_display() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-// Writes screen pixels of (x, y, w, h) into the window surface, each one
-// scale x scale, in the surface's own pixel format.
-void SdlHost::paint(int x, int y, int w, int h) {
+// Writes the screen pixels of the rectangles into the window surface and
+// hands those parts of it to the window system.
+void SdlHost::paint(const ScreenRect* rects, int count) {
     SDL_Surface* surf = SDL_GetWindowSurface(window_);
     if (!surf) return;
     // A high-density display may give more surface pixels than window points.
     const int s = std::max(1, std::min(surf->w / gemscreen::W, surf->h / gemscreen::H));
-    uint32_t colour[16];
-    for (int i = 0; i < 16; ++i)
-        colour[i] = SDL_MapRGB(surf->format, gemscreen::palette[i][0], gemscreen::palette[i][1], gemscreen::palette[i][2]);
-    const int bpp = surf->format->BytesPerPixel;
-    if (SDL_MUSTLOCK(surf) && SDL_LockSurface(surf) != 0) return;
-    for (int row = y; row < y + h; ++row) {
-        const uint8_t* src = shown_.data() + size_t(row) * gemscreen::W;
-        for (int k = 0; k < s; ++k) {
-            const int sy = row * s + k;
-            if (sy >= surf->h) break;
-            uint8_t* dst = static_cast<uint8_t*>(surf->pixels) + size_t(sy) * size_t(surf->pitch);
-            for (int col = x; col < x + w; ++col) {
-                const uint32_t c = colour[src[col] & 15];
-                for (int j = 0; j < s; ++j) {
-                    const int sx = col * s + j;
-                    if (sx >= surf->w) break;
-                    uint8_t* p = dst + size_t(sx) * size_t(bpp);
-                    if (bpp == 4) std::memcpy(p, &c, 4);
-                    else if (bpp == 2) { const uint16_t c16 = uint16_t(c); std::memcpy(p, &c16, 2); }
-                    else std::memcpy(p, &c, size_t(bpp));  // little-endian host: low bytes first
-                }
-            }
-        }
+    if (screen_) {
+        painter_.paint(surf, screen_, rects, count, s);
+    } else {
+        SDL_FillRect(surf, nullptr, SDL_MapRGB(surf->format, gemscreen::palette[0][0], gemscreen::palette[0][1],
+                                               gemscreen::palette[0][2]));
     }
-    if (SDL_MUSTLOCK(surf)) SDL_UnlockSurface(surf);
-    const SDL_Rect r{x * s, y * s, w * s, h * s};
-    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+    SDL_Rect parts[kMaxParts];
+    for (int i = 0; i < count; i += kMaxParts) {
+        const int n = std::min(kMaxParts, count - i);
+        for (int k = 0; k < n; ++k) {
+            const ScreenRect& r = rects[i + k];
+            parts[k] = SDL_Rect{r.x * s, r.y * s, r.w * s, r.h * s};
+        }
+        SDL_UpdateWindowSurfaceRects(window_, parts, n);
+    }
 }
 
-void SdlHost::repaint_all() { paint(0, 0, gemscreen::W, gemscreen::H); }
+void SdlHost::repaint_all() {
+    const ScreenRect all{0, 0, gemscreen::W, gemscreen::H};
+    paint(&all, 1);
+}
 
 void SdlHost::present(const uint8_t* pixels, int x, int y, int w, int h) {
-    // Clip to the screen: a caller's rectangle never reaches outside it here.
-    const int x0 = std::max(0, x), y0 = std::max(0, y);
-    const int x1 = std::min(gemscreen::W, x + w), y1 = std::min(gemscreen::H, y + h);
-    if (!window_ || x0 >= x1 || y0 >= y1) return;
-    for (int row = y0; row < y1; ++row) {
-        const size_t off = size_t(row) * gemscreen::W + size_t(x0);
-        std::memcpy(shown_.data() + off, pixels + off, size_t(x1 - x0));
+    const ScreenRect r{x, y, w, h};
+    present_changes(pixels, &r, 1);
+}
+
+void SdlHost::present_changes(const uint8_t* pixels, const ScreenRect* rects, int count) {
+    if (!window_ || pixels == nullptr || count <= 0) return;
+    screen_ = pixels;
+    // Cut to the screen: a caller's rectangle never reaches outside it here.
+    ScreenRect parts[kMaxParts];
+    for (int i = 0; i < count;) {
+        int n = 0;
+        for (; i < count && n < kMaxParts; ++i) {
+            const ScreenRect& r = rects[i];
+            const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+            const int x1 = std::min(gemscreen::W, r.x + r.w), y1 = std::min(gemscreen::H, r.y + r.h);
+            if (x0 < x1 && y0 < y1) parts[n++] = ScreenRect{x0, y0, x1 - x0, y1 - y0};
+        }
+        if (n > 0) paint(parts, n);
     }
-    paint(x0, y0, x1 - x0, y1 - y0);
 }
 
 bool SdlHost::translate(const SDL_Event& e, Event& ev) {

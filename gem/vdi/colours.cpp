@@ -1,6 +1,7 @@
 // How the display inverts a colour.
 #include <array>
 
+#include "gem/vdi/pixel_words.h"
 #include "gem/vdi/vdi_internal.h"
 
 namespace vdi {
@@ -21,7 +22,15 @@ constexpr std::array<uint8_t, 16> make_inversion() {
 }
 constexpr std::array<uint8_t, 16> kInverse = make_inversion();
 static_assert(kInverse[0] == 1 && kInverse[1] == 0, "white and black swap");
+
+constexpr std::array<uint16_t, 256> make_invert_pair() {
+    std::array<uint16_t, 256> t{};
+    for (int i = 0; i < 256; ++i) t[size_t(i)] = uint16_t(kInverse[size_t(i & 15)] | kInverse[size_t(i >> 4)] << 8);
+    return t;
+}
 }  // namespace
+
+extern const std::array<uint16_t, 256> kInvertPair = make_invert_pair();
 
 uint8_t invert_colour(uint8_t index) { return kInverse[index & 15]; }
 

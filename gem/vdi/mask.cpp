@@ -29,17 +29,22 @@ Mask::Mask(int ax1, int ay1, int ax2, int ay2) : x1(ax1), y1(ay1), x2(ax2), y2(a
 
 void Mask::paint(const Workstation& w, uint8_t colour) const {
     if (cells.empty()) return;
-    uint8_t* screen = gemscreen::pixels();
     const size_t width = size_t(x2 - x1 + 1);
     for (int y = y1; y <= y2; ++y) {
-        const uint16_t pattern = fill_row(w, y);
+        const uint16_t fill = fill_row(w, y);
         const uint8_t* row = &cells[size_t(y - y1) * width];
-        uint8_t* out = screen + size_t(y) * gemscreen::W;
-        for (int x = x1; x <= x2; ++x) {
-            const uint8_t c = row[x - x1];
-            if (c == NONE) continue;
-            const bool bit = c == ON || (c == FILL && (pattern & (0x8000 >> (x & 15))));
-            apply_mode(out[x], bit, colour, w.mode);
+        // Runs of one kind of cell go to the screen as spans: line bits as a
+        // solid or an empty pattern, fill cells in the fill pattern.
+        size_t i = 0;
+        while (i < width) {
+            const uint8_t c = row[i];
+            size_t end = i + 1;
+            while (end < width && row[end] == c) ++end;
+            if (c != NONE) {
+                const uint16_t pattern = c == ON ? 0xFFFF : c == OFF ? 0x0000 : fill;
+                paint_span(y, x1 + int(i), x1 + int(end) - 1, pattern, colour, w.mode);
+            }
+            i = end;
         }
     }
     gemscreen::mark_dirty(x1, y1, x2 - x1 + 1, y2 - y1 + 1);

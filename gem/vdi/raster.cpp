@@ -1,13 +1,17 @@
 // Bitmap forms: conversion between standard and device form, and copies
-// between the screen and forms in memory.
+// between the screen and forms in memory. Copies go a row at a time: a row
+// of a form in memory is unpacked to one colour index a byte, eight pixels a
+// step, combined and packed back the same way; one-plane copies onto the
+// screen paint their bitmap rows straight through the bit tables.
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "gem/records.h"
 #include "gem/vdi.h"
+#include "gem/vdi/pixel_words.h"
 #include "gem/vdi/screen.h"
 #include "gem/vdi/vdi_internal.h"
 
@@ -22,29 +26,69 @@ struct Form {
     int w = 0, h = 0, planes = 0;
     size_t row_bytes = 0, plane_bytes = 0;
 
-    uint8_t get(int x, int y) const {
-        if (screen) return gemscreen::pixels()[size_t(y) * gemscreen::W + size_t(x)];
-        const size_t at = size_t(y) * row_bytes + size_t(x) / 8;
-        const uint8_t bit = uint8_t(0x80 >> (x % 8));
-        uint8_t v = 0;
-        for (int p = 0; p < planes; ++p)
-            if (bytes[size_t(p) * plane_bytes + at] & bit) v = uint8_t(v | (1 << p));
-        return v;
-    }
-    void put(int x, int y, uint8_t v) const {
-        if (screen) {
-            gemscreen::pixels()[size_t(y) * gemscreen::W + size_t(x)] = uint8_t(v & 15);
-            return;
-        }
-        const size_t at = size_t(y) * row_bytes + size_t(x) / 8;
-        const uint8_t bit = uint8_t(0x80 >> (x % 8));
-        for (int p = 0; p < planes; ++p) {
-            uint8_t& b = bytes[size_t(p) * plane_bytes + at];
-            b = (v & (1 << p)) ? uint8_t(b | bit) : uint8_t(b & ~bit);
-        }
-    }
+    uint8_t* screen_row(int y) const { return gemscreen::pixels() + size_t(y) * gemscreen::W; }
+    uint8_t* plane_row(int p, int y) const { return bytes + size_t(p) * plane_bytes + size_t(y) * row_bytes; }
     uint8_t value_mask() const { return uint8_t((1 << planes) - 1); }
 };
+
+// Room before and after a row of pixel values, so that eight of them can be
+// read from any pixel of a plane byte the row touches.
+constexpr int kPad = 8;
+
+// Eight bits of a plane row from bit `at` (inside the row); a bit past the
+// row's last byte reads as 0.
+uint8_t plane_bits(const uint8_t* row, size_t row_bytes, int at) {
+    const size_t j = size_t(at) >> 3;
+    const unsigned hi = row[j], lo = j + 1 < row_bytes ? row[j + 1] : 0;
+    return uint8_t(((hi << 8 | lo) << (at & 7)) >> 8);
+}
+
+// Pixels x .. x + n - 1 of row y as colour indices, one a byte.
+void load_pixels(const Form& f, int x, int y, int n, uint8_t* out) {
+    if (f.screen) {
+        std::memcpy(out, f.screen_row(y) + x, size_t(n));
+        return;
+    }
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t v = 0;
+        for (int p = 0; p < f.planes; ++p)
+            v |= vdi::kBitBytes[plane_bits(f.plane_row(p, y), f.row_bytes, x + k)] & vdi::splat8(uint8_t(1 << p));
+        vdi::store8(out + k, v);
+    }
+    for (; k < n; ++k) {
+        const int at = x + k;
+        uint8_t v = 0;
+        for (int p = 0; p < f.planes; ++p)
+            if (f.plane_row(p, y)[at >> 3] & (0x80 >> (at & 7))) v = uint8_t(v | (1 << p));
+        out[k] = v;
+    }
+}
+
+// Bit 0 of each byte of v as one byte, the first byte's in bit 7.
+uint8_t pack_bits(uint64_t v) { return uint8_t(((v & 0x0101010101010101ull) * 0x8040201008040201ull) >> 56); }
+
+// Row y from x on takes the n colour indices of `in`, which has kPad
+// readable bytes on either side.
+void store_pixels(const Form& f, int x, int y, int n, const uint8_t* in) {
+    if (f.screen) {
+        std::memcpy(f.screen_row(y) + x, in, size_t(n));
+        return;
+    }
+    const int last = x + n - 1;
+    for (int j = x >> 3; j <= last >> 3; ++j) {
+        const int base = j * 8;
+        // The bits of this byte inside the row's part (bit 7 = pixel base).
+        unsigned inside = 0xFF;
+        if (base < x) inside >>= (x - base);
+        if (base + 7 > last) inside &= 0xFFu << (base + 7 - last);
+        const uint64_t v = vdi::load8(in + (base - x));
+        for (int p = 0; p < f.planes; ++p) {
+            uint8_t& b = f.plane_row(p, y)[j];
+            b = uint8_t((b & ~inside) | (pack_bits(v >> p) & inside));
+        }
+    }
+}
 
 // The form an MFDB names; false when its sizes make no usable form.
 bool open_form(const MFDB* m, Form& f) {
@@ -94,7 +138,7 @@ bool plan_copy(const vdi::Workstation& ws, const int16_t* pxy, const Form& src, 
     return c.w > 0 && c.h > 0;
 }
 
-uint8_t logic_op(int16_t mode, uint8_t s, uint8_t d) {
+constexpr uint8_t logic_op(int16_t mode, uint8_t s, uint8_t d) {
     switch (mode) {
         case ALL_WHITE: return 0;
         case S_AND_D: return s & d;
@@ -115,6 +159,19 @@ uint8_t logic_op(int16_t mode, uint8_t s, uint8_t d) {
     }
 }
 
+// Row d becomes the logic operation of rows s and d, cut to the planes.
+template <int16_t Mode>
+void combine_row(const uint8_t* s, uint8_t* d, int n, uint8_t mask) {
+    for (int i = 0; i < n; ++i) d[i] = uint8_t(logic_op(Mode, s[i], d[i]) & mask);
+}
+
+using CombineRow = void (*)(const uint8_t*, uint8_t*, int, uint8_t);
+template <int16_t... Modes>
+constexpr std::array<CombineRow, sizeof...(Modes)> combiners(std::integer_sequence<int16_t, Modes...>) {
+    return {combine_row<Modes>...};
+}
+constexpr auto kCombine = combiners(std::make_integer_sequence<int16_t, 16>{});
+
 int16_t valid_colour(int16_t c) { return (c >= 0 && c < 16) ? c : 1; }
 
 }  // namespace
@@ -130,7 +187,12 @@ void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst) {
     // nothing when the form is converted in place), then swapped where they lie.
     auto* out = static_cast<uint8_t*>(dst->fd_addr);
     if (dst->fd_addr != src->fd_addr) std::memmove(out, src->fd_addr, bytes);
-    for (size_t i = 0; i < bytes; i += 2) std::swap(out[i], out[i + 1]);
+    for (size_t i = 0; i < bytes; i += 2) {
+        uint16_t word;  // as a word, so the compiler swaps many at a time
+        std::memcpy(&word, out + i, 2);
+        word = uint16_t(word << 8 | word >> 8);
+        std::memcpy(out + i, &word, 2);
+    }
     dst->fd_stand = stand ? 0 : 1;
 }
 
@@ -141,100 +203,30 @@ void vro_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     if (s.planes != d.planes) return;  // both forms need the same number of planes
     Copy c;
     if (!plan_copy(*w, pxy, s, d, c)) return;
-    // Pixels go in an order that reads every source pixel before a write can
-    // reach it, as memmove does, so that overlapping moves within one form
-    // come out right without a copy of the source (and without memory).
+    // Rows, and parts of a row, go in the order memmove uses, so that every
+    // source pixel is read before a write can reach it: overlapping moves
+    // within one form come out right. Each part is copied through two small
+    // buffers on the stack, so a copy needs no memory.
     const bool backwards = c.dy > c.sy || (c.dy == c.sy && c.dx > c.sx);
+    // Unknown operations are all black, as the last one is.
+    const CombineRow combine = kCombine[mode >= 0 && mode < 16 ? mode : int16_t(ALL_BLACK)];
     const uint8_t mask = d.value_mask();
+    constexpr int kPart = 512;
+    uint8_t from[kPart + 2 * kPad], row[kPart + 2 * kPad];
+    const int parts = (c.w + kPart - 1) / kPart;
     for (int j = 0; j < c.h; ++j) {
         const int y = backwards ? c.h - 1 - j : j;
-        for (int i = 0; i < c.w; ++i) {
-            const int x = backwards ? c.w - 1 - i : i;
-            const uint8_t sv = s.get(c.sx + x, c.sy + y);
-            const uint8_t dv = d.get(c.dx + x, c.dy + y);
-            d.put(c.dx + x, c.dy + y, uint8_t(logic_op(mode, sv, dv) & mask));
+        for (int q = 0; q < parts; ++q) {
+            const int x = (backwards ? parts - 1 - q : q) * kPart;
+            const int n = c.w - x < kPart ? c.w - x : kPart;
+            load_pixels(s, c.sx + x, c.sy + y, n, from + kPad);
+            load_pixels(d, c.dx + x, c.dy + y, n, row + kPad);
+            combine(from + kPad, row + kPad, n, mask);
+            store_pixels(d, c.dx + x, c.dy + y, n, row + kPad);
         }
     }
     if (d.screen) gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
 }
-
-namespace {
-
-// Eight pixels' bits (bit 7 first) as eight bytes of 0xFF or 0 in pixel order,
-// so eight screen pixels are chosen between in one 64-bit step.
-struct ByteMasks {
-    uint8_t m[256][8];
-    constexpr ByteMasks() : m{} {
-        for (int b = 0; b < 256; ++b)
-            for (int j = 0; j < 8; ++j) m[b][j] = (b & (0x80 >> j)) ? 0xFF : 0;
-    }
-};
-constexpr ByteMasks kByteMasks;
-
-// Eight screen pixels at p: where `bits` has a 1 they become `on`, elsewhere
-// `off` (each repeated in all eight bytes).
-void blend8(uint8_t* p, uint8_t bits, uint64_t on, uint64_t off) {
-    uint64_t m;
-    std::memcpy(&m, kByteMasks.m[bits], 8);
-    const uint64_t d = (on & m) | (off & ~m);
-    std::memcpy(p, &d, 8);
-}
-
-// The pixels of `hits` (bit 7 = pixel x) one by one.
-template <typename Paint>
-void each_bit(uint8_t hits, int x, Paint paint) {
-    while (hits != 0) {
-        const int i = std::countl_zero(hits);
-        hits = uint8_t(hits & ~(0x80 >> i));
-        paint(x + i);
-    }
-}
-
-// Copies a one-plane form in memory onto the screen row by row, eight source
-// pixels at a time: transparent and XOR copies pass over bytes with no set
-// bits and reverse transparent ones over bytes with no clear bits; bytes wholly
-// inside the copy are written in one step.
-void copy_plane_to_screen(const Form& s, const Copy& c, int16_t mode, uint8_t fg, uint8_t bg) {
-    const uint64_t fg8 = 0x0101010101010101ull * fg, bg8 = 0x0101010101010101ull * bg;
-    const bool replace = mode != MD_TRANS && mode != MD_XOR && mode != MD_ERASE;
-    const int last = c.sx + c.w - 1;
-    for (int y = 0; y < c.h; ++y) {
-        const uint8_t* src = s.bytes + size_t(c.sy + y) * s.row_bytes;
-        uint8_t* row = gemscreen::pixels() + size_t(c.dy + y) * gemscreen::W;
-        const int shift = c.dx - c.sx;  // source x to screen x
-        for (int k = c.sx / 8; k <= last / 8; ++k) {
-            const int base = k * 8;
-            // The bits of this byte inside the copy (bit 7 = source pixel base).
-            unsigned inside = 0xFF;
-            if (base < c.sx) inside >>= (c.sx - base);
-            if (base + 7 > last) inside &= 0xFFu << (base + 7 - last);
-            const uint8_t in = uint8_t(inside), bits = src[k];
-            const bool whole = in == 0xFF;
-            const int x = shift + base;
-            if (replace) {
-                if (whole) blend8(row + x, bits, fg8, bg8);
-                else each_bit(in, x, [&](int px) { row[px] = (bits & (0x80 >> (px - x))) ? fg : bg; });
-                continue;
-            }
-            const uint8_t hits = uint8_t((mode == MD_ERASE ? ~bits : bits) & in);
-            if (hits == 0) continue;
-            if (mode == MD_XOR) {
-                each_bit(hits, x, [&](int px) { row[px] = vdi::invert_colour(row[px]); });
-                continue;
-            }
-            const uint8_t colour = mode == MD_ERASE ? bg : fg;
-            if (whole) {
-                uint64_t keep;
-                std::memcpy(&keep, row + x, 8);
-                blend8(row + x, hits, 0x0101010101010101ull * colour, keep);
-            } else {
-                each_bit(hits, x, [&](int px) { row[px] = colour; });
-            }
-        }
-    }
-}
-
-}  // namespace
 
 void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB* dst, const int16_t* colors) {
     vdi::Workstation* w = vdi::ws(handle);
@@ -246,27 +238,36 @@ void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     const uint8_t fg = uint8_t(valid_colour(colors[0]) & d.value_mask());
     const uint8_t bg = uint8_t(valid_colour(colors[1]) & d.value_mask());
     if (d.screen) {
-        copy_plane_to_screen(s, c, mode, fg, bg);
+        const vdi::BitRows rows{d.screen_row(c.dy) + c.dx, size_t(gemscreen::W), s.plane_row(0, c.sy) + c.sx / 8,
+                                s.row_bytes, c.sx % 8, c.h};
+        vdi::paint_bits(rows, c.w, mode, fg, bg);
         gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
         return;
     }
-    for (int y = 0; y < c.h; ++y)
+    const size_t width = size_t(c.w);
+    std::vector<uint8_t> bits(width + 2 * kPad), row(width + 2 * kPad);
+    const uint8_t mask = d.value_mask();
+    for (int y = 0; y < c.h; ++y) {
+        load_pixels(s, c.sx, c.sy + y, c.w, bits.data() + kPad);
+        uint8_t* px = row.data() + kPad;
+        load_pixels(d, c.dx, c.dy + y, c.w, px);
+        const uint8_t* on = bits.data() + kPad;
         for (int x = 0; x < c.w; ++x) {
-            const bool bit = s.get(c.sx + x, c.sy + y) != 0;
-            const int px = c.dx + x, py = c.dy + y;
             switch (mode) {
                 case MD_TRANS:
-                    if (bit) d.put(px, py, fg);
+                    if (on[x]) px[x] = fg;
                     break;
                 case MD_XOR:
-                    if (bit) d.put(px, py, uint8_t(vdi::invert_colour(d.get(px, py)) & d.value_mask()));
+                    if (on[x]) px[x] = uint8_t(vdi::invert_colour(px[x]) & mask);
                     break;
                 case MD_ERASE:  // reverse transparent: the clear bits in the second colour
-                    if (!bit) d.put(px, py, bg);
+                    if (!on[x]) px[x] = bg;
                     break;
                 default:
-                    d.put(px, py, bit ? fg : bg);
+                    px[x] = on[x] ? fg : bg;
                     break;
             }
         }
+        store_pixels(d, c.dx, c.dy + y, c.w, px);
+    }
 }

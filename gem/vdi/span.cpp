@@ -1,77 +1,104 @@
 // One row of a fill pattern written straight into the framebuffer: the fast
-// path of shapes whose pixels are each reached once (rectangles).
+// path of shapes whose pixels are each reached once (rectangles, and the runs
+// of the shapes collected in a mask). A pattern row is a word that repeats
+// every 16 pixels, so a span goes eight pixels a step, or as one copy of a
+// row of the pattern made once.
 #include <cstring>
 
+#include "gem/vdi/pixel_words.h"
 #include "gem/vdi/screen.h"
 #include "gem/vdi/vdi_internal.h"
 
 namespace vdi {
 namespace {
 
-// The pattern word as one byte per pixel.
+// The pattern word as pixel masks for 24 pixels from a multiple of 16, so
+// that the mask of any eight pixels x .. x + 7 is one load at x mod 16.
 struct Tile {
-    uint8_t bit[16];
+    uint8_t mask[24];
     explicit Tile(uint16_t pattern) {
-        for (int i = 0; i < 16; ++i) bit[i] = (pattern & (0x8000 >> i)) ? 1 : 0;
+        const uint64_t left = kBitBytes[pattern >> 8], right = kBitBytes[pattern & 0xFF];
+        store8(mask, left);
+        store8(mask + 8, right);
+        store8(mask + 16, left);
     }
+    uint64_t at(int x) const { return load8(mask + (x & 15)); }
+    bool bit(int x) const { return mask[x & 15] != 0; }
 };
 
-// The pattern word in the colour as 80 pixels (five repeats), so that a span
-// starting at any phase copies 64 at a time. Fills write row after row of a
-// few patterns (one per row of four) in a few colours: the runs made last are
-// kept for the rows that need them again.
-const uint8_t* pattern_run(uint16_t pattern, uint8_t colour) {
-    struct Run {
+// Rows of the screen's width in one pattern and colour, made on first use:
+// the fills of a window repeat a few pattern rows over and over.
+class PatternRows {
+public:
+    const uint8_t* row(uint16_t pattern, uint8_t colour) {
+        for (Entry& e : entries_)
+            if (e.made && e.pattern == pattern && e.colour == colour) return e.pixels;
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % kEntries;
+        const Tile t(pattern);
+        const uint64_t c8 = splat8(colour), a = c8 & t.at(0), b = c8 & t.at(8);
+        for (int x = 0; x < gemscreen::W; x += 16) {
+            store8(e.pixels + x, a);
+            store8(e.pixels + x + 8, b);
+        }
+        e.pattern = pattern;
+        e.colour = colour;
+        e.made = true;
+        return e.pixels;
+    }
+
+private:
+    static constexpr int kEntries = 16;  // a hatch has 16 different rows
+    static_assert(gemscreen::W % 16 == 0);
+    struct Entry {
         bool made = false;
         uint16_t pattern = 0;
         uint8_t colour = 0;
-        uint8_t px[80];
+        uint8_t pixels[gemscreen::W];
     };
-    static Run runs[32];
-    Run& r = runs[(pattern ^ (pattern >> 5) ^ (pattern >> 10) ^ (colour * 13u)) & 31u];
-    if (!r.made || r.pattern != pattern || r.colour != colour) {
-        const Tile t(pattern);
-        for (int i = 0; i < 16; ++i) r.px[i] = t.bit[i] ? colour : 0;
-        for (int i = 16; i < 80; i += 16) std::memcpy(r.px + i, r.px, 16);
-        r.made = true;
-        r.pattern = pattern;
-        r.colour = colour;
-    }
-    return r.px;
-}
+    Entry entries_[kEntries];
+    int next_ = 0;
+};
+PatternRows g_rows;
 
-// Replace: set bits in the colour, clear bits in colour 0, whole tiles at a time.
+// Replace: set bits in the colour, clear bits in colour 0.
 void replace_span(uint8_t* row, int x1, int x2, uint16_t pattern, uint8_t colour) {
-    if (pattern == 0xFFFF || pattern == 0) {
-        std::memset(row + x1, pattern ? colour : 0, size_t(x2 - x1 + 1));
+    const size_t n = size_t(x2 - x1 + 1);
+    if (pattern == 0xFFFF || pattern == 0 || colour == 0) {
+        std::memset(row + x1, pattern ? colour : 0, n);
         return;
     }
-    // 64 pixels a step from a run of 80 that starts at any phase of the pattern.
-    const uint8_t* run = pattern_run(pattern, colour);
-    for (int x = x1; x <= x2; x += 64) {
-        const int n = x2 - x + 1 < 64 ? x2 - x + 1 : 64;
-        std::memcpy(row + x, run + (x & 15), size_t(n));
-    }
+    std::memcpy(row + x1, g_rows.row(pattern, colour) + x1, n);
 }
 
-// Transparent and reverse transparent: only the pixels whose bit is `want` change.
-void colour_where(uint8_t* row, int x1, int x2, uint16_t pattern, uint8_t colour, bool want) {
-    const uint16_t hits = want ? pattern : uint16_t(~pattern);
+// Transparent and reverse transparent: only the pixels of `hits` change.
+void colour_where(uint8_t* row, int x1, int x2, uint16_t hits, uint8_t colour) {
     if (hits == 0) return;
     if (hits == 0xFFFF) {
         std::memset(row + x1, colour, size_t(x2 - x1 + 1));
         return;
     }
     const Tile t(hits);
-    for (int x = x1; x <= x2; ++x)
-        if (t.bit[x & 15]) row[x] = colour;
+    const uint64_t c8 = splat8(colour);
+    int x = x1;
+    for (; x + 7 <= x2; x += 8) {
+        const uint64_t m = t.at(x);
+        store8(row + x, (load8(row + x) & ~m) | (c8 & m));
+    }
+    for (; x <= x2; ++x)
+        if (t.bit(x)) row[x] = colour;
 }
 
 void invert_where(uint8_t* row, int x1, int x2, uint16_t pattern) {
     if (pattern == 0) return;
     const Tile t(pattern);
-    for (int x = x1; x <= x2; ++x)
-        if (t.bit[x & 15]) row[x] = invert_colour(row[x]);
+    int x = x1;
+    for (; x + 7 <= x2; x += 8) {
+        const uint64_t m = t.at(x), old = load8(row + x);
+        store8(row + x, (old & ~m) | (invert8(old) & m));
+    }
+    for (; x <= x2; ++x)
+        if (t.bit(x)) row[x] = invert_colour(row[x]);
 }
 
 }  // namespace
@@ -80,9 +107,9 @@ void paint_span(int y, int x1, int x2, uint16_t pattern, uint8_t colour, int16_t
     if (x1 > x2) return;
     uint8_t* row = gemscreen::pixels() + size_t(y) * gemscreen::W;
     switch (mode) {
-        case 2: colour_where(row, x1, x2, pattern, colour, true); break;
+        case 2: colour_where(row, x1, x2, pattern, colour); break;
         case 3: invert_where(row, x1, x2, pattern); break;
-        case 4: colour_where(row, x1, x2, pattern, colour, false); break;
+        case 4: colour_where(row, x1, x2, uint16_t(~pattern), colour); break;
         default: replace_span(row, x1, x2, pattern, colour); break;
     }
 }

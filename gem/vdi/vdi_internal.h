@@ -1,5 +1,5 @@
-// What the VDI's own files share: the workstation table, clipping and the
-// pixel rules of the writing modes. Not for the program.
+// What the VDI's own files share: the workstation table, clipping, spans
+// and masks. Not for the program.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -41,24 +41,6 @@ bool drawable_area(const Workstation& w, int& x1, int& y1, int& x2, int& y2);
 // pixel value (all four planes); on the PC VGA palette that turns white into
 // black and each colour into its complement, which is what XOR drawing shows.
 uint8_t invert_colour(uint8_t index);
-
-// One pixel under writing mode `mode`: bit set or clear of the source.
-inline void apply_mode(uint8_t& pixel, bool bit, uint8_t colour, int16_t mode) {
-    switch (mode) {
-        case 2:  // transparent
-            if (bit) pixel = colour;
-            break;
-        case 3:  // XOR
-            if (bit) pixel = invert_colour(pixel);
-            break;
-        case 4:  // reverse transparent
-            if (!bit) pixel = colour;
-            break;
-        default:  // replace: clear bits in the background colour 0
-            pixel = bit ? colour : 0;
-            break;
-    }
-}
 
 // Hides of the pointer not yet matched by a show; reset when the screen opens.
 int& pointer_hides();

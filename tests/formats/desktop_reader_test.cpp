@@ -135,6 +135,36 @@ TEST_F(DesktopReader, BitmapsTheFileDoesNotHoldAreClear) {
     EXPECT_EQ(mask_of(doc_win[doc], 10, file.plane()), clear);
 }
 
+TEST_F(DesktopReader, BitmapsFarIntoAFileLargerThanTheReadWindowAreRead) {
+    // Bitmaps past 32 KB, behind the caption table, used by icons between
+    // ones whose bitmaps and captions lie at the start.
+    const DeskFile file = six_bitmap_file();
+    Bytes b = file.bytes();
+    b.resize(2452 + ((b.size() - 2452 + 127) / 128) * 128 + 300 * 128, 0);
+    const int32_t far_no = int32_t((b.size() - 2452) / 128);
+    for (uint8_t k = 0; k < 4; ++k) {
+        const Bytes bm = pattern_plane(128, uint8_t(50 + k));
+        b.insert(b.end(), bm.begin(), bm.end());
+    }
+    for (int i = 20; i < 72; i += 7) {
+        put32(b, 4 + 34 * size_t(i), uint32_t(far_no + i % 4));
+        put32(b, 4 + 34 * size_t(i) + 4, uint32_t(far_no + (i + 1) % 4));
+    }
+    ASSERT_GT(b.size(), 40000u);
+    int16_t doc;
+    ASSERT_EQ(load(b, &doc), 0);
+    const DOCWIN& d = doc_win[doc];
+    for (int i = 0; i < 72; ++i) {
+        SCOPED_TRACE(i);
+        const bool far = i >= 20 && (i - 20) % 7 == 0;
+        EXPECT_EQ(mask_of(d, i, 128), far ? pattern_plane(128, uint8_t(50 + i % 4)) : file.bitmaps[size_t(file.mask_no[i])]);
+        EXPECT_EQ(data_of(d, i, 128), far ? pattern_plane(128, uint8_t(50 + (i + 1) % 4)) : file.bitmaps[size_t(file.data_no[i])]);
+        if (i >= 8) {
+            EXPECT_STREQ(d.icons[i].ib_ptext, ("App " + std::to_string((i - 8) % 32)).c_str());
+        }
+    }
+}
+
 TEST_F(DesktopReader, BitmapCutByTheEndOfTheFileEndsInClearBytes) {
     DeskFile file = six_bitmap_file();
     file.captions.assign(32, "");

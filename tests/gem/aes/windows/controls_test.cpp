@@ -71,6 +71,15 @@ TEST_F(Controls, DraggingTheTitleMovesAnOutlineThenSendsMoved) {
     EXPECT_EQ(r, frame);
 }
 
+TEST_F(Controls, EachStepOfTheOutlineHandsOverOnlyItsEdges) {
+    // Eight steps of a 300 x 250 outline; the box itself would be 75000
+    // pixels at every step.
+    const long before = host.changed_area();
+    host.drag(X + 150, Y + 9, X + 190, Y + 39);
+    only(WM_MOVED);
+    EXPECT_LT(host.changed_area() - before, long(W) * H);
+}
+
 TEST_F(Controls, TheTitleCannotGoAboveTheMenuBar) {
     host.drag(X + 150, Y + 9, X + 150, 2);
     EXPECT_EQ(only(WM_MOVED).rect().g_y, 19);
