@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench_editor.h"
-#include "documents/doc_entries.h"
+#include "documents/doc_drop.h"
 #include "documents/doc_new.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
@@ -15,7 +15,6 @@
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "shell/arrange.h"
-#include "shell/bitmaps.h"
 #include "shell/event_outputs.h"
 #include "shell/gem_handles.h"
 #include "shell/routing.h"
@@ -77,8 +76,8 @@ BENCHMARK(BM_UndoRedoStroke64x48)->Unit(benchmark::kMicrosecond);
 
 // Two collections of the 72 desktop samples, tiled side by side; the target
 // has one icon less, so that it can take one. Icon 36 of the source moves
-// into it as the move of a drag does: appended to the target, taken out of
-// the source, one step of both histories.
+// into it as a drag's Move does: appended to the target, taken out of the
+// source, one step of both histories.
 void BM_UndoRedoMove72(benchmark::State& state) {
     GemSession gem;
     // New collections take the lowest free slots.
@@ -89,31 +88,13 @@ void BM_UndoRedoMove72(benchmark::State& state) {
     }
     DOCWIN& s = doc_win[source];
     DOCWIN& t = doc_win[target];
-    doc_remove_entry(&t, int16_t(t.icon_count - 1));
+    doc_remove_icon(int16_t(t.icon_count - 1), target);
     tile_windows();
     deliver_all_redraws();
-
-    const int16_t k = 36;
-    DOC_CHANGE change;
-    doc_change_begin(&change, "move icon");
-    ICONBLK copy = s.icons[k];
-    const int16_t wb = int16_t(copy.ib_wicon / 8);
-    to_standard_form(copy.ib_pmask, wb, copy.ib_pmask, wb, copy.ib_hicon);
-    to_standard_form(copy.ib_pdata, wb, copy.ib_pdata, wb, copy.ib_hicon);
-    const int16_t added = doc_add_icon(target, &copy);
-    obj_to_device(vdi_handle, s.tree, int16_t(k + 1));
-    if (added != 0) {
+    if (doc_append_icon(target, source, 36, true) != 0) {
         state.SkipWithError("the target took no icon");
         return;
     }
-    doc_change_append(&change, target);
-    doc_change_remove(&change, source, k);
-    doc_remove_entry(&s, k);
-    doc_change_end(&change);
-    doc_layout(source);
-    doc_layout(target);
-    post_redraw(s.handle, s.work);
-    post_redraw(t.handle, t.work);
     deliver_all_redraws();
 
     UNDO_HISTORY* h = doc_history(target);

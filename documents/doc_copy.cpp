@@ -9,6 +9,7 @@
 #include "documents/doc_drop.h"
 #include "documents/doc_hit_icon.h"
 #include "documents/doc_store.h"
+#include "documents/doc_undo.h"
 #include "editor/edit_follow.h"
 #include "shell/bitmaps.h"
 #include "shell/gem_handles.h"
@@ -74,6 +75,9 @@ int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
     DOCWIN& T = doc_win[target];
     DOCWIN& S = doc_win[source];
     const ICONBLK copy = S.icons[k];
+    // A copy, or a move of both documents, is one step of their histories.
+    DOC_CHANGE change;
+    doc_change_begin(&change, move ? "move icon" : "copy icon");
     to_standard_in_place(S.icons[k]);
     int16_t r = -1;
     try {
@@ -86,12 +90,15 @@ int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
     // Back to device form wherever the source's buffers are now.
     obj_to_device(vdi_handle, S.tree, int16_t(k + 1));
     if (r == 0) {
-        T.modified = 1;
+        doc_change_append(&change, target);
         if (move) {
+            doc_change_remove(&change, source, k);
             edit_follow_move(&S, k, &T, int16_t(T.icon_count - 1));
             doc_remove_icon(k, source);
         }
     }
+    // The modified flags follow the histories.
+    doc_change_end(&change);
     if (r == 0 && move && source != target) doc_show_changed(source);
     doc_show_changed(target);
     return r;
@@ -106,6 +113,9 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     const int32_t plane = doc_plane_bytes(to.ib_wicon, to.ib_hicon);
     if (plane < 0) return;
     const int32_t reach_before = reach(to);
+    DOC_CHANGE change;
+    doc_change_begin(&change, "replace icon");
+    doc_change_content(&change, target, t);
 
     // Both are in device form: the bytes go over as they are.
     std::memmove(to.ib_pmask, from.ib_pmask, size_t(plane));
@@ -118,8 +128,8 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     to.ib_wtext = from.ib_wtext;
     to.ib_htext = from.ib_htext;
     doc_set_caption(t, &T, from.ib_ptext);
+    doc_change_end(&change);
 
-    T.modified = 1;
     // A taller or lower caption box may change the height of the rows.
     if (reach(to) != reach_before) {
         doc_show_changed(target);

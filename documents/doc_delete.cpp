@@ -4,6 +4,7 @@
 
 #include "documents/doc_drop.h"
 #include "documents/doc_store.h"
+#include "documents/doc_undo.h"
 #include "editor/edit_follow.h"
 
 void doc_remove_icon(int16_t d, int16_t doc) {
@@ -26,6 +27,10 @@ void doc_remove_icon(int16_t d, int16_t doc) {
 
 void doc_delete_icon(int16_t d, int16_t doc) {
     if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use || d < 0 || d >= doc_win[doc].icon_count) return;
+    DOC_CHANGE change;
+    doc_change_begin(&change, "delete icon");
+    doc_change_remove(&change, doc, d);
     doc_remove_icon(d, doc);
+    doc_change_end(&change);
     doc_show_changed(doc);
 }

@@ -1,4 +1,4 @@
-// Entries in and out of the store. Each icon object keeps referring to the
+// An entry back into the store. Each icon object keeps referring to the
 // entry of its own place and keeps its own state, so a selection stays where
 // it was on the grid; only the last object comes and goes.
 #include "documents/doc_entries.h"
@@ -6,22 +6,14 @@
 #include <cstring>
 
 #include "documents/doc_store.h"
-
-void doc_remove_entry(DOCWIN* d, int16_t k) {
-    if (d == nullptr || d->icons == nullptr || d->tree == nullptr || k < 0 || k >= d->icon_count) return;
-    const int16_t n = int16_t(d->icon_count);
-    std::memmove(&d->icons[k], &d->icons[k + 1], size_t(n - 1 - k) * sizeof(ICONBLK));
-    objc_delete(d->tree, n);
-    d->icon_count = uint16_t(n - 1);
-    // The object now last ends the tree; the root always carries the flag.
-    d->tree[n - 1].ob_flags |= LASTOB;
-}
+#include "editor/edit_follow.h"
 
 bool doc_insert_entry(DOCWIN* d, int16_t k, const ICONBLK& e) {
     if (d == nullptr || d->icons == nullptr || d->tree == nullptr || k < 0 || k > d->icon_count ||
         d->icon_count >= d->icons_size / sizeof(ICONBLK))
         return false;
     const int16_t n = int16_t(d->icon_count);
+    edit_follow_insertion(d, k);
     std::memmove(&d->icons[k + 1], &d->icons[k], size_t(n - k) * sizeof(ICONBLK));
     d->icons[k] = e;
     OBJECT* o = &d->tree[n + 1];

@@ -6,9 +6,11 @@
 
 #include <cstring>
 
+#include "documents/doc_drop.h"
 #include "documents/doc_entries.h"
 #include "documents/doc_store.h"
 #include "documents/doc_window.h"
+#include "editor/edit_follow.h"
 #include "shell/memory.h"
 #include "undo/byte_diff.h"
 #include "undo/undo_history.h"
@@ -160,12 +162,24 @@ bool try_part(const Part& part, int16_t op, bool redo, Trial& t) {
     }
 }
 
-void do_part(const Part& part, int16_t op, bool redo) {
+// The place an icon was just put in by the step, for a move's editors.
+struct Place {
+    int16_t doc = -1, index = -1;
+};
+
+void do_part(const Part& part, int16_t op, bool redo, Place& put) {
     DOCWIN& d = doc_win[part.head.doc];
     const int16_t k = part.head.index;
     switch (op) {
-    case DOC_PART_INSERT: doc_insert_entry(&d, k, blk_of(d, part.entry)); break;
-    case DOC_PART_REMOVE: doc_remove_entry(&d, k); break;
+    case DOC_PART_INSERT:
+        doc_insert_entry(&d, k, blk_of(d, part.entry));
+        put = Place{part.head.doc, k};
+        break;
+    case DOC_PART_REMOVE:
+        // Taken out after one was put in: the icon moves, and its editors with it.
+        if (put.doc >= 0) edit_follow_move(&d, k, &doc_win[put.doc], put.index);
+        doc_remove_icon(k, part.head.doc);
+        break;
     case DOC_PART_CONTENT: {
         ICONBLK& b = d.icons[k];
         const size_t plane = size_t(doc_plane_bytes(b.ib_wicon, b.ib_hicon));
@@ -217,11 +231,12 @@ bool apply_doc(UNDO_STEP* step, bool redo) {
     }
 
     Touched touched[2];
+    Place put;
     for (int i = 0; i < n; ++i) {
         const Part& part = part_at(i);
         Touched* w = touched[0].doc < 0 || touched[0].doc == part.head.doc ? &touched[0] : &touched[1];
         const int16_t count_before = int16_t(doc_win[part.head.doc].icon_count);
-        do_part(part, redo ? part.head.op : inverse(part.head.op), redo);
+        do_part(part, redo ? part.head.op : inverse(part.head.op), redo, put);
         const int16_t count_after = int16_t(doc_win[part.head.doc].icon_count);
         const int16_t to = part.head.op == DOC_PART_CONTENT ? int16_t(part.head.index + 1)
                                                             : (count_before > count_after ? count_before : count_after);

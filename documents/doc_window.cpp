@@ -185,9 +185,21 @@ void doc_relayout_places(int16_t doc, int16_t from, int16_t to) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr) return;
     const int16_t row_h = d->row_h, scroll = d->scroll_y;
-    doc_layout(doc);
+    // Telling the window of the new grid needs the window system's memory:
+    // without it the layout is done all the same, told once more as far as
+    // memory allows, and the whole grid shown anew.
+    bool told = true;
+    try {
+        doc_layout(doc);
+    } catch (const std::bad_alloc&) {
+        told = false;
+        try {
+            doc_layout(doc);
+        } catch (const std::bad_alloc&) {
+        }
+    }
     if (d->handle == -1 || from >= to) return;
-    if (d->row_h != row_h || d->scroll_y != scroll) {
+    if (!told || d->row_h != row_h || d->scroll_y != scroll) {
         post_redraw(d->handle, d->work);
         return;
     }

@@ -105,3 +105,17 @@ void edit_follow_move(const DOCWIN* from, int16_t index, DOCWIN* to, int16_t to_
     for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
         if (moved[slot]) show_title(edit_win[slot]);
 }
+
+void edit_follow_insertion(const DOCWIN* doc, int16_t index) {
+    if (doc == nullptr) return;
+    bool moved[MAX_EDITS] = {};
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
+        EDITWIN& ed = edit_win[slot];
+        if (!ed.in_use || ed.src_doc != doc || ed.src_index < index) continue;
+        ++ed.src_index;
+        make_title(ed);
+        moved[slot] = true;
+    }
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
+        if (moved[slot]) show_title(edit_win[slot]);
+}

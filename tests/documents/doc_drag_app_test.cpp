@@ -189,6 +189,14 @@ protected:
         app.reset();
     }
 
+    // Quits with nothing unsaved: no question.
+    void quit_saved() {
+        app->host.quit();
+        ASSERT_TRUE(app->idle());
+        ASSERT_TRUE(app->ended());
+        app.reset();
+    }
+
     void expect_screen_shows_grids() {
         for (const DOCWIN& d : doc_win)
             if (d.in_use && d.handle > 0 && d.tree != nullptr) expect_all_drawn(*app, d);
@@ -233,7 +241,7 @@ TEST_F(DragApp, CopyAndMoveBetweenTwoCollectionsByClickAndByKeyThenSaveAndReadBa
     EXPECT_EQ(pics(a), (std::vector<Pic>{a0[1], a0[2], a0[3]})) << "the others close up in their order";
     EXPECT_EQ(pics(b), (std::vector<Pic>{b0[0], b0[1], a0[0]})) << "appended to the target";
     EXPECT_TRUE(b.modified);
-    EXPECT_FALSE(a.modified) << "the removal from the source leaves its flag";
+    EXPECT_TRUE(a.modified) << "the source lost an icon: it is no longer what its file holds";
     EXPECT_TRUE(menu_at(drop).entries.empty()) << "the menu is gone";
     expect_screen_shows_grids();
 
@@ -438,7 +446,7 @@ TEST_F(DragApp, DeletingIconsClosesTheGridUpAndSelectionMarksStayInPlace) {
     EXPECT_EQ(pics(a), (std::vector<Pic>{a0[0], a0[2], a0[3], a0[4]}));
     EXPECT_TRUE(selected(a, 1)) << "the mark stays at its grid place, on the icon that moved there";
     EXPECT_EQ(selected_count(a), 1);
-    EXPECT_FALSE(a.modified);
+    EXPECT_TRUE(a.modified) << "a deletion is a change to save";
     expect_screen_shows_grids();
 
     // The last of several: only the last object goes.
@@ -460,7 +468,7 @@ TEST_F(DragApp, DeletingIconsClosesTheGridUpAndSelectionMarksStayInPlace) {
     EXPECT_EQ(std::string(b.info), "Windows ICO format. 0 images.");
     // Nothing of the icon is left: the work area shows only the background.
     EXPECT_EQ(screen_count(app->host, b.work.g_x, b.work.g_y, b.work.g_w, b.work.g_h, BLACK), 0);
-    EXPECT_FALSE(b.modified);
+    EXPECT_TRUE(b.modified);
 }
 
 // The full collection: New gives 72 icons; a copy or move into it shows
@@ -513,7 +521,8 @@ TEST_F(DragApp, AFullCollectionTakesNoMoreIconsButReplacesThem) {
 
     top(1);
     ui::save_as(*app, FMT_DESKTOP, "FULL.ICN");
-    quit_losing_changes();
+    EXPECT_FALSE(full.modified) << "the file holds it now";
+    quit_saved();
     run({dir.path("FULL.ICN").string()});
     ASSERT_EQ(doc_win[0].icon_count, 72);
     EXPECT_EQ(pictures({pic(doc_win[0], 0)}), pictures({a0[0]}));
@@ -569,7 +578,7 @@ TEST_F(DragApp, EditorsFollowTheirIconsAndTakeDroppedOnes) {
     key(KEY_RETURN);
     EXPECT_FALSE(edit_win[e1].in_use) << "its icon is gone";
     EXPECT_EQ(pics(a), (std::vector<Pic>{a0[0], a0[2], a0[3], a0[4]}));
-    EXPECT_FALSE(a.modified) << "nothing was stored back";
+    EXPECT_TRUE(a.modified) << "the deletion, though nothing was stored back";
     ASSERT_TRUE(ed3.in_use && ed4.in_use);
     EXPECT_EQ(ed3.src_index, 2);
     EXPECT_EQ(ed4.src_index, 3);

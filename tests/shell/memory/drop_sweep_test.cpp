@@ -95,9 +95,10 @@ TEST_F(Dropping, AMoveWithinOneCollectionIsMadeWholeOrNotAtAll) {
 }
 
 // Of the same size, in place, with a caption no longer than the slot: it
-// needs no memory, not even to be shown.
-TEST_F(Dropping, AReplaceNeedsNoMemory) {
-    sweep_drop("replace", [] { doc_replace_icon(1, 0, 0, 0); }, false);
+// needs no memory, not even to be shown, but for what records it for Undo,
+// taken first. Without that it is still made whole.
+TEST_F(Dropping, AReplaceNeedsNoMemoryButForItsUndoStep) {
+    sweep_drop("replace", [] { doc_replace_icon(1, 0, 0, 0); });
 }
 
 TEST_F(Dropping, ADeleteIsMadeWholeOrNotAtAll) {
