@@ -154,6 +154,14 @@ TEST_F(DragUndo, AMoveUndoneInTheTargetIsBackInItsSourceAtItsPlace) {
     drag_icon(0, 1, empty_spot(b));
     pick(menu_at(empty_spot(b)), 2);
     ASSERT_EQ(pics(b), (std::vector<Pic>{b0[0], b0[1], a0[1]}));
+    // An editor on the moved icon, out of the way below the collections.
+    top(1);
+    const Point o = icon_origin(b, 2);
+    app->host.double_click(o.x + 40, o.y + 10);
+    ASSERT_TRUE(app->idle());
+    ASSERT_GE(cur_edit, 0);
+    const EDITWIN& ed = edit_win[cur_edit];
+    move_window(ed.handle, 0, 250);
     top(1);
     EXPECT_TRUE(enabled(UNDO));
     EXPECT_EQ(item_text(UNDO), "  Undo move icon    ^Z  ");
@@ -163,6 +171,12 @@ TEST_F(DragUndo, AMoveUndoneInTheTargetIsBackInItsSourceAtItsPlace) {
     EXPECT_EQ(pics(b), b0);
     EXPECT_FALSE(a.modified || b.modified) << "both are what their files hold";
     expect_screen_shows_grids();
+    ASSERT_TRUE(ed.in_use) << "its editor goes with it";
+    EXPECT_EQ(ed.src_doc, &a);
+    EXPECT_EQ(ed.src_index, 1);
+    EXPECT_EQ(std::string(ed.title), ("[" + std::string(a.title) + "] Icon 2").substr(0, 79));
+    close_editor(ed);
+    EXPECT_FALSE(a.modified) << "it changed nothing";
     EXPECT_FALSE(enabled(UNDO));
     EXPECT_EQ(item_text(REDO), "  Redo move icon    ^Y  ");
 
