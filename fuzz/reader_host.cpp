@@ -57,6 +57,9 @@ void toggle_full(int16_t) {}
 bool rc_intersect(const GRECT&, GRECT&) { return false; }
 void grect_to_pxy(const GRECT&, int16_t*) {}
 void rect_constrain(const GRECT&, GRECT&) {}
+// No window message reaches a fuzzed document.
+GRECT msg_rect(const void*) { return GRECT{0, 0, 0, 0}; }
+void set_msg_rect(const void*, const GRECT&) {}
 void pick_current() {}
 // Fuzzed documents keep no history.
 void doc_undo_open(int16_t) {}
