@@ -64,20 +64,24 @@ void BM_UndoRedoStroke64x48(benchmark::State& state) {
     button_still_down = 0;
     deliver_redraws();
     UNDO_HISTORY* h = edit_history(0);
+    int64_t taken = 0;
     for (auto _ : state) {
-        undo_undo(h);
+        taken += undo_undo(h);
         deliver_redraws();
-        undo_redo(h);
+        taken += undo_redo(h);
         deliver_redraws();
     }
-    state.counters["steps"] = double(h->done_n);
+    // 1 when every undo and redo took the stroke back and made it again.
+    state.counters["taken"] = double(taken) / double(2 * state.iterations());
 }
 BENCHMARK(BM_UndoRedoStroke64x48)->Unit(benchmark::kMicrosecond);
 
 // Two collections of the 72 desktop samples, tiled side by side; the target
-// has one icon less, so that it can take one. Icon 36 of the source moves
-// into it as a drag's Move does: appended to the target, taken out of the
-// source, one step of both histories.
+// has one icon less, so that it can take one. Icon k of the source moves into
+// it as a drag's Move does: appended to the target, taken out of the source,
+// one step of both histories. Icon 4 is in the source's second row, so that
+// every place from it to the window's bottom is drawn again; icon 36 lies
+// below what the window shows.
 void BM_UndoRedoMove72(benchmark::State& state) {
     GemSession gem;
     // New collections take the lowest free slots.
@@ -91,23 +95,25 @@ void BM_UndoRedoMove72(benchmark::State& state) {
     doc_remove_icon(int16_t(t.icon_count - 1), target);
     tile_windows();
     deliver_all_redraws();
-    if (doc_append_icon(target, source, 36, true) != 0) {
+    if (doc_append_icon(target, source, int16_t(state.range(0)), true) != 0) {
         state.SkipWithError("the target took no icon");
         return;
     }
     deliver_all_redraws();
 
     UNDO_HISTORY* h = doc_history(target);
+    int64_t taken = 0;
     for (auto _ : state) {
-        undo_undo(h);
+        taken += undo_undo(h);
         deliver_all_redraws();
-        undo_redo(h);
+        taken += undo_redo(h);
         deliver_all_redraws();
     }
+    state.counters["taken"] = double(taken) / double(2 * state.iterations());
     state.counters["source_icons"] = s.icon_count;
     state.counters["target_icons"] = t.icon_count;
     state.counters["work_w"] = s.work.g_w;
 }
-BENCHMARK(BM_UndoRedoMove72)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoRedoMove72)->Unit(benchmark::kMicrosecond)->ArgName("icon")->Arg(4)->Arg(36);
 
 }  // namespace
