@@ -14,22 +14,9 @@
 
 namespace {
 
-// "[ NAME ] Icon N" for the icon's new place, cut to what the record holds;
-// made without memory, so that every editor's record follows its icon
-// before any window is told.
-void make_title(EDITWIN& ed) {
-    const char* name = ed.src_doc != nullptr ? ed.src_doc->title : "";
-    char number[16];
-    std::snprintf(number, sizeof number, "] Icon %d", int(ed.src_index) + 1);
-    size_t n = 0;
-    auto put = [&](const char* s) {
-        for (; *s != '\0' && n + 1 < sizeof ed.title; ++s) ed.title[n++] = *s;
-    };
-    put("[");
-    put(name);
-    put(number);
-    ed.title[n] = '\0';
-}
+// The title for the icon's new place; made without memory, so that every
+// editor's record follows its icon before any window is told.
+void make_title(EDITWIN& ed) { edit_make_title(&ed, ed.src_doc != nullptr ? ed.src_doc->title : "", ed.src_index); }
 
 // The AES keeps the title's address and shows the new text once told again.
 // Telling it draws the title bar, which may find no memory; the bar is then

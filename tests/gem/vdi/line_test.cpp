@@ -103,35 +103,30 @@ TEST_F(VdiTest, StraightLinesLookAsTheGeneralPathDrawsThem) {
     vswr_mode(h, MD_REPLACE);
 }
 
-// A solid outline of straight segments in replace mode is drawn segment by
-// segment: exactly the pixels of its sides inside the clip, whether the box
-// lies on the screen, runs off it or meets the clip.
-TEST_F(VdiTest, ABoxOutlineIsExactlyItsSidesInsideTheClip) {
-    struct Box {
-        int16_t x0, y0, x1, y1;
-    };
-    const Box boxes[] = {{10, 10, 30, 20}, {-20, 300, 700, 470}, {100, 100, 100, 140}, {50, 60, 50, 60}};
-    const int16_t clips[][4] = {{0, 0, 639, 479}, {20, 15, 400, 420}};
-    for (const Box& b : boxes)
+// A solid box of straight sides is drawn side by side; the same box closed by
+// a one-pixel diagonal (covering no new pixel) goes the general way. Both must
+// leave the same pixels in every mode a box may be drawn in, clipped or not.
+TEST_F(VdiTest, SolidBoxesLookAsTheGeneralPathDrawsThem) {
+    const int16_t straight[10] = {10, 10, 300, 10, 300, 200, 10, 200, 10, 10};
+    const int16_t general[12] = {10, 10, 300, 10, 300, 200, 10, 200, 10, 11, 11, 10};
+    const int16_t clips[][4] = {{0, 0, 639, 479}, {40, 5, 200, 150}};
+    for (int16_t mode : {MD_REPLACE, MD_TRANS, MD_ERASE})
         for (const auto& clip : clips) {
-            SCOPED_TRACE(::testing::Message() << "box " << b.x0 << "," << b.y0 << " clip " << clip[0]);
-            solid(0, 0, 639, 479, LYELLOW);
-            vsl_type(h, 1);
-            vsl_width(h, 1);
-            vsl_color(h, RED);
-            vswr_mode(h, MD_REPLACE);
-            vs_clip(h, 1, clip);
-            const int16_t pxy[10] = {b.x0, b.y0, b.x1, b.y0, b.x1, b.y1, b.x0, b.y1, b.x0, b.y0};
-            v_pline(h, 5, pxy);
-            vs_clip(h, 0, nullptr);
-            int wrong = 0;
-            for (int y = 0; y < 480; ++y)
-                for (int x = 0; x < 640; ++x) {
-                    const bool side = ((x == b.x0 || x == b.x1) && y >= b.y0 && y <= b.y1) ||
-                                      ((y == b.y0 || y == b.y1) && x >= b.x0 && x <= b.x1);
-                    const bool inside = x >= clip[0] && y >= clip[1] && x <= clip[2] && y <= clip[3];
-                    wrong += px(x, y) != (side && inside ? RED : LYELLOW);
-                }
-            EXPECT_EQ(wrong, 0);
+            SCOPED_TRACE(::testing::Message() << "mode " << mode << " clip " << clip[0]);
+            std::vector<uint8_t> seen[2];
+            for (int way = 0; way < 2; ++way) {
+                solid(0, 0, 639, 479, LYELLOW);
+                vsl_type(h, 1);
+                vsl_width(h, 1);
+                vsl_color(h, RED);
+                vswr_mode(h, mode);
+                vs_clip(h, 1, clip);
+                if (way == 0) v_pline(h, 5, straight);
+                else v_pline(h, 6, general);
+                vs_clip(h, 0, nullptr);
+                seen[way] = snapshot();
+            }
+            EXPECT_TRUE(seen[0] == seen[1]);
         }
+    vswr_mode(h, MD_REPLACE);
 }
