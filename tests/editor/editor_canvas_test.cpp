@@ -5,6 +5,9 @@
 
 #include "editor/edit_draw.h"
 #include "shell/config.h"
+#include "shell/display_settings.h"
+#include "tests/support/config_home.h"
+#include "tests/support/ui.h"
 
 namespace {
 
@@ -200,3 +203,44 @@ TEST_F(EditorCanvas, ADroppedIconReplacesTheOverlapAndBringsItsLetterAndColours)
 }
 
 }  // namespace
+
+namespace {
+
+// The editor's settings live in a configuration folder of the test's own.
+class EditorPrefs : public EditorApp {
+protected:
+    ConfigHome config;  // made before the program starts in SetUp
+};
+
+}  // namespace
+
+// Preferences with an editor open: colour 9 chosen for the transparent state
+// and OK; the editor's canvas shows its transparent cells in it at once.
+TEST_F(EditorPrefs, ColourChosenInThePreferencesShowsOnTheOpenCanvas) {
+    std::vector<TestIcon> icons;
+    icons.emplace_back(32, 32, 9, "Prefs");
+    const int16_t doc = add_doc("PREFS.ICN", icons);
+    open_editor(doc, 0);
+    const EDITWIN& ed = edit_win[0];
+    int transparent = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) transparent += state_at(ed, x, y) == 2;
+    ASSERT_GT(transparent, 0) << "the icon has cells of the state changed";
+
+    ui::choose(*app, T_EDIT, PREFS);
+    OBJECT* dialog = ui::resource_tree(PREFS_TREE);
+    ui::click(*app, dialog, EC2);
+    // The picker: 4 x 4 cells of 32 pixels, right-aligned under the sample.
+    int16_t sx = 0, sy = 0;
+    objc_offset(dialog, EC2, &sx, &sy);
+    const int cx = sx + dialog[EC2].ob_width - 4 * 32 + 32 * (9 % 4) + 16;
+    const int cy = sy + dialog[EC2].ob_height + 32 * (9 / 4) + 16;
+    app->host.click(cx, cy);
+    ASSERT_TRUE(app->idle());
+    ui::click(*app, dialog, PREFS_OK);
+    ASSERT_TRUE(app->idle());
+
+    EXPECT_EQ(edit_colour[2], 9);
+    EXPECT_EQ(wrong_cells(app->host, ed), 0) << "the canvas in the new colour";
+    in_program([] { config_defaults(); });
+}
