@@ -157,8 +157,32 @@ void paint_narrow(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect&
     const uint8_t* src = pixels + size_t(r.y) * gemscreen::W + size_t(r.x);
     uint8_t* out = surface_row(surface, r.y * S) + size_t(r.x) * S * 4;
     for (int y = r.y; y < y1; ++y, src += gemscreen::W, out += S * pitch) {
+        int i = 0;
+#ifdef TAMBEX_SHUFFLES
+        // Four pixels a step as S vectors a surface row: the stores, not the
+        // look-ups, are what such a part costs.
+        for (; i + 4 <= w; i += 4) {
+            const __m128i p = _mm_setr_epi32(int(colour[src[i] & 15]), int(colour[src[i + 1] & 15]),
+                                             int(colour[src[i + 2] & 15]), int(colour[src[i + 3] & 15]));
+            __m128i v[S];
+            if constexpr (S == 1) {
+                v[0] = p;
+            } else if constexpr (S == 2) {
+                v[0] = _mm_unpacklo_epi32(p, p);
+                v[1] = _mm_unpackhi_epi32(p, p);
+            } else {
+                v[0] = _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 0, 0, 0));
+                v[1] = _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 2, 1, 1));
+                v[2] = _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 3, 2));
+            }
+            for (int k = 0; k < S; ++k) {
+                auto* dst = reinterpret_cast<__m128i*>(reinterpret_cast<uint32_t*>(out + size_t(k) * pitch) + i * S);
+                for (int j = 0; j < S; ++j) _mm_storeu_si128(dst + j, v[j]);
+            }
+        }
+#endif
         // Each colour looked up once and written into all S rows.
-        for (int i = 0; i < w; ++i) {
+        for (; i < w; ++i) {
             const uint32_t c = colour[src[i] & 15];
             for (int k = 0; k < S; ++k) {
                 uint32_t* dst = reinterpret_cast<uint32_t*>(out + size_t(k) * pitch) + i * S;
