@@ -175,6 +175,21 @@ constexpr auto kCombine = combiners(std::make_integer_sequence<int16_t, 16>{});
 
 int16_t valid_colour(int16_t c) { return (c >= 0 && c < 16) ? c : 1; }
 
+// The two bytes of each word of `in` swapped into `out` (the same place, or
+// apart). Icons' planes are a few hundred bytes: with wider vectors where
+// the processor has them the loop is a few steps.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void swap_words(const uint8_t* in, uint8_t* out, size_t bytes) {
+    for (size_t i = 0; i < bytes; i += 2) {
+        uint16_t word;  // as a word, so the compiler swaps many at a time
+        std::memcpy(&word, in + i, 2);
+        word = uint16_t(word << 8 | word >> 8);
+        std::memcpy(out + i, &word, 2);
+    }
+}
+
 }  // namespace
 
 void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst) {
@@ -193,12 +208,7 @@ void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst) {
     const bool apart = o + bytes <= n || n + bytes <= o;
     if (!apart && out != in) std::memmove(out, in, bytes);
     if (!apart) in = out;
-    for (size_t i = 0; i < bytes; i += 2) {
-        uint16_t word;  // as a word, so the compiler swaps many at a time
-        std::memcpy(&word, in + i, 2);
-        word = uint16_t(word << 8 | word >> 8);
-        std::memcpy(out + i, &word, 2);
-    }
+    swap_words(in, out, bytes);
     dst->fd_stand = stand ? 0 : 1;
 }
 
