@@ -26,13 +26,6 @@ static_assert((MAX_DOC_ICONS + 1) * sizeof(OBJECT) <= DOC_BUFFER_LIMIT);
 // Every caption slot holds at least 12 characters and the NUL.
 constexpr uint32_t MIN_CAPTION_SLOT = 13;
 
-// The largest bitmap buffer that doubling reaches without passing the limit.
-constexpr uint32_t largest_bits_buffer() {
-    uint32_t size = DOC_BITS_START;
-    while (size * 2 <= DOC_BUFFER_LIMIT) size *= 2;
-    return size;
-}
-
 enum Grow { GROWN = 0, NO_MEMORY = -1, AT_LIMIT = -2 };
 
 // Offset of p inside [base, base + size), or -1 when p lies elsewhere.
@@ -100,14 +93,6 @@ bool valid_doc(int16_t doc) { return doc >= 0 && doc < MAX_DOCS && doc_win[doc].
 
 OBSPEC doc_root_colour() {
     return OBSPEC(0x1100 + 16 * (window_shade & 7) + (window_colour & 15));
-}
-
-int32_t doc_plane_bytes(int16_t w, int16_t h) {
-    if (w <= 0 || h <= 0 || w % 16 != 0) return -1;
-    const int32_t plane = int32_t(w / 16) * 2 * h;
-    constexpr int32_t largest = int32_t(largest_bits_buffer());
-    if (2 * plane > largest) return -1;
-    return plane;
 }
 
 int16_t doc_alloc() {
