@@ -199,10 +199,12 @@ int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
 
     uint8_t* mask_copy = d->bits + d->bits_used;
     uint8_t* data_copy = mask_copy + plane;
-    // The copies never overlap their sources: those lie below bits_used.
+    // The two planes lie one after the other, so one conversion in place
+    // turns both to device form (a call costs more than the copy).
+    std::memmove(mask_copy, mask, size_t(plane));
+    std::memmove(data_copy, data, size_t(plane));
     const int16_t bpr = int16_t(ib.ib_wicon / 8);
-    copy_to_device_form(mask, mask_copy, bpr, ib.ib_hicon);
-    copy_to_device_form(data, data_copy, bpr, ib.ib_hicon);
+    to_device_form(mask_copy, bpr, mask_copy, bpr, int16_t(2 * ib.ib_hicon));
     d->bits_used = uint16_t(d->bits_used + 2 * plane);
 
     const uint16_t n = d->icon_count;

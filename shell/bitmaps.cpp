@@ -1,8 +1,5 @@
 // One-plane bitmaps between standard form and the display's device form.
 #include "shell/bitmaps.h"
-
-#include <cstring>
-
 #include "shell/gem_handles.h"
 
 namespace {
@@ -31,18 +28,6 @@ void to_device_form(void* src, int16_t src_bpr, void* dst, int16_t dst_bpr, int1
 
 void to_standard_form(void* src, int16_t src_bpr, void* dst, int16_t dst_bpr, int16_t rows) {
     transform(vdi_handle, src, src_bpr, 0, dst, dst_bpr, rows);
-}
-
-// The conversion sets the destination's form flag; one left as it was marks a
-// workstation that converted nothing, and the bytes are then copied as they stand.
-void copy_to_device_form(const void* src, void* dst, int16_t bytes_per_row, int16_t rows) {
-    MFDB s{}, d{};
-    set_mfdb(&s, const_cast<void*>(src), bytes_per_row, rows);
-    set_mfdb(&d, dst, bytes_per_row, rows);
-    s.fd_stand = 1;
-    d.fd_stand = 1;
-    vr_trnfm(vdi_handle, &s, &d);
-    if (d.fd_stand != 0) std::memmove(dst, src, size_t(bytes_per_row) * size_t(rows));
 }
 
 int16_t obj_rect(OBJECT* tree, int16_t obj, GRECT* out) {

@@ -8,7 +8,4 @@ int16_t obj_rect(OBJECT* tree, int16_t obj, GRECT* out);
 void obj_to_device(int16_t handle, OBJECT* tree, int16_t obj);
 void set_mfdb(MFDB* m, void* addr, int16_t bytes_per_row, int16_t rows);
 void to_device_form(void* src, int16_t src_bpr, void* dst, int16_t dst_bpr, int16_t rows);
-// A one-plane bitmap copied from standard form into device form in one pass
-// (src and dst apart).
-void copy_to_device_form(const void* src, void* dst, int16_t bytes_per_row, int16_t rows);
 void to_standard_form(void* src, int16_t src_bpr, void* dst, int16_t dst_bpr, int16_t rows);
