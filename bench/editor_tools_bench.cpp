@@ -2,6 +2,7 @@
 // editor, each with what it redraws, read against the screen memset floor.
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 #include "bench_editor.h"
@@ -45,10 +46,30 @@ void BM_EditorPaintOneCell32(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorPaintOneCell32)->Unit(benchmark::kMicrosecond);
 
-// Each command on a 64 x 64 icon, the canvas redrawn with it.
+// A drawn 64 x 64 icon: a framed body with a darker band, clear around it,
+// as icons are drawn (runs of cells of one state along each row).
+void picture_planes(std::vector<uint8_t>& mask, std::vector<uint8_t>& data) {
+    mask.assign(8 * 64, 0);
+    data.assign(8 * 64, 0);
+    auto set = [](std::vector<uint8_t>& plane, int x, int y) {
+        plane[size_t(8 * y + ((x / 8) ^ 1))] |= uint8_t(0x80 >> (x % 8));
+    };
+    for (int y = 6; y < 58; ++y)
+        for (int x = 6; x < 58; ++x) {
+            set(mask, x, y);
+            if (y == 6 || y == 57 || x == 6 || x == 57 || (y >= 40 && y < 48) || (x >= 20 && x < 26 && y < 30))
+                set(data, x, y);
+        }
+}
+
+// Each command on a 64 x 64 icon, the canvas redrawn with it: on planes of
+// noise, where every cell is a run of its own (the worst case), and on a
+// drawn picture.
 void BM_EditorCommand64(benchmark::State& state) {
     const int16_t item = int16_t(state.range(0));
-    BenchEditor bench(64, 64, pattern_plane(64, 64, 37), pattern_plane(64, 64, 91));
+    std::vector<uint8_t> mask = pattern_plane(64, 64, 37), data = pattern_plane(64, 64, 91);
+    if (state.range(1) != 0) picture_planes(mask, data);
+    BenchEditor bench(64, 64, std::move(mask), std::move(data));
     if (!bench.ok) {
         state.SkipWithError("no editor (TAMBEX.RSC not built?)");
         return;
@@ -61,9 +82,9 @@ void BM_EditorCommand64(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorCommand64)
     ->Unit(benchmark::kMicrosecond)
-    ->ArgName("item")
-    ->Arg(COPY)->Arg(PASTE)->Arg(CUT)->Arg(MIRROR)->Arg(FLIP)->Arg(ROTATE_CW)->Arg(ROTATE_ACW)
-    ->Arg(SHIFT_UP)->Arg(SHIFT_DOWN)->Arg(SHIFT_LEFT)->Arg(SHIFT_RIGHT)->Arg(SWAP)
-    ->Arg(TEXT_UP)->Arg(TEXT_DOWN)->Arg(LETTER_UP)->Arg(LETTER_DOWN)->Arg(LETTER_LEFT)->Arg(LETTER_RIGHT);
+    ->ArgNames({"item", "picture"})
+    ->ArgsProduct({{COPY, PASTE, CUT, MIRROR, FLIP, ROTATE_CW, ROTATE_ACW, SHIFT_UP, SHIFT_DOWN, SHIFT_LEFT,
+                    SHIFT_RIGHT, SWAP, TEXT_UP, TEXT_DOWN, LETTER_UP, LETTER_DOWN, LETTER_LEFT, LETTER_RIGHT},
+                   {0, 1}});
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Running an object tree as a popup: drawn at a position inside the desktop,
 // the entry under the pointer or chosen with the arrow keys highlighted, and
 // ended by a click, Return or Escape.
+#include <new>
+
 #include "dialogs/popup.h"
 #include "shell/bitmaps.h"
 #include "shell/desktop.h"
@@ -153,15 +155,27 @@ int16_t popup_run(int16_t x, int16_t y, OBJECT* tree) {
     // The box's frame lies one pixel outside it.
     const GRECT area{int16_t(r.g_x - 1), int16_t(r.g_y - 1), int16_t(r.g_w + 2), int16_t(r.g_h + 2)};
     form_dial(FMD_START, area.g_x, area.g_y, area.g_w, area.g_h, area.g_x, area.g_y, area.g_w, area.g_h);
-    graf_mouse(M_OFF, nullptr);
-    objc_draw(tree, ROOT, MAX_DEPTH, area.g_x, area.g_y, area.g_w, area.g_h);
-    graf_mouse(M_ON, nullptr);
+    // Out of memory while the popup draws or runs: the popup ends with nothing
+    // chosen, and the pointer, its control and the screen are given back.
+    bool pointer_hidden = false, controlling = false;
+    int16_t result = -1;
+    try {
+        graf_mouse(M_OFF, nullptr);
+        pointer_hidden = true;
+        objc_draw(tree, ROOT, MAX_DEPTH, area.g_x, area.g_y, area.g_w, area.g_h);
+        graf_mouse(M_ON, nullptr);
+        pointer_hidden = false;
 
-    const Point at = pointer();
-    const int16_t first = opening_entry(tree, r, at);
-    wind_update(BEG_MCTRL);
-    const int16_t result = Popup(tree, r, at).run(first);
-    wind_update(END_MCTRL);
+        const Point at = pointer();
+        const int16_t first = opening_entry(tree, r, at);
+        wind_update(BEG_MCTRL);
+        controlling = true;
+        result = Popup(tree, r, at).run(first);
+    } catch (const std::bad_alloc&) {
+        if (pointer_hidden) graf_mouse(M_ON, nullptr);
+        result = -1;
+    }
+    if (controlling) wind_update(END_MCTRL);
     form_dial(FMD_FINISH, area.g_x, area.g_y, area.g_w, area.g_h, area.g_x, area.g_y, area.g_w, area.g_h);
     return result;
 }

@@ -1,9 +1,16 @@
 // A press of the left button on a document's grid: a single click selects or
-// deselects the icon under the pointer, a double click opens it in an editor.
+// deselects the icon under the pointer, a double click opens it in an editor,
+// and a press that moves drags the icon's outline to wherever it is dropped.
+#include <new>
+
+#include "dialogs/popup.h"
+#include "documents/doc_drop.h"
 #include "documents/doc_hit_icon.h"
 #include "documents/doc_store.h"
 #include "documents/doc_window.h"
 #include "editor/edit_open.h"
+#include "editor/edit_window.h"
+#include "shell/desktop.h"
 #include "shell/event_outputs.h"
 #include "shell/windows_util.h"
 #include "gem/gem.h"
@@ -31,10 +38,50 @@ bool pointer_moved_while_pressed() {
     return (which & MU_M1) != 0;
 }
 
-void wait_button_up() {
-    int16_t x, y, button, kstate, key, clicks;
-    evnt_multi(MU_BUTTON, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, &x, &y, &button, &kstate, &key,
-               &clicks);
+static_assert(MAX_DOCS == MAX_EDITS, "one walk looks at both tables");
+
+// Where the outline was let go decides: a document window is offered copy,
+// move or replace, an editor takes the icon, anywhere else (the desktop or a
+// window of neither table) the icon can be deleted.
+void drop_icon(int16_t doc, int16_t k, int16_t x, int16_t y) {
+    const int16_t h = wind_find(x, y);
+    for (int16_t i = 0; h > 0 && i < MAX_DOCS; ++i) {
+        if (doc_win[i].in_use && doc_win[i].handle == h) {
+            doc_copy_icon(i, doc, k, x, y);
+            return;
+        }
+        if (edit_win[i].in_use && edit_win[i].handle == h) {
+            edit_drop_icon(&doc_win[doc], &edit_win[i], k);
+            return;
+        }
+    }
+    const char* const entries[] = {" Delete icon ", " Cancel "};
+    if (popup_menu(x, y, 2, entries) == 1) doc_delete_icon(k, doc);
+}
+
+// The outline of the icon's picture follows the pointer, inside the desktop,
+// from where the picture is on screen; the drop point is the outline's top
+// left corner where the button came up.
+void drag_icon(int16_t doc, int16_t k) {
+    const DOCWIN& d = doc_win[doc];
+    const ICONBLK& ib = d.icons[k];
+    const OBJECT& o = d.tree[k + 1];
+    // The picture's own place, even when scrolling hides the top of its cell.
+    const int16_t x = int16_t(d.work.g_x + o.ob_x + ib.ib_xicon);
+    const int16_t y = int16_t(d.work.g_y + o.ob_y - d.scroll_y + ib.ib_yicon);
+    int16_t end_x = x, end_y = y;
+    graf_mouse(FLAT_HAND, nullptr);
+    try {
+        graf_dragbox(ib.ib_wicon, ib.ib_hicon, x, y, desk_work.g_x, desk_work.g_y, desk_work.g_w, desk_work.g_h,
+                     &end_x, &end_y);
+    } catch (const std::bad_alloc&) {
+        graf_mouse(work_mouse.shape, work_mouse.form);
+        throw;
+    }
+    graf_mouse(work_mouse.shape, work_mouse.form);
+    // An outline let go where it started was never dragged: that was a click.
+    if (end_x == x && end_y == y) return;
+    drop_icon(doc, k, end_x, end_y);
 }
 
 }  // namespace
@@ -55,7 +102,10 @@ void doc_click(int16_t doc) {
         return;
     }
     if (!pointer_moved_while_pressed()) return;
-    // Dragging the icon is not built yet: the press ends with the button, so
-    // that the loop does not take the held button for further clicks.
-    wait_button_up();
+    // A drop that runs out of memory ends there: what it changes it makes
+    // whole before it shows it, and its menus change nothing until answered.
+    try {
+        drag_icon(doc, k);
+    } catch (const std::bad_alloc&) {
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "documents/doc_undo.h"
 #include "documents/doc_window.h"
 #include "editor/edit_open.h"
 #include "tambex_rsc.h"
@@ -104,6 +105,7 @@ int16_t doc_alloc() {
         d->handle = -1;
         d->format = FMT_NONE;
         d->row_h = DOC_CELL_H;
+        doc_undo_open(i);
         return i;
     }
     alert_rsrc(AL_NO_SLOT, 1);
@@ -115,6 +117,7 @@ void doc_free(int16_t doc) {
     DOCWIN* d = &doc_win[doc];
     d->in_use = 0;
     edit_forget_doc(d);
+    doc_undo_close(doc);
     if (d->handle != -1) doc_close_window(doc);
     // Freed pointers are cleared so that nothing can follow them.
     if (d->icons) mem_free(d->icons);

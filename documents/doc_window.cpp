@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "documents/doc_store.h"
@@ -35,20 +36,6 @@ DOCWIN* window_doc(int16_t doc) {
     return &doc_win[doc];
 }
 
-GRECT rect_at(const void* param) {
-    const int16_t* m = static_cast<const int16_t*>(param);
-    return GRECT{m[0], m[1], m[2], m[3]};
-}
-
-void write_rect(const void* param, const GRECT& r) {
-    // The handlers get the caller's own message words, which they update in place.
-    int16_t* m = const_cast<int16_t*>(static_cast<const int16_t*>(param));
-    m[0] = r.g_x;
-    m[1] = r.g_y;
-    m[2] = r.g_w;
-    m[3] = r.g_h;
-}
-
 const char* info_template(int16_t format) {
     switch (format) {
     case FMT_DESKTOP: return "GEM desktop format. %d icon%s.";
@@ -58,10 +45,24 @@ const char* info_template(int16_t format) {
     }
 }
 
+// Whether a document's window shows the info line and slider its last
+// layout told it of. Telling the window draws the part, even when nothing in
+// it changed, so a layout tells only what changed; one that ran out of
+// memory half way leaves this false, and the next tells every part again.
+bool frame_told[MAX_DOCS];
+
+// Writes the info line's text; true when it changed.
+bool format_info(DOCWIN* d) {
+    char text[sizeof d->info];
+    std::snprintf(text, sizeof text, info_template(d->format), int(d->icon_count), d->icon_count == 1 ? "" : "s");
+    if (std::strcmp(text, d->info) == 0) return false;
+    // The AES keeps the text's address: the window shows the record's own text.
+    std::memcpy(d->info, text, sizeof text);
+    return true;
+}
+
 void set_info_text(DOCWIN* d) {
-    std::snprintf(d->info, sizeof d->info, info_template(d->format), int(d->icon_count),
-                  d->icon_count == 1 ? "" : "s");
-    if (d->handle != -1) wind_set_str(d->handle, WF_INFO, d->info);
+    if (format_info(d) && d->handle != -1) wind_set_str(d->handle, WF_INFO, d->info);
 }
 
 // The cell was made for icons of at most 32 pixels with their caption below;
@@ -147,6 +148,7 @@ int16_t doc_open_window(int16_t doc) {
         alert_rsrc(AL_NO_WINDOW, 1);
         return -1;
     }
+    frame_told[doc] = false;
     wind_set_str(d->handle, WF_NAME, d->title);
     wind_set_str(d->handle, WF_INFO, d->info);
     graf_growbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX, x, y, w, h);
@@ -179,6 +181,40 @@ void doc_close_window(int16_t doc) {
     pick_current();
 }
 
+void doc_relayout_places(int16_t doc, int16_t from, int16_t to) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr) return;
+    const int16_t row_h = d->row_h, scroll = d->scroll_y;
+    // Telling the window of the new grid needs the window system's memory:
+    // without it the layout is done all the same, told once more as far as
+    // memory allows, and the whole grid shown anew.
+    bool told = true;
+    try {
+        doc_layout(doc);
+    } catch (const std::bad_alloc&) {
+        told = false;
+        try {
+            doc_layout(doc);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    if (d->handle == -1 || from >= to) return;
+    if (!told || d->row_h != row_h || d->scroll_y != scroll) {
+        post_redraw(d->handle, d->work);
+        return;
+    }
+    // The places run row by row as place_icons lays them: the first row from
+    // its place to the right edge, then whole rows.
+    const int16_t per_row = int16_t(std::max(1, (d->work.g_w - MARGIN) / DOC_CELL_W));
+    const int16_t first = int16_t(from / per_row), last = int16_t((to - 1) / per_row);
+    auto row_y = [&](int16_t row) { return int16_t(d->work.g_y + MARGIN + row * d->row_h - d->scroll_y); };
+    GRECT head{int16_t(d->work.g_x + MARGIN + (from % per_row) * DOC_CELL_W), row_y(first), 0, d->row_h};
+    head.g_w = first == last ? int16_t((to - from) * DOC_CELL_W) : int16_t(d->work.g_x + d->work.g_w - head.g_x);
+    GRECT rest{d->work.g_x, row_y(int16_t(first + 1)), d->work.g_w, int16_t((last - first) * d->row_h)};
+    for (GRECT r : {head, rest})
+        if (r.g_w > 0 && r.g_h > 0 && rc_intersect(d->work, r)) post_redraw(d->handle, r);
+}
+
 void doc_show_info(int16_t doc) { set_info_text(&doc_win[doc]); }
 
 void doc_layout(int16_t doc) {
@@ -187,16 +223,25 @@ void doc_layout(int16_t doc) {
     DOCWIN* d = &doc_win[doc];
     if (d->handle != -1)
         wind_get(d->handle, WF_WORKXYWH, &d->work.g_x, &d->work.g_y, &d->work.g_w, &d->work.g_h);
-    set_info_text(d);
+    // The grid is laid out whole before the window is told of it, which may
+    // run out of memory.
+    const bool info_changed = format_info(d);
     d->row_h = row_height(d);
     d->content_h = place_icons(d);
     if (d->tree != nullptr && d->content_h > d->work.g_h) d->tree[ROOT].ob_height = d->content_h;
-
     int32_t size = int32_t(d->work.g_h) * 1000 / d->content_h;
     if (size > 1000) size = 1000;
-    if (d->handle != -1) wind_set(d->handle, WF_VSLSIZE, int16_t(size), 0, 0, 0);
     d->scroll_y = 0;
+    if (d->handle == -1) return;
+
+    const bool tell_all = !frame_told[doc];
+    frame_told[doc] = false;
+    if (info_changed || tell_all) wind_set_str(d->handle, WF_INFO, d->info);
+    int16_t now = 0, unused = 0;
+    wind_get(d->handle, WF_VSLSIZE, &now, &unused, &unused, &unused);
+    if (now != size || tell_all) wind_set(d->handle, WF_VSLSIZE, int16_t(size), 0, 0, 0);
     doc_sync_slider(d);
+    frame_told[doc] = true;
 }
 
 void doc_sync_slider(DOCWIN* d) {
@@ -213,7 +258,7 @@ void doc_sync_slider(DOCWIN* d) {
 void doc_redraw(int16_t doc, const void* param) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr || d->handle == -1 || param == nullptr) return;
-    const GRECT area = rect_at(param);
+    const GRECT area = msg_rect(param);
     OBJECT* tree = d->tree;
     if (tree != nullptr) {
         // The grid moves up by the scroll offset only while it is drawn.
@@ -292,14 +337,14 @@ void doc_vslid(int16_t doc, const void* param) {
 void doc_sized(int16_t doc, const void* param) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr || d->handle == -1 || param == nullptr) return;
-    const GRECT r = rect_at(param);
+    const GRECT r = msg_rect(param);
     GRECT wk, out;
     wind_calc(WC_WORK, DOC_WINDOW_KIND, r.g_x, r.g_y, r.g_w, r.g_h, &wk.g_x, &wk.g_y, &wk.g_w, &wk.g_h);
     wk.g_x = word_align_x(wk.g_x);
     wk.g_w = word_align_x(wk.g_w);
     if (wk.g_w < MIN_WORK_W) wk.g_w = MIN_WORK_W;
     wind_calc(WC_BORDER, DOC_WINDOW_KIND, wk.g_x, wk.g_y, wk.g_w, wk.g_h, &out.g_x, &out.g_y, &out.g_w, &out.g_h);
-    write_rect(param, out);
+    set_msg_rect(param, out);
     wind_set(d->handle, WF_CURRXYWH, out.g_x, out.g_y, out.g_w, out.g_h);
     doc_layout(doc);
     post_redraw(d->handle, out);
@@ -308,10 +353,10 @@ void doc_sized(int16_t doc, const void* param) {
 void doc_moved(int16_t doc, const void* param) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr || d->handle == -1 || param == nullptr) return;
-    GRECT r = rect_at(param);
+    GRECT r = msg_rect(param);
     rect_constrain(desk_work, r);
     r.g_x = word_align_x(r.g_x);
-    write_rect(param, r);
+    set_msg_rect(param, r);
     wind_set(d->handle, WF_CURRXYWH, r.g_x, r.g_y, r.g_w, r.g_h);
     doc_layout(doc);
 }

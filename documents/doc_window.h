@@ -7,6 +7,10 @@
 int16_t doc_open_window(int16_t doc);
 void doc_close_window(int16_t doc);
 void doc_layout(int16_t doc);
+// Lays the document out again after icons from..to-1 changed, were put in or
+// taken out (to may lie past the last icon), and asks for a redraw of just
+// those places, or of the whole grid when the rows themselves moved.
+void doc_relayout_places(int16_t doc, int16_t from, int16_t to);
 // Rebuilds the info line from the icon count and format (after a save changed the format).
 void doc_show_info(int16_t doc);
 struct DOCWIN;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/edit_tools.h"
+#include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "editor/edit_direct_draw.h"
 #include "shell/gem_handles.h"
@@ -26,6 +27,7 @@ int16_t last_object(const OBJECT* tree) {
 void edit_caption_dialog(EDITWIN* ed) {
     OBJECT* caption_tree = nullptr;
     if (!rsrc_gaddr(R_TREE, CAPTION_TREE, &caption_tree) || caption_tree == nullptr) return;
+    edit_undo_before(ed);
 
     std::memset(caption_work, 0, sizeof caption_work);
     std::memcpy(caption_work, ed->caption, strnlen(ed->caption, EDIT_CAPTION_LEN - 1));
@@ -53,6 +55,7 @@ void edit_caption_dialog(EDITWIN* ed) {
         if (r == CAP_OK) {
             std::memcpy(ed->caption, caption_work, EDIT_CAPTION_LEN);
             ed->caption[EDIT_CAPTION_LEN - 1] = '\0';
+            edit_undo_after(ed, "caption");
             // The dialog may lie elsewhere on the screen: the editor's caption
             // is shown anew even when no redraw of the dialog's area reaches it.
             post_redraw(ed->handle, edit_object_rect(ED_CAPTION));

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "documents/doc_store.h"
+#include "documents/doc_undo.h"
 #include "documents/doc_window.h"
 #include "editor/edit_open.h"
 #include "editor/edit_table.h"
@@ -46,6 +47,10 @@ void edit_store_back(int16_t slot) {
     ICONBLK* b = store_target(ed);
     if (b == nullptr) return;
     const ICONBLK& e = ed->icon_blk;
+    // The icon stored back is one step of the document's history.
+    DOC_CHANGE change;
+    doc_change_begin(&change, "edit icon");
+    doc_change_content(&change, source_slot(ed), ed->src_index);
     const int32_t n = b->ib_wicon > 0 && b->ib_hicon > 0 ? int32_t(b->ib_wicon / 8) * b->ib_hicon : 0;
     if (n > 0 && b->ib_pmask != nullptr && ed->mask_dev != nullptr) std::memcpy(b->ib_pmask, ed->mask_dev, size_t(n));
     if (n > 0 && b->ib_pdata != nullptr && ed->data_dev != nullptr) std::memcpy(b->ib_pdata, ed->data_dev, size_t(n));
@@ -56,7 +61,8 @@ void edit_store_back(int16_t slot) {
     // The two colours come from the editor; the letter stays the document's.
     b->ib_char = int16_t((uint16_t(e.ib_char) & 0xFF00u) | (uint16_t(b->ib_char) & 0x00FFu));
     doc_set_caption(ed->src_index, ed->src_doc, ed->caption);
-    ed->src_doc->modified = 1;
+    // The document is modified when this changed it: its history says so.
+    doc_change_end(&change);
 }
 
 void edit_closed(int16_t slot, const void*) {

@@ -4,6 +4,7 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_open.h"
 #include "editor/edit_table.h"
+#include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "editor/plane_bits.h"
 #include "shell/bitmaps.h"
@@ -37,6 +38,7 @@ void edit_drop_icon(DOCWIN* doc, EDITWIN* ed, int16_t index) {
         return;
     ICONBLK& s = doc->icons[index];
     ICONBLK& e = ed->icon_blk;
+    edit_undo_before(ed);
 
     flip_form(s);
     const auto* s_mask = reinterpret_cast<const uint8_t*>(s.ib_pmask);
@@ -58,6 +60,7 @@ void edit_drop_icon(DOCWIN* doc, EDITWIN* ed, int16_t index) {
     e.ib_ytext = s.ib_ytext;
     e.ib_wtext = s.ib_wtext;
     e.ib_htext = s.ib_htext;
+    edit_undo_after(ed, "drop icon");
 
     edit_bind(slot);
     edit_refresh(ed);

@@ -14,26 +14,11 @@ EDITWIN* window_editor(int16_t slot) {
     return ed != nullptr && ed->handle > 0 ? ed : nullptr;
 }
 
-GRECT rect_at(const void* param) {
-    const int16_t* m = static_cast<const int16_t*>(param);
-    return GRECT{m[0], m[1], m[2], m[3]};
-}
-
-void write_rect(const void* param, const GRECT& r) {
-    // The handlers get the caller's own message words and leave in them the
-    // rectangle they settled on.
-    int16_t* m = const_cast<int16_t*>(static_cast<const int16_t*>(param));
-    m[0] = r.g_x;
-    m[1] = r.g_y;
-    m[2] = r.g_w;
-    m[3] = r.g_h;
-}
-
 // The outer rectangle a requested one becomes: on the desktop, its work area
 // on a word boundary and, when asked for, no smaller than the panel needs.
 GRECT settle(int16_t slot, const void* param, bool minimum) {
     edit_bind(slot);
-    GRECT r = rect_at(param);
+    GRECT r = msg_rect(param);
     rect_constrain(desk_work, r);
     GRECT wk;
     wind_calc(WC_WORK, EDIT_WINDOW_KIND, r.g_x, r.g_y, r.g_w, r.g_h, &wk.g_x, &wk.g_y, &wk.g_w, &wk.g_h);
@@ -44,7 +29,7 @@ GRECT settle(int16_t slot, const void* param, bool minimum) {
     wk.g_x = word_align_x(wk.g_x);
     wk.g_w = word_align_x(wk.g_w);
     wind_calc(WC_BORDER, EDIT_WINDOW_KIND, wk.g_x, wk.g_y, wk.g_w, wk.g_h, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
-    write_rect(param, r);
+    set_msg_rect(param, r);
     return r;
 }
 

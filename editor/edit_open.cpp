@@ -10,6 +10,7 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_table.h"
+#include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "shell/bitmaps.h"
 #include "shell/current_windows.h"
@@ -62,11 +63,6 @@ bool copy_planes(EDITWIN* ed, const ICONBLK& src) {
     return true;
 }
 
-// "[ NAME ] Icon N" from the document's title, cut to the 79 characters the record holds.
-void make_title(EDITWIN* ed, const char* doc_title, int16_t index) {
-    if (std::snprintf(ed->title, sizeof ed->title, "[%s] Icon %d", doc_title, int(index) + 1) < 0) ed->title[0] = '\0';
-}
-
 void copy_caption(EDITWIN* ed, const char* text) {
     std::memset(ed->caption, 0, sizeof ed->caption);
     if (text == nullptr) return;
@@ -99,7 +95,7 @@ void fill_slot(EDITWIN* ed, DOCWIN* doc, int16_t index, const GRECT* rect) {
     ed->src_doc = doc;
     ed->src_index = index;
     ed->icon_rect = rect != nullptr ? *rect : GRECT{};
-    make_title(ed, doc->title, index);
+    edit_make_title(ed, doc->title, index);
     copy_caption(ed, src.ib_ptext);
     copy_caption_ted(ed);
     edit_set_swatches(ed->icon_blk);
@@ -131,6 +127,10 @@ void abandon_open(int16_t slot, const OpenState& before) {
 
 }  // namespace
 
+void edit_make_title(EDITWIN* ed, const char* doc_title, int16_t index) {
+    if (std::snprintf(ed->title, sizeof ed->title, "[%s] Icon %d", doc_title, int(index) + 1) < 0) ed->title[0] = '\0';
+}
+
 void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {
     if (doc == nullptr || !doc->in_use || doc->icons == nullptr || index < 0 || index >= doc->icon_count ||
         editor_tree == nullptr)
@@ -145,6 +145,8 @@ void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {
     const OpenState before{cur_doc, cur_edit, edit_cascade_x, edit_cascade_y};
     try {
         fill_slot(ed, doc, index, rect);
+        // Its history starts from the icon as it opens.
+        edit_undo_open(slot);
         edit_open_window(slot);
     } catch (const std::bad_alloc&) {
         abandon_open(slot, before);

@@ -7,6 +7,7 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_pixels.h"
 #include "editor/edit_tools.h"
+#include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "shell/event_outputs.h"
 #include "shell/gem_handles.h"
@@ -74,6 +75,8 @@ void line_cells(int x0, int y0, int x1, int y1, Visit visit) {
 void edit_end_stroke() { stroke.ed = nullptr; }
 
 void edit_paint(EDITWIN* ed, int16_t canvas) {
+    // A fresh press starts a step of its own: the stroke before it ends here.
+    if (!button_still_down) edit_undo_before(ed);
     Cells c;
     const int px = mouse_x, py = mouse_y;
     if (!canvas_cells(ed, canvas, c) || px < c.ox || py < c.oy) {
@@ -99,11 +102,17 @@ void edit_paint(EDITWIN* ed, int16_t canvas) {
         skip_first = true;
     }
     const PenBits bits = PEN_BITS[ed->pen & 3];
+    bool changed = false;
     line_cells(from_column, from_row, column, row, [&](int x, int y) {
         if (skip_first && x == from_column && y == from_row) return;
+        uint8_t d = 0, m = 0;
+        edit_get_pixel(ed, int16_t(x), int16_t(y), &d, &m);
+        changed = changed || (d != 0) != (bits.d != 0) || (m != 0) != (bits.m != 0);
         edit_set_pixel(ed, int16_t(x), int16_t(y), bits.d, bits.m);
     });
     stroke = Stroke{ed, column, row};
+    // Button down to button up is one step, however many cells it paints.
+    if (changed) edit_undo_continue(ed, "paint");
 
     const GRECT work = edit_object_rect(ROOT);
     edit_draw_direct(ed->handle, work, [&](const GRECT&) {

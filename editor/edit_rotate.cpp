@@ -12,28 +12,45 @@ struct PIXEL {
     int16_t x, y;
 };
 
-struct BITS {
-    uint8_t d, m;
+// Both planes of a square whose every column is addressable, read and
+// written in place: byte wb * y + ((x / 8) XOR 1), bit 0x80 >> (x mod 8).
+class Planes {
+public:
+    explicit Planes(EDITWIN* ed) : data_(ed->data_std), mask_(ed->mask_std), wb_(size_t(edit_row_bytes(ed))) {}
+    bool valid() const { return data_ != nullptr && mask_ != nullptr; }
+    // Bit 0 the data bit, bit 1 the mask bit.
+    unsigned get(PIXEL p) const {
+        const size_t at = byte_of(p);
+        const uint8_t bit = bit_of(p);
+        return ((data_[at] & bit) ? 1u : 0u) | ((mask_[at] & bit) ? 2u : 0u);
+    }
+    void put(PIXEL p, unsigned bits) {
+        const size_t at = byte_of(p);
+        const uint8_t bit = bit_of(p);
+        data_[at] = uint8_t((bits & 1u) ? data_[at] | bit : data_[at] & ~bit);
+        mask_[at] = uint8_t((bits & 2u) ? mask_[at] | bit : mask_[at] & ~bit);
+    }
+
+private:
+    size_t byte_of(PIXEL p) const { return wb_ * size_t(p.y) + (size_t(p.x / 8) ^ 1u); }
+    static uint8_t bit_of(PIXEL p) { return uint8_t(0x80 >> (p.x % 8)); }
+    uint8_t* data_;
+    uint8_t* mask_;
+    size_t wb_;
 };
 
-BITS bits_of(const EDITWIN* ed, PIXEL p) {
-    BITS b{};
-    edit_get_pixel(ed, p.x, p.y, &b.d, &b.m);
-    return b;
-}
-
-void put_bits(EDITWIN* ed, PIXEL p, BITS b) { edit_set_pixel(ed, p.x, p.y, b.d, b.m); }
-
 // Moves the bits of each of the four pixels to the next one, the last to the first.
-void cycle(EDITWIN* ed, const PIXEL (&p)[4]) {
-    const BITS last = bits_of(ed, p[3]);
-    for (int k = 3; k > 0; --k) put_bits(ed, p[k], bits_of(ed, p[k - 1]));
-    put_bits(ed, p[0], last);
+void cycle(Planes& planes, const PIXEL (&p)[4]) {
+    const unsigned last = planes.get(p[3]);
+    for (int k = 3; k > 0; --k) planes.put(p[k], planes.get(p[k - 1]));
+    planes.put(p[0], last);
 }
 
 // Square of side n: clockwise the top row becomes the right column,
 // new(x, y) = old(y, n-1-x); anticlockwise new(x, y) = old(n-1-y, x).
 void quarter_turn(EDITWIN* ed, int16_t n, bool clockwise) {
+    Planes planes(ed);
+    if (!planes.valid()) return;
     for (int16_t i = 0; i < n / 2; ++i) {
         const auto edge = static_cast<int16_t>(n - 1 - i);
         for (int16_t j = i; j < edge; ++j) {
@@ -41,9 +58,9 @@ void quarter_turn(EDITWIN* ed, int16_t n, bool clockwise) {
             // Around the ring clockwise: top, right, bottom, left.
             const PIXEL top{j, i}, right{edge, j}, bottom{back, edge}, left{i, back};
             if (clockwise)
-                cycle(ed, {top, right, bottom, left});
+                cycle(planes, {top, right, bottom, left});
             else
-                cycle(ed, {left, bottom, right, top});
+                cycle(planes, {left, bottom, right, top});
         }
     }
 }

@@ -11,6 +11,13 @@
 #include "tambex_rsc.h"
 
 namespace {
+// The bits of a byte in the opposite order.
+uint8_t reversed_bits(uint8_t b) {
+    b = uint8_t((b & 0xF0) >> 4 | (b & 0x0F) << 4);
+    b = uint8_t((b & 0xCC) >> 2 | (b & 0x33) << 2);
+    return uint8_t((b & 0xAA) >> 1 | (b & 0x55) << 1);
+}
+
 // The letter and caption offsets move without limits; past the end of the
 // 16-bit range they wrap rather than overflow.
 void nudge(int16_t* field, int step) { *field = static_cast<int16_t>(*field + step); }
@@ -77,16 +84,28 @@ bool edit_apply_command(EDITWIN* ed, int16_t item) {
 }
 
 void edit_mirror(int16_t rows, EDITWIN* ed) {
-    const int16_t w = edit_pixel_width(ed);
+    // A row of whole words read backwards, each word's bits reversed: word k
+    // of the mirrored row is word nw - 1 - k of the row, turned round.
+    const int16_t nw = int16_t(edit_pixel_width(ed) / 16);
     const int16_t h = std::min(rows, edit_pixel_height(ed));
-    for (int16_t y = 0; y < h; ++y) {
-        for (int16_t x = 0; x < w / 2; ++x) {
-            const auto x2 = static_cast<int16_t>(w - 1 - x);
-            uint8_t d1 = 0, m1 = 0, d2 = 0, m2 = 0;
-            edit_get_pixel(ed, x, y, &d1, &m1);
-            edit_get_pixel(ed, x2, y, &d2, &m2);
-            edit_set_pixel(ed, x, y, d2, m2);
-            edit_set_pixel(ed, x2, y, d1, m1);
+    const size_t wb = size_t(edit_row_bytes(ed));
+    if (nw <= 0 || h <= 0 || ed->data_std == nullptr || ed->mask_std == nullptr) return;
+    for (uint8_t* plane : {ed->data_std, ed->mask_std}) {
+        for (int16_t y = 0; y < h; ++y) {
+            uint8_t* row = plane + size_t(y) * wb;
+            for (int k = 0, j = nw - 1; k < j; ++k, --j) {
+                const uint8_t lo = row[2 * k], hi = row[2 * k + 1];
+                row[2 * k] = reversed_bits(row[2 * j + 1]);
+                row[2 * k + 1] = reversed_bits(row[2 * j]);
+                row[2 * j] = reversed_bits(hi);
+                row[2 * j + 1] = reversed_bits(lo);
+            }
+            if (nw % 2 == 1) {  // the middle word turns round in place
+                uint8_t* mid = row + 2 * (nw / 2);
+                const uint8_t lo = mid[0];
+                mid[0] = reversed_bits(mid[1]);
+                mid[1] = reversed_bits(lo);
+            }
         }
     }
 }

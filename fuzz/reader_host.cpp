@@ -16,6 +16,7 @@
 #include "shell/memory.h"
 #include "shell/windows_util.h"
 #include "shell/bitmaps.h"
+#include "documents/doc_undo.h"
 #include "editor/edit_open.h"
 #include "editor/edit_window.h"
 #include "shell/rects.h"
@@ -56,7 +57,13 @@ void toggle_full(int16_t) {}
 bool rc_intersect(const GRECT&, GRECT&) { return false; }
 void grect_to_pxy(const GRECT&, int16_t*) {}
 void rect_constrain(const GRECT&, GRECT&) {}
+// No window message reaches a fuzzed document.
+GRECT msg_rect(const void*) { return GRECT{0, 0, 0, 0}; }
+void set_msg_rect(const void*, const GRECT&) {}
 void pick_current() {}
+// Fuzzed documents keep no history.
+void doc_undo_open(int16_t) {}
+void doc_undo_close(int16_t) {}
 // No editor is ever open on a fuzzed document.
 void edit_forget_doc(const DOCWIN*) {}
 EDITWIN edit_win[MAX_EDITS];

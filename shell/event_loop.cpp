@@ -39,10 +39,13 @@ int16_t handle_key(int16_t key) {
     static const Shortcut shortcuts[] = {
         {0x11, T_FILE, QUIT}, {0x13, T_FILE, SAVE}, {0x0E, T_FILE, NEW},
         {0x0F, T_FILE, OPEN}, {0x01, T_FILE, SAVE_AS}, {0x18, T_EDIT, CUT},
-        {0x03, T_EDIT, COPY}, {0x16, T_EDIT, PASTE},
+        {0x03, T_EDIT, COPY}, {0x16, T_EDIT, PASTE}, {0x1A, T_EDIT, UNDO},
+        {0x19, T_EDIT, REDO},
     };
     // The control character decides; the scan code does not matter.
     const uint8_t ch = uint8_t(key & 0xFF);
+    // Control-Shift-Z redoes, as Control-Y does.
+    if (ch == 0x1A && (key_state & (K_LSHIFT | K_RSHIFT))) return menu_command(T_EDIT, REDO);
     for (const Shortcut& s : shortcuts)
         if (s.ch == ch) return menu_command(s.title, s.item);
     return 0;

@@ -19,6 +19,7 @@
 #include "shell/quit_command.h"
 #include "shell/routing.h"
 #include "shell/save_commands.h"
+#include "shell/undo_commands.h"
 
 #include <cstring>
 
@@ -107,6 +108,8 @@ int16_t menu_command(int16_t title, int16_t item) {
     case T_EDIT:
         if (item == PREFS)
             prefs_dialog();
+        else if (item == UNDO || item == REDO)
+            undo_command(item == REDO);
         else
             to_editor(item);
         break;

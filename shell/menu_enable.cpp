@@ -4,6 +4,7 @@
 #include "gem/gem.h"
 #include "shell/gem_handles.h"
 #include "shell/current_windows.h"
+#include "shell/undo_commands.h"
 #include "tambex_rsc.h"
 
 void update_menu() {
@@ -17,4 +18,5 @@ void update_menu() {
     for (int16_t item : doc_items) menu_ienable(menu_tree, item, has_doc);
     for (int16_t item : clip_items) menu_ienable(menu_tree, item, int16_t(has_doc || has_edit));
     for (int16_t item : edit_items) menu_ienable(menu_tree, item, has_edit);
+    update_undo_items();
 }

@@ -34,3 +34,17 @@ void rect_constrain(const GRECT& bound, GRECT& r) {
     if (r.g_x + r.g_w > bound.g_x + bound.g_w) r.g_x = int16_t(bound.g_x + bound.g_w - r.g_w);
     if (r.g_y + r.g_h > bound.g_y + bound.g_h) r.g_y = int16_t(bound.g_y + bound.g_h - r.g_h);
 }
+
+GRECT msg_rect(const void* param) {
+    const int16_t* m = static_cast<const int16_t*>(param);
+    return GRECT{m[0], m[1], m[2], m[3]};
+}
+
+void set_msg_rect(const void* param, const GRECT& r) {
+    // The handlers get the caller's own message words, which they update in place.
+    int16_t* m = const_cast<int16_t*>(static_cast<const int16_t*>(param));
+    m[0] = r.g_x;
+    m[1] = r.g_y;
+    m[2] = r.g_w;
+    m[3] = r.g_h;
+}

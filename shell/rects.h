@@ -11,3 +11,7 @@ bool rect_equal(const GRECT& a, const GRECT& b);
 bool rc_intersect(const GRECT& a, GRECT& b);
 // Moves r inside bound (it sticks out left and up when larger).
 void rect_constrain(const GRECT& bound, GRECT& r);
+// The rectangle of a window message's words 4 to 7 (handed on as `param`),
+// and the rectangle a handler settled on, left in those words for the caller.
+GRECT msg_rect(const void* param);
+void set_msg_rect(const void* param, const GRECT& r);

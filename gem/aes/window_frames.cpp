@@ -208,16 +208,19 @@ void draw_frame(int16_t handle, const GRECT& clip) {
     if (rect_empty(c)) return;
     set_clip(c);
     const bool top = handle == top_window();
+    // Parts wholly outside the clip would draw nothing: they are left out, so
+    // that showing one part anew (a new info line, a slider) costs that part.
+    auto meets = [&](const GRECT& part) { return !rect_empty(rect_and(part, c)); };
     outline(l.frame);
-    draw_title(*w, l, top);
-    if (l.has_info) {
+    if (meets(l.title)) draw_title(*w, l, top);
+    if (l.has_info && meets(l.info)) {
         widget(l.info, nullptr);
         text(l.info, w->info, BLACK, false);
     }
-    draw_vbar(*w, l, top);
-    draw_hbar(*w, l, top);
+    if (meets(l.vbar)) draw_vbar(*w, l, top);
+    if (meets(l.hbar)) draw_hbar(*w, l, top);
     // Below the top the sizer box stays, empty, so the symbol it showed goes.
-    if (w->kind & SIZER) widget(l.sizer, top ? &symbol(S_SIZER) : nullptr);
+    if ((w->kind & SIZER) && meets(l.sizer)) widget(l.sizer, top ? &symbol(S_SIZER) : nullptr);
 }
 
 void draw_frame_in(int16_t handle, const GRECT& area) {

@@ -77,6 +77,14 @@ void straight_line(const vdi::Workstation& w, int x0, int y0, int x1, int y1, in
     gemscreen::mark_dirty(x0, a, 1, b - a + 1);
 }
 
+// One pixel wide, solid, not XOR, every segment along a row or a column.
+bool solid_straight_polyline(const vdi::Workstation& w, int count, const int16_t* pxy) {
+    if (w.line_width > 1 || w.mode == MD_XOR || vdi::line_pattern(w) != 0xFFFF) return false;
+    for (int i = 0; i + 1 < count; ++i)
+        if (pxy[2 * i] != pxy[2 * i + 2] && pxy[2 * i + 1] != pxy[2 * i + 3]) return false;
+    return true;
+}
+
 }  // namespace
 
 void v_pline(int16_t handle, int16_t count, const int16_t* pxy) {
@@ -86,6 +94,13 @@ void v_pline(int16_t handle, int16_t count, const int16_t* pxy) {
     if (!vdi::drawable_area(*w, cx1, cy1, cx2, cy2)) return;
     if (count == 2 && w->line_width <= 1 && (pxy[0] == pxy[2] || pxy[1] == pxy[3])) {
         straight_line(*w, pxy[0], pxy[1], pxy[2], pxy[3], cx1, cy1, cx2, cy2);
+        return;
+    }
+    if (solid_straight_polyline(*w, count, pxy)) {
+        // A frame's box: each side on its own. Joints drawn twice look the
+        // same in every mode but XOR, and a solid style has no phase to carry.
+        for (int i = 0; i + 1 < count; ++i)
+            straight_line(*w, pxy[2 * i], pxy[2 * i + 1], pxy[2 * i + 2], pxy[2 * i + 3], cx1, cy1, cx2, cy2);
         return;
     }
     const int half = w->line_width / 2;

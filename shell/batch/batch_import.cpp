@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "formats/rcs_lines.h"
 #include "documents/doc_store.h"
 #include "shell/batch/batch_commands.h"
 #include "shell/batch/batch_load.h"
@@ -17,22 +18,6 @@ namespace {
 // every format and the document grid hold.
 constexpr int MAX_ICON_W = 64;
 constexpr int MAX_ICON_H = 48;
-
-// An icon laid out as the RCS and ICO readers lay out one of their own: black
-// on white, no letter, the caption box under the picture.
-ICONBLK icon_template(int16_t w, int16_t h) {
-    ICONBLK ib{};
-    ib.ib_char = 0x1000;
-    ib.ib_xicon = int16_t(39 - w / 2);
-    ib.ib_yicon = int16_t(h - 9);
-    ib.ib_wicon = w;
-    ib.ib_hicon = h;
-    ib.ib_xtext = int16_t(w / 4 - 8);
-    ib.ib_ytext = h;
-    ib.ib_wtext = 72;
-    ib.ib_htext = 10;
-    return ib;
-}
 
 bool import_picture(const std::string& name, int16_t into) {
     FILE* f = batch_open_input(name);
@@ -53,7 +38,7 @@ bool import_picture(const std::string& name, int16_t into) {
     rgba_to_icon(image.pixels.data(), image.width, image.height, w, mask.data(), data.data());
 
     std::string caption = caption_from_png_name(name);
-    ICONBLK ib = icon_template(w, h);
+    ICONBLK ib = rcs_template(w, h, nullptr);
     ib.ib_pmask = reinterpret_cast<int16_t*>(mask.data());
     ib.ib_pdata = reinterpret_cast<int16_t*>(data.data());
     ib.ib_ptext = caption.data();

@@ -2,116 +2,16 @@
 // icon under the pointer and deselects the one before, a second click
 // deselects it, a double click toggles once and opens the icon; rows are as
 // tall as the document's icons, so tall ICO images sit in cells of their own.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "tests/support/app_screen.h"
+#include "tests/support/ico_files.h"
+#include "tests/documents/doc_grid_checks.h"
 #include "editor/edit_window.h"
 #include "shell/current_windows.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-void put16(std::vector<uint8_t>& b, int v) {
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-    put16(b, int(v & 0xFFFF));
-    put16(b, int(v >> 16));
-}
-
-// A 2-colour ICO file of square images of the given sizes. Every image is
-// opaque, black where a pattern of its own says and white elsewhere.
-std::vector<uint8_t> ico_of(const std::vector<int>& sizes) {
-    std::vector<std::vector<uint8_t>> images;
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        const int s = sizes[i], row = ((s + 31) / 32) * 4;
-        std::vector<uint8_t> im;
-        put32(im, 40);
-        put32(im, uint32_t(s));
-        put32(im, uint32_t(2 * s));
-        put16(im, 1);
-        put16(im, 1);
-        for (int k = 0; k < 6; ++k) put32(im, 0);
-        put32(im, 0);           // colour 0: black
-        put32(im, 0x00FFFFFF);  // colour 1: white
-        for (int y = s - 1; y >= 0; --y)
-            for (int j = 0; j < row; ++j) {
-                uint8_t byte = 0;
-                for (int bit = 0; bit < 8; ++bit) {
-                    const int x = j * 8 + bit;
-                    const bool black = x < s && (x == 0 || y == 0 || x == s - 1 || y == s - 1 ||
-                                                 (x + 2 * y + int(i)) % 7 == 0);
-                    if (!black) byte = uint8_t(byte | (0x80 >> bit));
-                }
-                im.push_back(byte);
-            }
-        im.insert(im.end(), size_t(row * s), 0);  // AND mask: every pixel shown
-        images.push_back(im);
-    }
-    std::vector<uint8_t> f;
-    put16(f, 0);
-    put16(f, 1);
-    put16(f, int(sizes.size()));
-    uint32_t at = 6 + 16 * uint32_t(sizes.size());
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        f.push_back(uint8_t(sizes[i]));
-        f.push_back(uint8_t(sizes[i]));
-        f.push_back(2);
-        f.push_back(0);
-        put16(f, 1);
-        put16(f, 1);
-        put32(f, uint32_t(images[i].size()));
-        put32(f, at);
-        at += uint32_t(images[i].size());
-    }
-    for (const auto& im : images) f.insert(f.end(), im.begin(), im.end());
-    return f;
-}
-
-// The fixture file for one test, removed afterwards.
-class IcoFile {
-public:
-    explicit IcoFile(const std::vector<int>& sizes) {
-        path_ = fs::temp_directory_path() /
-                ("tambex-click-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ico");
-        const std::vector<uint8_t> bytes = ico_of(sizes);
-        std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     std::streamsize(bytes.size()));
-    }
-    ~IcoFile() { fs::remove(path_); }
-    std::string path() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
 
 // 16, 32 and 48-pixel images in every order, four rows in a new window.
 const std::vector<int> MIXED = {16, 32, 48, 48, 32, 16, 48, 48, 48, 32, 16, 48};
-
-bool selected(const DOCWIN& d, int k) { return (d.tree[k + 1].ob_state & SELECTED) != 0; }
-
-// Every icon is drawn as its planes give it, selected or not as its object says.
-void expect_all_drawn(const AppRunner& app, const DOCWIN& d) {
-    for (int k = 0; k < d.icon_count; ++k) {
-        const Point o = icon_origin(d, k);
-        if (o.y + d.icons[k].ib_hicon > d.work.g_y + d.work.g_h || o.y < d.work.g_y) continue;
-        const IconLook look = look_of_icon(app.host, d, k, selected(d, k));
-        EXPECT_GT(look.checked, 0) << "icon " << k;
-        EXPECT_EQ(look.wrong, 0) << "icon " << k << (selected(d, k) ? " (selected)" : "") << " is drawn over";
-    }
-}
-
-int selected_count(const DOCWIN& d) {
-    int n = 0;
-    for (int k = 0; k < d.icon_count; ++k) n += selected(d, k) ? 1 : 0;
-    return n;
-}
 
 // A point inside icon k's cell, dy pixels below the cell's top.
 Point in_cell(const DOCWIN& d, int k, int dy) {
@@ -209,15 +109,6 @@ TEST_F(DocClickApp, ClicksSelectAndDeselectAndTheScreenFollows) {
     EXPECT_EQ(selected_count(d), 1);
     EXPECT_TRUE(app.host.screen() == before) << "nothing is redrawn";
 
-    // Pressing on an icon and moving away selects like a click and does nothing else yet.
-    const Point from = in_cell(d, 0, 20);
-    app.host.drag(from.x, from.y, from.x + 150, from.y + 100);
-    ASSERT_TRUE(app.idle());
-    EXPECT_TRUE(selected(d, 0));
-    EXPECT_EQ(selected_count(d), 1);
-    EXPECT_EQ(d.icon_count, MIXED.size());
-    EXPECT_FALSE(d.modified);
-    EXPECT_TRUE(alert_buttons(app.host, 1).empty() && alert_buttons(app.host, 2).empty());
     expect_all_drawn(app, d);
     shot_on_failure(app);
 }
@@ -277,7 +168,8 @@ TEST_F(DocClickApp, DesktopFilesKeepTheGridOfFortyTwoPixelRows) {
 }
 
 // Closing a collection closes its editors first, storing their icons back,
-// and then asks about the changes; no editor is left on a freed document.
+// and then asks about the changes they made; no editor is left on a freed
+// document.
 TEST_F(DocClickApp, ClosingACollectionClosesItsEditorsFirst) {
     IcoFile ico(MIXED);
     AppRunner app({ico.path(), ico.path()});
@@ -294,6 +186,9 @@ TEST_F(DocClickApp, ClosingACollectionClosesItsEditorsFirst) {
         if (edit_win[e].in_use) ed = e;
     ASSERT_GE(ed, 0) << "the double click opened an editor";
     ASSERT_EQ(edit_win[ed].src_doc, &d);
+    ASSERT_FALSE(d.modified);
+    app.host.key(0x2D18);  // Control-X: the icon is cut, all its pixels cleared
+    ASSERT_TRUE(app.idle());
     const Point bar = middle(parts_of(edit_win[ed].handle).name);
     app.host.drag(bar.x, bar.y, bar.x + 260, bar.y + 200);
     ASSERT_TRUE(app.idle());

@@ -2,6 +2,9 @@
 // eight at most, and closing, which stores the icon back into its document.
 #include "editor_app.h"
 
+#include "documents/doc_undo.h"
+#include "undo/undo_history.h"
+
 #include <algorithm>
 
 #include "editor/edit_draw.h"
@@ -214,13 +217,16 @@ TEST_F(EditorWindow, ATitleLongerThanTheRecordHoldsIsCutTo79Characters) {
     EXPECT_STREQ(aes::window(edit_win[0].handle)->name, want.c_str());
 }
 
-TEST_F(EditorWindow, AnUnchangedIconStillMarksItsDocumentModified) {
+// Nothing changed, nothing to save: the document stays as it was, and its
+// history has no step for the close.
+TEST_F(EditorWindow, AnUnchangedIconLeavesItsDocumentUnmodified) {
     std::vector<TestIcon> icons = three_icons();
     const int16_t doc = add_doc(NAME, icons);
     const std::vector<uint8_t> before = stored(doc_win[doc].icons[0].ib_pdata, 128);
     open_editor(doc, 0);
     click(parts_of(edit_win[0].handle).closer);
-    EXPECT_TRUE(doc_win[doc].modified);
+    EXPECT_FALSE(doc_win[doc].modified);
+    EXPECT_FALSE(undo_can_undo(doc_history(doc)));
     EXPECT_EQ(stored(doc_win[doc].icons[0].ib_pdata, 128), before);
     EXPECT_STREQ(doc_win[doc].icons[0].ib_ptext, "Disk");
 }

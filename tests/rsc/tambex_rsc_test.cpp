@@ -131,13 +131,30 @@ TEST_F(TambexRsc, MenuItemsSitInTheirTitlesMenus) {
     }
 }
 
+// Undo and Redo came later: they sit in the Edit menu with indices after
+// every other object of the menu tree, so that the fixed indices stay.
+TEST_F(TambexRsc, UndoAndRedoFollowEveryOtherObjectOfTheMenu) {
+    OBJECT* m = tree(0);
+    ASSERT_NE(m, nullptr);
+    const int16_t box = child(m, m[0].ob_tail, T_EDIT - 3);
+    for (int16_t item : {UNDO, REDO}) {
+        SCOPED_TRACE(item);
+        EXPECT_GT(item, 55) << "after Cascade, the last object of the fixed menu";
+        EXPECT_EQ(low_type(m[item]), G_STRING);
+        EXPECT_EQ(parent_of(m, item), box);
+        EXPECT_EQ(m[item].ob_width, m[box].ob_width) << "as wide as its menu, for the step's name";
+    }
+    EXPECT_EQ(m[UNDO].ob_y, 0) << "at the top of the menu";
+    EXPECT_GT(m[REDO].ob_y, m[UNDO].ob_y);
+}
+
 TEST_F(TambexRsc, MenuItemsShowTheirShortcuts) {
     OBJECT* m = tree(0);
     ASSERT_NE(m, nullptr);
     const struct {
         int16_t item;
         const char* key;
-    } keys[] = {{20, "^Q"}, {23, "^S"}, {22, "^N"}, {21, "^O"}, {24, "^A"}, {29, "^X"}, {27, "^C"}, {28, "^V"}};
+    } keys[] = {{20, "^Q"}, {23, "^S"}, {22, "^N"}, {21, "^O"}, {24, "^A"}, {29, "^X"}, {27, "^C"}, {28, "^V"}, {UNDO, "^Z"}, {REDO, "^Y"}};
     for (const auto& k : keys) {
         const char* text = reinterpret_cast<const char*>(m[k.item].ob_spec);
         EXPECT_NE(std::strstr(text, k.key), nullptr) << k.item << ": " << text;

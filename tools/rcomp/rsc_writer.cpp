@@ -1,5 +1,6 @@
 #include "tools/rcomp/rsc_writer.h"
 
+#include <algorithm>
 #include <map>
 
 namespace rcomp {
@@ -209,7 +210,14 @@ bool write_rsc(const Source& src, bool big_endian, std::vector<uint8_t>& bytes,
         const TreeDef& tree = src.trees[t];
         size_t n = tree.objects.size();
         std::vector<int16_t> next(n, -1), head(n, -1), tail(n, -1);
-        for (size_t o = 1; o < n; ++o) {
+        // Siblings follow one another as the source lists them, which is
+        // index order except for objects added to a box after the rest.
+        std::vector<size_t> listed(n);
+        for (size_t o = 0; o < n; ++o) listed[o] = o;
+        std::stable_sort(listed.begin(), listed.end(),
+                         [&](size_t a, size_t b) { return tree.objects[a].order < tree.objects[b].order; });
+        for (size_t o : listed) {
+            if (o == 0) continue;
             int parent = tree.objects[o].parent;
             if (head[size_t(parent)] < 0)
                 head[size_t(parent)] = int16_t(o);

@@ -38,6 +38,7 @@ struct TedDef {
 struct ObjectDef {
     int line = 0;
     int index = 0;
+    int order = 0;    // place in the source: siblings are linked in this order
     std::string name;
     int parent = -1;  // index within the tree, -1 for the root
     uint16_t type = 0, flags = 0, state = 0;

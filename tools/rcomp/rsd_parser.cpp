@@ -1,5 +1,6 @@
 #include "tools/rcomp/rsd_parser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -41,6 +42,9 @@ const std::map<std::string, long> kColours = {
     {"LBLUE", 12}, {"LCYAN", 13}, {"LYELLOW", 14}, {"LMAGENTA", 15}};
 const std::map<std::string, long> kFonts = {{"IBM", 3}, {"SMALL", 5}};
 const std::map<std::string, long> kJust = {{"LEFT", 0}, {"RIGHT", 1}, {"CENTRE", 2}, {"CENTER", 2}};
+
+// Object links are signed words; a tree far beyond any real one is refused.
+constexpr int MAX_TREE_OBJECTS = 2048;
 
 enum class Kind { Box, String, Ted, Image, Icon, User };
 
@@ -90,6 +94,7 @@ private:
 
     bool want_index(int line, const Token& t, size_t expected, const char* what, int& index);
     bool want_name(int line, const Token& t, std::set<std::string>& seen, const char* what);
+    bool object_index(int line, const Token& t, int& index);
     bool number(int line, const Token& t, long lo, long hi, long& v, const char* what);
     bool named_number(int line, const Token& t, const std::map<std::string, long>& names,
                       long lo, long hi, long& v, const char* what);
@@ -109,6 +114,7 @@ private:
     // Tree being read: the indentation of each open level and its object.
     std::vector<std::pair<int, int>> open_;
     std::set<std::string> object_names_;
+    std::set<int> object_indices_;
     // Picture being read.
     Picture* pic_ = nullptr;
     int pic_line_ = 0;
@@ -125,6 +131,27 @@ bool Parser::want_index(int line, const Token& t, size_t expected, const char* w
     if (*v != long(expected)) {
         error(line, std::string(what) + " " + t.text + " is out of order: the next one is " +
                         std::to_string(expected));
+        return false;
+    }
+    index = int(*v);
+    return true;
+}
+
+// An object's index is its place in the tree. Objects are listed where they
+// belong (indentation makes the parent), so one added to a menu box after the
+// rest of the tree may stand among its siblings with the next free index.
+bool Parser::object_index(int line, const Token& t, int& index) {
+    auto v = parse_int(t.text);
+    if (!v || t.quoted || !t.key.empty() || *v < 0 || *v > MAX_TREE_OBJECTS - 1) {
+        error(line, "object number 0.." + std::to_string(MAX_TREE_OBJECTS - 1) + " expected, found '" + t.text + "'");
+        return false;
+    }
+    if (object_indices_.empty() && *v != 0) {
+        error(line, "object " + t.text + " is out of order: a tree begins with its root, object 0");
+        return false;
+    }
+    if (!object_indices_.insert(int(*v)).second) {
+        error(line, "object " + t.text + " is given twice");
         return false;
     }
     index = int(*v);
@@ -321,6 +348,7 @@ void Parser::top_line(int line, const std::vector<Token>& toks) {
         src_.trees.push_back(t);
         open_.clear();
         object_names_.clear();
+        object_indices_.clear();
         state_ = State::Tree;
     } else if (word == "icon") {
         IconDef d;
@@ -495,7 +523,8 @@ void Parser::tree_line(int line, int indent, const std::vector<Token>& toks) {
         error(line, "an object line reads: index NAME TYPE x y width height [attributes]");
         return;
     }
-    if (!want_index(line, toks[0], tree.objects.size(), "object", obj.index)) return;
+    if (!object_index(line, toks[0], obj.index)) return;
+    obj.order = int(tree.objects.size());
     if (!want_name(line, toks[1], object_names_, "object")) return;
     obj.name = toks[1].text;
 
@@ -625,9 +654,21 @@ bool Parser::object_attribute(int line, ObjectDef& obj, const Token& t, long cw[
     return false;
 }
 
+// The objects in index order, which must run from 0 without a gap.
 void Parser::finish_tree(int line) {
     TreeDef& tree = src_.trees.back();
-    if (tree.objects.empty()) error(line, "tree " + tree.name + " has no objects");
+    if (tree.objects.empty()) {
+        error(line, "tree " + tree.name + " has no objects");
+        return;
+    }
+    std::stable_sort(tree.objects.begin(), tree.objects.end(),
+                     [](const ObjectDef& a, const ObjectDef& b) { return a.index < b.index; });
+    for (size_t i = 0; i < tree.objects.size(); ++i) {
+        if (tree.objects[i].index == int(i)) continue;
+        error(tree.objects[i].line, "object " + std::to_string(tree.objects[i].index) + " leaves a gap: tree " +
+                                        tree.name + " has no object " + std::to_string(i));
+        return;
+    }
 }
 
 // Checks that need the whole source: references, and what each type needs.

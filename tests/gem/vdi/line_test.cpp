@@ -102,3 +102,31 @@ TEST_F(VdiTest, StraightLinesLookAsTheGeneralPathDrawsThem) {
     vsl_type(h, 1);
     vswr_mode(h, MD_REPLACE);
 }
+
+// A solid box of straight sides is drawn side by side; the same box closed by
+// a one-pixel diagonal (covering no new pixel) goes the general way. Both must
+// leave the same pixels in every mode a box may be drawn in, clipped or not.
+TEST_F(VdiTest, SolidBoxesLookAsTheGeneralPathDrawsThem) {
+    const int16_t straight[10] = {10, 10, 300, 10, 300, 200, 10, 200, 10, 10};
+    const int16_t general[12] = {10, 10, 300, 10, 300, 200, 10, 200, 10, 11, 11, 10};
+    const int16_t clips[][4] = {{0, 0, 639, 479}, {40, 5, 200, 150}};
+    for (int16_t mode : {MD_REPLACE, MD_TRANS, MD_ERASE})
+        for (const auto& clip : clips) {
+            SCOPED_TRACE(::testing::Message() << "mode " << mode << " clip " << clip[0]);
+            std::vector<uint8_t> seen[2];
+            for (int way = 0; way < 2; ++way) {
+                solid(0, 0, 639, 479, LYELLOW);
+                vsl_type(h, 1);
+                vsl_width(h, 1);
+                vsl_color(h, RED);
+                vswr_mode(h, mode);
+                vs_clip(h, 1, clip);
+                if (way == 0) v_pline(h, 5, straight);
+                else v_pline(h, 6, general);
+                vs_clip(h, 0, nullptr);
+                seen[way] = snapshot();
+            }
+            EXPECT_TRUE(seen[0] == seen[1]);
+        }
+    vswr_mode(h, MD_REPLACE);
+}

@@ -10,11 +10,13 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_table.h"
 #include "editor/edit_tools.h"
+#include "editor/edit_undo.h"
 #include "shell/desktop.h"
 #include "shell/event_outputs.h"
 #include "shell/windows_util.h"
 #include "tambex_rsc.h"
 #include "tests/shell/memory/failure_sweep.h"
+#include "undo/undo_history.h"
 
 namespace {
 
@@ -22,6 +24,10 @@ using oom::AlertLog;
 using oom::Kind;
 
 size_t plane_bytes(const EDITWIN& e) { return size_t(e.icon_blk.ib_wicon / 8) * size_t(e.icon_blk.ib_hicon); }
+
+// Blocks held outside the histories: a change keeps one more, its step, for
+// Undo (and none when memory for it could not be had).
+long blocks_held() { return mem_blocks_held() - undo_steps_held(); }
 
 // An editor's copy of its icon, byte for byte, with its window's title.
 std::string editor_image(const EDITWIN& e) {
@@ -47,6 +53,8 @@ struct EditorCopy {
         std::memcpy(e.mask_dev, planes.data(), planes.size());
         e.pen = pen;
         edit_mark_pen(&e);
+        // Its history starts again from here, as it did when the editor opened.
+        edit_undo_open(edit_slot_of(&e));
     }
 };
 
@@ -87,7 +95,7 @@ protected:
         // Blocks are counted without the clipboard's, which Copy and Cut replace
         // (and leave empty without memory for it).
         clip_clear();
-        const long held = mem_blocks_held();
+        const long held = blocks_held();
         before();
         bool done = false;
         AlertLog base_alerts;
@@ -102,7 +110,7 @@ protected:
             EXPECT_EQ(oom::icons_image(doc_win[doc]), doc_icons) << where << ": the document changed";
             EXPECT_TRUE(alerts.within(base_alerts)) << where;
             clip_clear();
-            EXPECT_EQ(mem_blocks_held(), held) << where << ": blocks are kept";
+            EXPECT_EQ(blocks_held(), held) << where << ": blocks are kept";
         });
         return failures;
     }
@@ -159,7 +167,8 @@ TEST_F(Editing, AnEditorOpensWholeOrNotAtAll) {
 
 TEST_F(Editing, ADroppedIconIsTakenWithoutNeedingMemory) {
     const EditorCopy start(edit_win[editor]);
-    // Nothing on the way allocates, so nothing can fail half way.
+    // Nothing on the way allocates but the step that records the change for
+    // Undo, which comes after the change: it cannot fail half way.
     const int failures = sweep_change(
         "dropping an icon",
         [&] {
@@ -170,7 +179,7 @@ TEST_F(Editing, ADroppedIconIsTakenWithoutNeedingMemory) {
             edit_drop_icon(&doc_win[doc], &edit_win[editor], 1);
             return true;
         });
-    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(Editing, EveryCommandChangesTheIconWholeAndShowsIt) {
@@ -257,7 +266,7 @@ TEST_F(Editing, ClosingAnEditorStoresItsIconWholeAndLeavesNoWindow) {
         edit_closed(second, nullptr);
         return true;
     };
-    const long held = mem_blocks_held();
+    const long held = blocks_held();
     before();
     bool closed = false;
     AlertLog base_alerts;
@@ -272,7 +281,7 @@ TEST_F(Editing, ClosingAnEditorStoresItsIconWholeAndLeavesNoWindow) {
         EXPECT_EQ(d.modified, 1) << where;
         EXPECT_EQ(oom::icons_image(d), stored) << where << ": the icon is not stored whole";
         EXPECT_TRUE(host.screen() == after) << where << ": the screen is not as after the close";
-        EXPECT_EQ(mem_blocks_held(), held) << where << ": blocks are kept";
+        EXPECT_EQ(blocks_held(), held) << where << ": blocks are kept";
     });
     EXPECT_GT(failures, 0);
 }

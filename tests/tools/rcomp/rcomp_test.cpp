@@ -7,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "gem/gem.h"
+#include "tests/support/rsc_files.h"
 
 namespace {
 
@@ -51,7 +55,10 @@ TEST(Rcomp, FaultsAreReportedWithTheirLine) {
         const char* says;
     } cases[] = {
         {"tree 1 T\n", "bad.rsd:1:", "out of order"},
-        {"tree 0 T\n  0 R BOX 0 0 2 2\n  2 X BOX 0 0 1 1\nend\n", "bad.rsd:3:", "out of order"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n    2 X BOX 0 0 1 1\nend\n", "bad.rsd:3:", "has no object 1"},
+        {"tree 0 T\n  1 R BOX 0 0 2 2\nend\n", "bad.rsd:2:", "out of order"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 X BOX 0 0 1 1\n    1 Y BOX 0 0 1 1\nend\n", "bad.rsd:4:",
+         "given twice"},
         {"tree 0 T\n  0 R BOX 0 0 2 2\n  1 X WIDGET 0 0 1 1\nend\n", "bad.rsd:3:", "unknown object type"},
         {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 X BOX 0 0 300 1\nend\n", "bad.rsd:3:", "0..255"},
         {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 X BOX 0 0 1+200 1\nend\n", "bad.rsd:3:", "-128..127"},
@@ -74,6 +81,37 @@ TEST(Rcomp, FaultsAreReportedWithTheirLine) {
         EXPECT_NE(r.errors.find(c.where), std::string::npos) << c.source << "\n" << r.errors;
         EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.source << "\n" << r.errors;
     }
+}
+
+// An object added to a box after the rest of the tree keeps its index, is a
+// child of that box and stands among its siblings where the source lists it.
+TEST(Rcomp, AnObjectListedAmongItsSiblingsKeepsALaterIndex) {
+    const std::string source =
+        "tree 0 T\n"
+        "  0 ROOT IBOX 0 0 20 5\n"
+        "    1 BOXA BOX 0 0 10 5\n"
+        "      4 LATE STRING 0 0 10 1 text=\"late\"\n"
+        "      2 ITEM STRING 0 1 10 1 text=\"item\"\n"
+        "    3 BOXB BOX 10 0 10 5\n"
+        "end\n";
+    Outcome r = compile(source);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::vector<uint8_t> b = rsctest::file_bytes(::testing::TempDir() + "/bad.rsc");
+    ASSERT_GE(b.size(), 36u);
+    ASSERT_EQ(rsctest::rd16(b, rsctest::H_NOBS), 5);
+    const size_t objects = rsctest::rd16(b, rsctest::H_OBJECT);
+    auto word = [&](int obj, int w) { return int16_t(rsctest::rd16(b, objects + 24 * size_t(obj) + 2 * size_t(w))); };
+    enum { NEXT, HEAD, TAIL, TYPE, FLAGS };
+    EXPECT_EQ(word(0, HEAD), 1);
+    EXPECT_EQ(word(0, TAIL), 3);
+    EXPECT_EQ(word(1, HEAD), 4) << "listed first in its box";
+    EXPECT_EQ(word(4, NEXT), 2);
+    EXPECT_EQ(word(2, NEXT), 1) << "the last child leads back to its parent";
+    EXPECT_EQ(word(1, TAIL), 2);
+    EXPECT_EQ(word(1, NEXT), 3);
+    EXPECT_EQ(word(4, TYPE), G_STRING);
+    EXPECT_EQ(word(4, FLAGS) & LASTOB, LASTOB) << "the highest index ends the tree";
+    EXPECT_EQ(word(3, FLAGS) & LASTOB, 0);
 }
 
 }  // namespace

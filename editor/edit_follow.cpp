@@ -1,0 +1,108 @@
+// Editors following their icons through removals and moves in a document.
+#include "editor/edit_follow.h"
+
+#include <cstdio>
+#include <new>
+
+#include "documents/doc_store.h"
+#include "editor/edit_open.h"
+#include "editor/edit_window.h"
+#include "shell/current_windows.h"
+#include "shell/menu_enable.h"
+#include "shell/routing.h"
+#include "shell/windows_util.h"
+
+namespace {
+
+// The title for the icon's new place; made without memory, so that every
+// editor's record follows its icon before any window is told.
+void make_title(EDITWIN& ed) { edit_make_title(&ed, ed.src_doc != nullptr ? ed.src_doc->title : "", ed.src_index); }
+
+// The AES keeps the title's address and shows the new text once told again.
+// Telling it draws the title bar, which may find no memory; the bar is then
+// told once more, as far as memory allows.
+void show_title(const EDITWIN& ed) {
+    if (ed.handle <= 0) return;
+    try {
+        wind_set_str(ed.handle, WF_NAME, ed.title);
+    } catch (const std::bad_alloc&) {
+        try {
+            wind_set_str(ed.handle, WF_NAME, ed.title);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+}
+
+// The editor's icon has been deleted: there is nothing left to store into.
+// Closing a window never fails for memory.
+void close_unstored(int16_t slot) {
+    EDITWIN& ed = edit_win[slot];
+    if (ed.handle > 0) {
+        wind_close(ed.handle);
+        wind_delete(ed.handle);
+    }
+    ed.handle = -1;
+    if (cur_edit == slot) cur_edit = -1;
+    edit_release(slot);
+}
+
+}  // namespace
+
+void edit_follow_removal(const DOCWIN* doc, int16_t index) {
+    if (doc == nullptr) return;
+    bool closing[MAX_EDITS] = {}, moved[MAX_EDITS] = {};
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
+        EDITWIN& ed = edit_win[slot];
+        if (!ed.in_use || ed.src_doc != doc) continue;
+        if (ed.src_index == index) {
+            // From here on it stands for no icon, whatever becomes of its window.
+            ed.src_doc = nullptr;
+            closing[slot] = true;
+        } else if (ed.src_index > index) {
+            --ed.src_index;
+            make_title(ed);
+            moved[slot] = true;
+        }
+    }
+    bool closed = false;
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
+        if (closing[slot]) {
+            close_unstored(slot);
+            closed = true;
+        } else if (moved[slot]) {
+            show_title(edit_win[slot]);
+        }
+    }
+    if (!closed) return;
+    pick_current();
+    update_menu();
+}
+
+void edit_follow_move(const DOCWIN* from, int16_t index, DOCWIN* to, int16_t to_index) {
+    if (from == nullptr || to == nullptr) return;
+    bool moved[MAX_EDITS] = {};
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
+        EDITWIN& ed = edit_win[slot];
+        if (!ed.in_use || ed.src_doc != from || ed.src_index != index) continue;
+        ed.src_doc = to;
+        ed.src_index = to_index;
+        make_title(ed);
+        moved[slot] = true;
+    }
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
+        if (moved[slot]) show_title(edit_win[slot]);
+}
+
+void edit_follow_insertion(const DOCWIN* doc, int16_t index) {
+    if (doc == nullptr) return;
+    bool moved[MAX_EDITS] = {};
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
+        EDITWIN& ed = edit_win[slot];
+        if (!ed.in_use || ed.src_doc != doc || ed.src_index < index) continue;
+        ++ed.src_index;
+        make_title(ed);
+        moved[slot] = true;
+    }
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
+        if (moved[slot]) show_title(edit_win[slot]);
+}
