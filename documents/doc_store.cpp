@@ -27,13 +27,6 @@ static_assert((MAX_DOC_ICONS + 1) * sizeof(OBJECT) <= DOC_BUFFER_LIMIT);
 // Every caption slot holds at least 12 characters and the NUL.
 constexpr uint32_t MIN_CAPTION_SLOT = 13;
 
-// The largest bitmap buffer that doubling reaches without passing the limit.
-constexpr uint32_t largest_bits_buffer() {
-    uint32_t size = DOC_BITS_START;
-    while (size * 2 <= DOC_BUFFER_LIMIT) size *= 2;
-    return size;
-}
-
 enum Grow { GROWN = 0, NO_MEMORY = -1, AT_LIMIT = -2 };
 
 // Offset of p inside [base, base + size), or -1 when p lies elsewhere.
@@ -103,13 +96,6 @@ OBSPEC doc_root_colour() {
     return OBSPEC(0x1100 + 16 * (window_shade & 7) + (window_colour & 15));
 }
 
-int32_t doc_plane_bytes(int16_t w, int16_t h) {
-    if (w <= 0 || h <= 0 || w % 16 != 0) return -1;
-    const int32_t plane = int32_t(w / 16) * 2 * h;
-    if (2 * plane > int32_t(largest_bits_buffer())) return -1;
-    return plane;
-}
-
 int16_t doc_alloc() {
     for (int16_t i = 0; i < MAX_DOCS; ++i) {
         if (doc_win[i].in_use) continue;
@@ -156,7 +142,7 @@ int16_t doc_ensure_buffers(DOCWIN* d) {
     if (d->text == nullptr) {
         d->text = static_cast<char*>(mem_alloc(DOC_TEXT_START));
         if (d->text == nullptr) return -1;
-        std::memset(d->text, 0, DOC_TEXT_START);
+        // Each caption slot is cleared past its caption as it is taken.
         d->text_size = DOC_TEXT_START;
         d->text_used = 0;
     }
@@ -170,7 +156,7 @@ int16_t doc_ensure_buffers(DOCWIN* d) {
     if (d->bits == nullptr) {
         d->bits = static_cast<uint8_t*>(mem_alloc(DOC_BITS_START));
         if (d->bits == nullptr) return -1;
-        std::memset(d->bits, 0, DOC_BITS_START);
+        // Nothing reads past bits_used, and every icon fills its planes whole.
         d->bits_size = DOC_BITS_START;
         d->bits_used = 0;
     }
@@ -198,8 +184,10 @@ int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
     const int32_t text_at = offset_in(ib.ib_ptext, d->text, d->text_used);
 
     // A document whose byte buffers would pass 65535 bytes has no room left.
-    Grow g = grow_bits(d, uint32_t(d->bits_used) + 2 * uint32_t(plane));
-    if (g == GROWN) g = grow_text(d, uint32_t(d->text_used) + room);
+    const uint32_t bits_need = uint32_t(d->bits_used) + 2 * uint32_t(plane);
+    const uint32_t text_need = uint32_t(d->text_used) + room;
+    Grow g = bits_need <= d->bits_size ? GROWN : grow_bits(d, bits_need);
+    if (g == GROWN && text_need > d->text_size) g = grow_text(d, text_need);
     if (g == AT_LIMIT) alert_rsrc(AL_FULL, 1);
     if (g != GROWN) return -1;
 
@@ -209,12 +197,17 @@ int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
 
     char* text_copy = d->text + d->text_used;
     std::memmove(text_copy, caption, len + 1);
+    std::memset(text_copy + len + 1, 0, room - (len + 1));
     d->text_used = uint16_t(d->text_used + room);
 
     uint8_t* mask_copy = d->bits + d->bits_used;
     uint8_t* data_copy = mask_copy + plane;
+    // The two planes lie one after the other, so one conversion in place
+    // turns both to device form (a call costs more than the copy).
     std::memmove(mask_copy, mask, size_t(plane));
     std::memmove(data_copy, data, size_t(plane));
+    const int16_t bpr = int16_t(ib.ib_wicon / 8);
+    to_device_form(mask_copy, bpr, mask_copy, bpr, int16_t(2 * ib.ib_hicon));
     d->bits_used = uint16_t(d->bits_used + 2 * plane);
 
     const uint16_t n = d->icon_count;
@@ -240,7 +233,6 @@ int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
     objc_add(d->tree, ROOT, int16_t(n + 1));
     if (n + 1 > 1) d->tree[n].ob_flags &= uint16_t(~LASTOB);
 
-    obj_to_device(vdi_handle, d->tree, int16_t(n + 1));
     return 0;
 }
 

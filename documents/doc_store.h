@@ -63,6 +63,18 @@ void doc_set_caption(int16_t k, DOCWIN* d, const char* caption);
 // per row), or -1 when the store cannot take that size at all: w or h not
 // positive, w not a multiple of 16, or the two planes larger than the biggest
 // bitmap buffer.
-int32_t doc_plane_bytes(int16_t w, int16_t h);
+// Inline: readers ask it of every icon, and the store again as it takes each.
+inline int32_t doc_plane_bytes(int16_t w, int16_t h) {
+    // The largest bitmap buffer that doubling reaches without passing the limit.
+    constexpr int32_t largest = [] {
+        uint32_t size = DOC_BITS_START;
+        while (size * 2 <= DOC_BUFFER_LIMIT) size *= 2;
+        return int32_t(size);
+    }();
+    if (w <= 0 || h <= 0 || w % 16 != 0) return -1;
+    const int32_t plane = int32_t(w / 16) * 2 * h;
+    if (2 * plane > largest) return -1;
+    return plane;
+}
 // The root's box colour word from the window colour and shade settings.
 OBSPEC doc_root_colour();

@@ -54,7 +54,8 @@ void read_caption(StreamWindow& file, int16_t at) {
         // In place: the window holds the file, so whatever it lacks is past the end.
         const size_t got = std::min<size_t>(file.held_from(at), CAPTION_BUF_SIZE - 1);
         if (const uint8_t* p = got > 0 ? file.view(at, got) : nullptr) {
-            while (n < got && p[n] != 0) ++n;
+            const void* nul = std::memchr(p, 0, got);
+            n = nul != nullptr ? size_t(static_cast<const uint8_t*>(nul) - p) : got;
             std::memcpy(caption_buf, p, n);
         }
     } else if (at >= 0) {

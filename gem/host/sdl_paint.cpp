@@ -1,7 +1,8 @@
 // Converting screen rows to surface pixels: a table of the 16 colours in the
 // surface's format, a row at a time. On 32-bit surfaces a row is converted
 // 16 pixels a step where the processor has byte shuffles, each pixel widened
-// to the scale as it goes, and the scaled row is then copied scale - 1 times.
+// to the scale as it goes and stored into all scale rows at once; the few
+// pixels past the vectors are copied into the other rows.
 #include "gem/host/sdl_paint.h"
 
 #include <algorithm>
@@ -60,25 +61,28 @@ __attribute__((target("ssse3"))) inline Sixteen look_up_16(__m128i idx, const __
 // The whole groups of 16 of n screen pixels at scales 1 to 3, from pixel
 // `from` on. Returns the pixels done.
 __attribute__((target("ssse3"))) int convert_16(const uint8_t* src, int from, int n, uint32_t* dst, int s,
-                                                const uint8_t (*channel)[16]) {
+                                                size_t pitch, const uint8_t (*channel)[16]) {
     const __m128i low = _mm_set1_epi8(15);
     __m128i t[4];
     for (int k = 0; k < 4; ++k) t[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(channel[k]));
     int i = from;
     for (; i + 16 <= n; i += 16) {
         const Sixteen g = look_up_16(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), low), t);
-        __m128i* out = reinterpret_cast<__m128i*>(dst + size_t(i) * size_t(s));
-        for (int q = 0; q < 4; ++q) {
-            const __m128i p = g.px[q];
-            if (s == 1) {
-                _mm_storeu_si128(out + q, p);
-            } else if (s == 2) {
-                _mm_storeu_si128(out + 2 * q, _mm_unpacklo_epi32(p, p));
-                _mm_storeu_si128(out + 2 * q + 1, _mm_unpackhi_epi32(p, p));
-            } else {
-                _mm_storeu_si128(out + 3 * q, _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 0, 0, 0)));
-                _mm_storeu_si128(out + 3 * q + 1, _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 2, 1, 1)));
-                _mm_storeu_si128(out + 3 * q + 2, _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 3, 2)));
+        uint8_t* row = reinterpret_cast<uint8_t*>(dst + size_t(i) * size_t(s));
+        for (int k = 0; k < s; ++k, row += pitch) {
+            __m128i* out = reinterpret_cast<__m128i*>(row);
+            for (int q = 0; q < 4; ++q) {
+                const __m128i p = g.px[q];
+                if (s == 1) {
+                    _mm_storeu_si128(out + q, p);
+                } else if (s == 2) {
+                    _mm_storeu_si128(out + 2 * q, _mm_unpacklo_epi32(p, p));
+                    _mm_storeu_si128(out + 2 * q + 1, _mm_unpackhi_epi32(p, p));
+                } else {
+                    _mm_storeu_si128(out + 3 * q, _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 0, 0, 0)));
+                    _mm_storeu_si128(out + 3 * q + 1, _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 2, 1, 1)));
+                    _mm_storeu_si128(out + 3 * q + 2, _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 3, 2)));
+                }
             }
         }
     }
@@ -88,7 +92,7 @@ __attribute__((target("ssse3"))) int convert_16(const uint8_t* src, int from, in
 // The same 32 pixels a step with 256-bit vectors. The look-ups and the
 // joining of bytes work within each half, so the halves are put back in
 // order before the stores.
-__attribute__((target("avx2"))) int convert_32(const uint8_t* src, int n, uint32_t* dst, int s,
+__attribute__((target("avx2"))) int convert_32(const uint8_t* src, int n, uint32_t* dst, int s, size_t pitch,
                                                const uint8_t (*channel)[16]) {
     const __m256i low = _mm256_set1_epi8(15);
     __m256i t[4];
@@ -108,17 +112,26 @@ __attribute__((target("avx2"))) int convert_32(const uint8_t* src, int n, uint32
         const __m256i c = _mm256_unpacklo_epi16(hi01, hi23), d = _mm256_unpackhi_epi16(hi01, hi23);
         const __m256i px[4] = {_mm256_permute2x128_si256(a, b, 0x20), _mm256_permute2x128_si256(c, d, 0x20),
                                _mm256_permute2x128_si256(a, b, 0x31), _mm256_permute2x128_si256(c, d, 0x31)};
-        __m256i* out = reinterpret_cast<__m256i*>(dst + size_t(i) * size_t(s));
+        uint8_t* row = reinterpret_cast<uint8_t*>(dst + size_t(i) * size_t(s));
         for (int q = 0; q < 4; ++q) {
             const __m256i p = px[q];
             if (s == 1) {
-                _mm256_storeu_si256(out + q, p);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(row) + q, p);
             } else if (s == 2) {
                 const __m256i l = _mm256_unpacklo_epi32(p, p), h = _mm256_unpackhi_epi32(p, p);
-                _mm256_storeu_si256(out + 2 * q, _mm256_permute2x128_si256(l, h, 0x20));
-                _mm256_storeu_si256(out + 2 * q + 1, _mm256_permute2x128_si256(l, h, 0x31));
+                const __m256i a = _mm256_permute2x128_si256(l, h, 0x20), b = _mm256_permute2x128_si256(l, h, 0x31);
+                for (int k = 0; k < 2; ++k) {
+                    __m256i* out = reinterpret_cast<__m256i*>(row + size_t(k) * pitch);
+                    _mm256_storeu_si256(out + 2 * q, a);
+                    _mm256_storeu_si256(out + 2 * q + 1, b);
+                }
             } else {
-                for (int k = 0; k < 3; ++k) _mm256_storeu_si256(out + 3 * q + k, _mm256_permutevar8x32_epi32(p, triple[k]));
+                const __m256i v[3] = {_mm256_permutevar8x32_epi32(p, triple[0]), _mm256_permutevar8x32_epi32(p, triple[1]),
+                                      _mm256_permutevar8x32_epi32(p, triple[2])};
+                for (int k = 0; k < 3; ++k) {
+                    __m256i* out = reinterpret_cast<__m256i*>(row + size_t(k) * pitch);
+                    for (int j = 0; j < 3; ++j) _mm256_storeu_si256(out + 3 * q + j, v[j]);
+                }
             }
         }
     }
@@ -133,12 +146,13 @@ Vectors vectors() {
     return v;
 }
 
-// The pixels of n at scales 1 to 3 that the vector paths convert; returns how many.
-int convert_vectors(const uint8_t* src, int n, uint32_t* dst, int s, const uint8_t (*channel)[16]) {
+// The pixels of n at scales 1 to 3 that the vector paths convert, written
+// into all s surface rows from dst on (pitch bytes apart); returns how many.
+int convert_vectors(const uint8_t* src, int n, uint32_t* dst, int s, size_t pitch, const uint8_t (*channel)[16]) {
     if (s > 3) return 0;
     switch (vectors()) {
-        case Vectors::Avx: return convert_16(src, convert_32(src, n, dst, s, channel), n, dst, s, channel);
-        case Vectors::Sse: return convert_16(src, 0, n, dst, s, channel);
+        case Vectors::Avx: return convert_16(src, convert_32(src, n, dst, s, pitch, channel), n, dst, s, pitch, channel);
+        case Vectors::Sse: return convert_16(src, 0, n, dst, s, pitch, channel);
         default: return 0;
     }
 }
@@ -157,8 +171,32 @@ void paint_narrow(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect&
     const uint8_t* src = pixels + size_t(r.y) * gemscreen::W + size_t(r.x);
     uint8_t* out = surface_row(surface, r.y * S) + size_t(r.x) * S * 4;
     for (int y = r.y; y < y1; ++y, src += gemscreen::W, out += S * pitch) {
+        int i = 0;
+#ifdef TAMBEX_SHUFFLES
+        // Four pixels a step as S vectors a surface row: the stores, not the
+        // look-ups, are what such a part costs.
+        for (; i + 4 <= w; i += 4) {
+            const __m128i p = _mm_setr_epi32(int(colour[src[i] & 15]), int(colour[src[i + 1] & 15]),
+                                             int(colour[src[i + 2] & 15]), int(colour[src[i + 3] & 15]));
+            __m128i v[S];
+            if constexpr (S == 1) {
+                v[0] = p;
+            } else if constexpr (S == 2) {
+                v[0] = _mm_unpacklo_epi32(p, p);
+                v[1] = _mm_unpackhi_epi32(p, p);
+            } else {
+                v[0] = _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 0, 0, 0));
+                v[1] = _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 2, 1, 1));
+                v[2] = _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 3, 2));
+            }
+            for (int k = 0; k < S; ++k) {
+                auto* dst = reinterpret_cast<__m128i*>(reinterpret_cast<uint32_t*>(out + size_t(k) * pitch) + i * S);
+                for (int j = 0; j < S; ++j) _mm_storeu_si128(dst + j, v[j]);
+            }
+        }
+#endif
         // Each colour looked up once and written into all S rows.
-        for (int i = 0; i < w; ++i) {
+        for (; i < w; ++i) {
             const uint32_t c = colour[src[i] & 15];
             for (int k = 0; k < S; ++k) {
                 uint32_t* dst = reinterpret_cast<uint32_t*>(out + size_t(k) * pitch) + i * S;
@@ -196,10 +234,15 @@ void SurfacePainter::paint_rect_32(SDL_Surface* surface, const uint8_t* pixels, 
         uint32_t* dst = reinterpret_cast<uint32_t*>(first);
         int done = 0;
 #ifdef TAMBEX_SHUFFLES
-        done = convert_vectors(src, r.w, dst, s, channel_);
+        // The vectors go straight into every surface row of the screen row.
+        done = convert_vectors(src, r.w, dst, s, size_t(surface->pitch), channel_);
 #endif
+        // The rest into the first row, then copied into the others.
+        const size_t rest_at = size_t(done) * size_t(s) * 4;
         convert_row(src + done, r.w - done, dst + size_t(done) * size_t(s), s, colour_);
-        for (int k = 1; k < s; ++k) std::memcpy(surface_row(surface, y * s + k) + at, first, row_bytes);
+        if (rest_at < row_bytes)
+            for (int k = 1; k < s; ++k)
+                std::memcpy(surface_row(surface, y * s + k) + at + rest_at, first + rest_at, row_bytes - rest_at);
     }
 }
 

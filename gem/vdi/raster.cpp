@@ -5,6 +5,7 @@
 // screen paint their bitmap rows straight through the bit tables.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -174,6 +175,21 @@ constexpr auto kCombine = combiners(std::make_integer_sequence<int16_t, 16>{});
 
 int16_t valid_colour(int16_t c) { return (c >= 0 && c < 16) ? c : 1; }
 
+// The two bytes of each word of `in` swapped into `out` (the same place, or
+// apart). Icons' planes are a few hundred bytes: with wider vectors where
+// the processor has them the loop is a few steps.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void swap_words(const uint8_t* in, uint8_t* out, size_t bytes) {
+    for (size_t i = 0; i < bytes; i += 2) {
+        uint16_t word;  // as a word, so the compiler swaps many at a time
+        std::memcpy(&word, in + i, 2);
+        word = uint16_t(word << 8 | word >> 8);
+        std::memcpy(out + i, &word, 2);
+    }
+}
+
 }  // namespace
 
 void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst) {
@@ -182,17 +198,17 @@ void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst) {
     if (src->fd_wdwidth <= 0 || src->fd_h <= 0 || src->fd_nplanes < 1) return;
     const int16_t stand = src->fd_stand;  // src and dst may be one record
     const size_t bytes = size_t(src->fd_wdwidth) * size_t(src->fd_h) * size_t(src->fd_nplanes) * 2;
-    // Swapping the two bytes of each word converts either way. The words are
-    // first moved to the destination (memmove copes with any overlap, and does
-    // nothing when the form is converted in place), then swapped where they lie.
+    // Swapping the two bytes of each word converts either way. Forms apart
+    // are converted in one pass as the words are moved; forms that overlap
+    // are first moved (memmove copes with any overlap), then swapped where
+    // they lie, as is a form converted in place.
     auto* out = static_cast<uint8_t*>(dst->fd_addr);
-    if (dst->fd_addr != src->fd_addr) std::memmove(out, src->fd_addr, bytes);
-    for (size_t i = 0; i < bytes; i += 2) {
-        uint16_t word;  // as a word, so the compiler swaps many at a time
-        std::memcpy(&word, out + i, 2);
-        word = uint16_t(word << 8 | word >> 8);
-        std::memcpy(out + i, &word, 2);
-    }
+    const auto* in = static_cast<const uint8_t*>(src->fd_addr);
+    const uintptr_t o = reinterpret_cast<uintptr_t>(out), n = reinterpret_cast<uintptr_t>(in);
+    const bool apart = o + bytes <= n || n + bytes <= o;
+    if (!apart && out != in) std::memmove(out, in, bytes);
+    if (!apart) in = out;
+    swap_words(in, out, bytes);
     dst->fd_stand = stand ? 0 : 1;
 }
 

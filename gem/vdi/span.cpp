@@ -5,6 +5,11 @@
 // row of the pattern made once.
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TAMBEX_SHUFFLES 1
+#endif
+
 #include "gem/vdi/pixel_words.h"
 #include "gem/vdi/screen.h"
 #include "gem/vdi/vdi_internal.h"
@@ -89,10 +94,46 @@ void colour_where(uint8_t* row, int x1, int x2, uint16_t hits, uint8_t colour) {
         if (t.bit(x)) row[x] = colour;
 }
 
+#ifdef TAMBEX_SHUFFLES
+// Sixteen pixels a step where the processor has byte shuffles: the inversion
+// of a colour index is a table of 16, one shuffle for all 16 pixels. `hits`
+// holds the pattern's pixel masks twice over, so that any 16 from x mod 16
+// are one load. Returns where the scalar part goes on.
+__attribute__((target("ssse3"))) int invert_16(uint8_t* row, int x, int x2, const uint8_t* hits) {
+    static const __m128i inverse = [] {
+        alignas(16) uint8_t t[16];
+        for (int i = 0; i < 16; ++i) t[i] = invert_colour(uint8_t(i));
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(t));
+    }();
+    const __m128i low = _mm_set1_epi8(15);
+    for (; x + 15 <= x2; x += 16) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i old = _mm_loadu_si128(at);
+        const __m128i inv = _mm_shuffle_epi8(inverse, _mm_and_si128(old, low));
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hits + (x & 15)));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(m, old), _mm_and_si128(inv, m)));
+    }
+    return x;
+}
+
+bool has_shuffles() {
+    static const bool yes = __builtin_cpu_supports("ssse3");
+    return yes;
+}
+#endif
+
 void invert_where(uint8_t* row, int x1, int x2, uint16_t pattern) {
     if (pattern == 0) return;
     const Tile t(pattern);
     int x = x1;
+#ifdef TAMBEX_SHUFFLES
+    if (x2 - x1 >= 15 && has_shuffles()) {
+        uint8_t hits[32];
+        std::memcpy(hits, t.mask, 16);
+        std::memcpy(hits + 16, t.mask, 16);
+        x = invert_16(row, x, x2, hits);
+    }
+#endif
     for (; x + 7 <= x2; x += 8) {
         const uint64_t m = t.at(x), old = load8(row + x);
         store8(row + x, (old & ~m) | (invert8(old) & m));

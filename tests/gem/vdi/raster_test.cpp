@@ -1,5 +1,6 @@
 // Form conversion and raster copies.
 #include <cstring>
+#include <vector>
 
 #include "tests/support/vdi_fixture.h"
 
@@ -50,6 +51,18 @@ TEST_F(VdiTest, TransformSwapsTheBytesOfEachWordAndIsItsOwnInverse) {
         vr_trnfm(h, &s, &d);
         EXPECT_EQ(0, std::memcmp(from + shift, swapped, 8));
     }
+
+    // A form long enough for the wide steps, with words left over after them:
+    // apart, then back in place.
+    std::vector<uint8_t> big(202), out(202);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = uint8_t(i * 37 + 5);
+    MFDB bs = form(big.data(), 16, 101, 1, 1), bd = form(out.data(), 16, 101, 1, 0);
+    vr_trnfm(h, &bs, &bd);
+    int wrong = 0;
+    for (size_t i = 0; i < big.size(); ++i) wrong += out[i] != big[i ^ 1];
+    EXPECT_EQ(wrong, 0);
+    vr_trnfm(h, &bd, &bd);
+    EXPECT_EQ(out, big);
 }
 
 TEST_F(VdiTest, DeviceFormHoldsTheColourBitsPlaneByPlaneLeftmostInBitSeven) {
