@@ -16,17 +16,7 @@ bool doc_insert_entry(DOCWIN* d, int16_t k, const ICONBLK& e) {
     edit_follow_insertion(d, k);
     std::memmove(&d->icons[k + 1], &d->icons[k], size_t(n - k) * sizeof(ICONBLK));
     d->icons[k] = e;
-    OBJECT* o = &d->tree[n + 1];
-    std::memset(o, 0, sizeof *o);
-    o->ob_next = o->ob_head = o->ob_tail = NIL;
-    o->ob_type = G_ICON;
-    o->ob_flags = LASTOB;
-    o->ob_state = NORMAL;
-    o->ob_spec = reinterpret_cast<OBSPEC>(&d->icons[n]);
-    o->ob_width = DOC_CELL_W;
-    o->ob_height = DOC_CELL_H;
-    objc_add(d->tree, ROOT, int16_t(n + 1));
-    if (n > 0) d->tree[n].ob_flags &= uint16_t(~LASTOB);
+    doc_append_object(d, n);
     d->icon_count = uint16_t(n + 1);
     return true;
 }

@@ -221,19 +221,23 @@ int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
     e->ib_ytext = ib.ib_hicon;
     d->icon_count = uint16_t(n + 1);
 
+    doc_append_object(d, n);
+
+    return 0;
+}
+
+void doc_append_object(DOCWIN* d, int16_t n) {
     OBJECT* o = &d->tree[n + 1];
     std::memset(o, 0, sizeof *o);
     o->ob_next = o->ob_head = o->ob_tail = NIL;
     o->ob_type = G_ICON;
     o->ob_flags = LASTOB;
     o->ob_state = NORMAL;
-    o->ob_spec = reinterpret_cast<OBSPEC>(e);
+    o->ob_spec = reinterpret_cast<OBSPEC>(&d->icons[n]);
     o->ob_width = DOC_CELL_W;
     o->ob_height = DOC_CELL_H;
     objc_add(d->tree, ROOT, int16_t(n + 1));
-    if (n + 1 > 1) d->tree[n].ob_flags &= uint16_t(~LASTOB);
-
-    return 0;
+    if (n > 0) d->tree[n].ob_flags &= uint16_t(~LASTOB);
 }
 
 void doc_set_caption(int16_t k, DOCWIN* d, const char* caption) {

@@ -58,6 +58,9 @@ void doc_free(int16_t doc);
 int16_t doc_ensure_buffers(DOCWIN* d);
 int16_t doc_add_icon(int16_t doc, const ICONBLK* src);
 void doc_set_caption(int16_t k, DOCWIN* d, const char* caption);
+// The tree's object for entry n (the last, just stored): an icon referring to
+// that entry, added under the root as the tree's last object.
+void doc_append_object(DOCWIN* d, int16_t n);
 
 // Bytes of one plane of a w x h icon as the store keeps it (whole 16-bit words
 // per row), or -1 when the store cannot take that size at all: w or h not

@@ -12,9 +12,7 @@ bool take_icons(const std::string& name, int16_t doc, int16_t into) {
     batch_take_alert();
     for (int k = 0; k < doc_win[doc].icon_count; ++k) {
         if (copy_icon(doc, k, into) != 0) {
-            const int16_t alert = batch_take_alert();
-            batch_fail(name, "icon " + std::to_string(k) + " does not fit: " +
-                                 (alert >= 0 ? batch_alert_text(alert) : std::string("no memory")));
+            batch_fail(name, "icon " + std::to_string(k) + " does not fit: " + batch_taken_alert_text());
             return false;
         }
     }

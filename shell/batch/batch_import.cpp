@@ -44,8 +44,7 @@ bool import_picture(const std::string& name, int16_t into) {
     ib.ib_ptext = caption.data();
     batch_take_alert();
     if (doc_add_icon(into, &ib) != 0) {
-        const int16_t alert = batch_take_alert();
-        batch_fail(name, "does not fit: " + (alert >= 0 ? batch_alert_text(alert) : std::string("no memory")));
+        batch_fail(name, "does not fit: " + batch_taken_alert_text());
         return false;
     }
     return true;

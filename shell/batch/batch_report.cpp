@@ -79,6 +79,11 @@ int16_t batch_take_alert() {
     return n;
 }
 
+std::string batch_taken_alert_text() {
+    const int16_t alert = batch_take_alert();
+    return alert >= 0 ? batch_alert_text(alert) : std::string("no memory");
+}
+
 std::string batch_alert_text(int16_t n) {
     switch (n) {
     case AL_NO_ICO_IMAGE: return "this ICO file holds no image of 2 or 16 colours that TAMBEX can read";

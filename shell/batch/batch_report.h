@@ -47,3 +47,6 @@ void batch_hear_alerts();
 int16_t batch_take_alert();
 // What an alert says, for a message.
 std::string batch_alert_text(int16_t n);
+// What the alert heard since the last call says (then forgotten), or "no
+// memory" when none was heard: why an icon did not go into a collection.
+std::string batch_taken_alert_text();
