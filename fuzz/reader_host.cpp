@@ -41,6 +41,19 @@ void obj_to_device(int16_t, OBJECT* tree, int16_t obj) {
     }
 }
 
+void to_device_form(void* src, int16_t src_bpr, void* dst, int16_t dst_bpr, int16_t rows) {
+    // Rows of words with their two bytes swapped, as the device form is here.
+    for (int16_t y = 0; y < rows; ++y) {
+        auto* in = static_cast<uint8_t*>(src) + size_t(y) * size_t(src_bpr);
+        auto* out = static_cast<uint8_t*>(dst) + size_t(y) * size_t(dst_bpr);
+        for (int16_t i = 0; i + 1 < src_bpr && i + 1 < dst_bpr; i += 2) {
+            const uint8_t a = in[i], b = in[i + 1];
+            out[i] = b;
+            out[i + 1] = a;
+        }
+    }
+}
+
 int16_t objc_add(OBJECT* tree, int16_t parent, int16_t child) {
     OBJECT& p = tree[parent];
     if (p.ob_tail < 0) p.ob_head = child;
