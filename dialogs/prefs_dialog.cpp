@@ -2,8 +2,6 @@
 // extended type says which picker it opens and which setting that changes.
 #include "dialogs/prefs_dialog.h"
 
-#include <cstring>
-
 #include "dialogs/pickers.h"
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
@@ -31,29 +29,6 @@ constexpr int16_t COLOUR_SAMPLES[EDIT_SETTINGS] = {EC0, EC1, EC2, EC3};
 constexpr int16_t SHADE_SAMPLES[EDIT_SETTINGS] = {ES0, ES1, ES2, ES3};
 // The highest object the dialog writes into.
 constexpr int16_t LAST_SAMPLE = ES3;
-
-struct Settings {
-    int16_t edit_colour[EDIT_SETTINGS];
-    int16_t edit_shade[EDIT_SETTINGS];
-    int16_t window_colour;
-    int16_t window_shade;
-};
-
-Settings current_settings() {
-    Settings s{};
-    std::memcpy(s.edit_colour, edit_colour, sizeof s.edit_colour);
-    std::memcpy(s.edit_shade, edit_shade, sizeof s.edit_shade);
-    s.window_colour = window_colour;
-    s.window_shade = window_shade;
-    return s;
-}
-
-void restore_settings(const Settings& s) {
-    std::memcpy(edit_colour, s.edit_colour, sizeof s.edit_colour);
-    std::memcpy(edit_shade, s.edit_shade, sizeof s.edit_shade);
-    window_colour = s.window_colour;
-    window_shade = s.window_shade;
-}
 
 int16_t extended_type(const OBJECT& o) { return int16_t(o.ob_type >> 8); }
 
@@ -153,7 +128,7 @@ void prefs_dialog() {
     OBJECT* tree = nullptr;
     if (rsrc_gaddr(R_TREE, PREFS_TREE, &tree) == 0 || tree == nullptr || !holds_samples(tree)) return;
     // Everything the dialog may change, to put back on Cancel.
-    const Settings before = current_settings();
+    const DisplaySettings before = display_settings_now();
 
     GRECT title;
     obj_rect(menu_tree, T_EDIT, &title);
@@ -175,7 +150,7 @@ void prefs_dialog() {
         redraw_all_windows();
     } else {
         form_dial(FMD_FINISH, title.g_x, title.g_y, title.g_w, title.g_h, box.g_x, box.g_y, box.g_w, box.g_h);
-        restore_settings(before);
+        display_settings_set(before);
         show_samples(tree);
     }
 }

@@ -19,30 +19,16 @@ bool take_icons(const std::string& name, int16_t doc, int16_t into) {
     return true;
 }
 
+// Every icon of one input file; once an input has failed, the others are
+// still read (to tell what is wrong with them) but their icons not taken.
+bool take_file(const std::string& name, int16_t into, bool whole) {
+    const int16_t doc = batch_load(name);
+    if (doc < 0) return false;
+    const bool taken = !whole || take_icons(name, doc, into);
+    doc_free(doc);
+    return taken;
+}
+
 }  // namespace
 
-void batch_convert(const BatchOptions& o) {
-    const int16_t into = doc_alloc();
-    if (into < 0) {
-        batch_fail(o.output, "no room for the collection");
-        return;
-    }
-    // A collection missing an input's icons is not what was asked for: with
-    // any input failed, the output is not written (every input is still read,
-    // so that all that is wrong is told at once).
-    bool whole = true;
-    BatchProgress progress(o.files.size());
-    for (size_t i = 0; i < o.files.size(); ++i) {
-        progress.step(i, o.files[i]);
-        const int16_t doc = batch_load(o.files[i]);
-        if (doc < 0) {
-            whole = false;
-            continue;
-        }
-        if (whole && !take_icons(o.files[i], doc, into)) whole = false;
-        doc_free(doc);
-    }
-    if (whole) write_collection(into, o.output, o.format);
-    else batch_fail(o.output, "not written, as not every input could be taken");
-    doc_free(into);
-}
+void batch_convert(const BatchOptions& o) { collect_and_write(o, "input", take_file); }

@@ -53,19 +53,5 @@ bool import_picture(const std::string& name, int16_t into) {
 }  // namespace
 
 void batch_import_png(const BatchOptions& o) {
-    const int16_t into = doc_alloc();
-    if (into < 0) {
-        batch_fail(o.output, "no room for the collection");
-        return;
-    }
-    // As with --convert: a collection short of a picture is not written.
-    bool whole = true;
-    BatchProgress progress(o.files.size());
-    for (size_t i = 0; i < o.files.size(); ++i) {
-        progress.step(i, o.files[i]);
-        if (!import_picture(o.files[i], into)) whole = false;
-    }
-    if (whole) write_collection(into, o.output, o.format);
-    else batch_fail(o.output, "not written, as not every picture could be taken");
-    doc_free(into);
+    collect_and_write(o, "picture", [](const std::string& name, int16_t into, bool) { return import_picture(name, into); });
 }

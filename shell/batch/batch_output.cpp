@@ -65,3 +65,20 @@ int16_t copy_icon(int16_t from, int k, int16_t to) {
     ib.ib_pdata = reinterpret_cast<int16_t*>(const_cast<uint8_t*>(planes.data()));
     return doc_add_icon(to, &ib);
 }
+
+void collect_and_write(const BatchOptions& o, const char* inputs, TakeInput take) {
+    const int16_t into = doc_alloc();
+    if (into < 0) {
+        batch_fail(o.output, "no room for the collection");
+        return;
+    }
+    bool whole = true;
+    BatchProgress progress(o.files.size());
+    for (size_t i = 0; i < o.files.size(); ++i) {
+        progress.step(i, o.files[i]);
+        if (!take(o.files[i], into, whole)) whole = false;
+    }
+    if (whole) write_collection(into, o.output, o.format);
+    else batch_fail(o.output, std::string("not written, as not every ") + inputs + " could be taken");
+    doc_free(into);
+}

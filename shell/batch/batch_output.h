@@ -18,3 +18,12 @@ bool write_collection(int16_t doc, const std::string& output, int16_t format);
 // Adds icon k of document `from` to document `to`, planes, colours and caption
 // alike. 0, or -1 (the store's alert heard) when `to` has no room.
 int16_t copy_icon(int16_t from, int k, int16_t to);
+
+// Takes one input into the collection `into`: false after telling why not.
+// `whole` says whether every input so far was taken.
+using TakeInput = bool (*)(const std::string& name, int16_t into, bool whole);
+// One new collection of every input in order, each put in by `take`, written
+// to o.output only when every input was taken: a collection short of some of
+// what was asked for is not written (every input is still read, so that all
+// that is wrong is told at once). `inputs` names them in the message.
+void collect_and_write(const BatchOptions& o, const char* inputs, TakeInput take);

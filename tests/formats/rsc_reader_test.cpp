@@ -60,15 +60,15 @@ std::vector<Held> held_in(const Bytes& b) {
     for (uint32_t i = 0; i < word_at(b, 20, big); ++i) {
         const uint32_t o = objects + 24 * i;
         const int type = word_at(b, o + 6, big) & 0xFF;
-        const uint32_t spec = long_at(b, o + 12, big);
-        if (type == G_IMAGE) image(spec);
-        if (type != G_ICON || !once(spec)) continue;
-        Held icon{false, int16_t(word_at(b, spec + 22, big)), int16_t(word_at(b, spec + 24, big)),
-                  word_at(b, spec + 12, big), "", {}, {}};
+        const uint32_t ob_spec = long_at(b, o + 12, big);
+        if (type == G_IMAGE) image(ob_spec);
+        if (type != G_ICON || !once(ob_spec)) continue;
+        Held icon{false, int16_t(word_at(b, ob_spec + 22, big)), int16_t(word_at(b, ob_spec + 24, big)),
+                  word_at(b, ob_spec + 12, big), "", {}, {}};
         const size_t plane = size_t(icon.w / 8 * icon.h);
-        icon.mask = plane_at(b, long_at(b, spec, big), plane, big);
-        icon.data = plane_at(b, long_at(b, spec + 4, big), plane, big);
-        for (uint32_t t = long_at(b, spec + 8, big); t < b.size() && b[t] != 0; ++t) icon.caption += char(b[t]);
+        icon.mask = plane_at(b, long_at(b, ob_spec, big), plane, big);
+        icon.data = plane_at(b, long_at(b, ob_spec + 4, big), plane, big);
+        for (uint32_t t = long_at(b, ob_spec + 8, big); t < b.size() && b[t] != 0; ++t) icon.caption += char(b[t]);
         out.push_back(icon);
     }
     for (uint32_t i = 0; i < word_at(b, 32, big); ++i) image(long_at(b, word_at(b, 16, big) + 4 * i, big));

@@ -15,31 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Ten {
-    int16_t edit_colour[4];
-    int16_t edit_shade[4];
-    int16_t window_colour;
-    int16_t window_shade;
-    bool operator==(const Ten& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
-};
+using Ten = DisplaySettings;
+
+bool operator==(const Ten& a, const Ten& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 constexpr Ten DEFAULTS{{12, 0, 5, 13}, {7, 7, 2, 5}, 6, 4};
 
-Ten now() {
-    Ten t{};
-    std::memcpy(t.edit_colour, edit_colour, sizeof t.edit_colour);
-    std::memcpy(t.edit_shade, edit_shade, sizeof t.edit_shade);
-    t.window_colour = window_colour;
-    t.window_shade = window_shade;
-    return t;
-}
-
-void set(const Ten& t) {
-    std::memcpy(edit_colour, t.edit_colour, sizeof t.edit_colour);
-    std::memcpy(edit_shade, t.edit_shade, sizeof t.edit_shade);
-    window_colour = t.window_colour;
-    window_shade = t.window_shade;
-}
+Ten now() { return display_settings_now(); }
+void set(const Ten& t) { display_settings_set(t); }
 
 std::string show(const Ten& t) {
     std::string s;
