@@ -1,5 +1,6 @@
 // --list: a line per file with its format, then a line per icon.
 #include <cstdio>
+#include <string>
 
 #include "documents/doc_store.h"
 #include "shell/batch/batch_commands.h"
@@ -26,6 +27,25 @@ void put_letter(char* out, size_t size, int16_t ib_char) {
     else std::snprintf(out, size, "0x%02X", c);
 }
 
+// A caption as the terminal may safely be given it: a file's caption can hold
+// any byte, and control codes written out raw would drive the terminal
+// instead of showing. Bytes outside printable ASCII, the backslash and the
+// quote that closes the caption are shown as \xNN.
+std::string shown_caption(const char* caption) {
+    std::string out;
+    for (const char* p = caption; p != nullptr && *p != '\0'; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= ' ' && c < 0x7F && c != '\\' && c != '"') {
+            out += char(c);
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", unsigned(c));
+            out += code;
+        }
+    }
+    return out;
+}
+
 void list_document(const std::string& name, int16_t doc, IconFileKind kind) {
     const DOCWIN& d = doc_win[doc];
     std::printf("%s: %s, %d icon%s\n", name.c_str(), kind_name(kind), int(d.icon_count),
@@ -36,7 +56,7 @@ void list_document(const std::string& name, int16_t doc, IconFileKind kind) {
         put_letter(letter, sizeof letter, ib.ib_char);
         std::printf("%4d  %2d x %-2d  colours %2d on %-2d  letter %-4s  \"%s\"\n", k, int(ib.ib_wicon),
                     int(ib.ib_hicon), (ib.ib_char >> 12) & 15, (ib.ib_char >> 8) & 15, letter,
-                    ib.ib_ptext != nullptr ? ib.ib_ptext : "");
+                    shown_caption(ib.ib_ptext).c_str());
     }
 }
 

@@ -58,3 +58,22 @@ TEST_F(BatchTest, ImportTakesCaptionsFromTheFileNames) {
     EXPECT_NE(text.find("UWORD trash[DATASIZE]"), std::string::npos);
     EXPECT_NE(text.find("UWORD averylong[DATASIZE]"), std::string::npos) << "cut to 12 characters: a-very-long-";
 }
+
+// A caption is whatever bytes the file holds: control codes in it must not
+// reach the terminal as they stand, where they would act instead of show.
+TEST_F(BatchTest, ListShowsControlCodesInCaptionsAsCodes) {
+    const int16_t doc = new_doc();
+    ASSERT_GE(doc, 0);
+    for (int k = 0; k < 72; ++k)
+        ASSERT_EQ(add_icon(doc, icon_of(32, 32, uint32_t(k), k == 8 ? "\x1b]0;x\x07\"\\\xe9" : "Icon")), 0);
+    FILE* f = std::fopen(path("esc.icn").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(write_desktop_icons(doc, f), 0);
+    std::fclose(f);
+
+    const ProcessResult r = tambex({"--list", "esc.icn"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(r.out.find('\x07'), std::string::npos);
+    EXPECT_NE(r.out.find("\"\\x1B]0;x\\x07\\x22\\x5C\\xE9\"\n"), std::string::npos) << r.out;
+}
