@@ -57,10 +57,12 @@ const char* from_column(const char* line, size_t col) {
 bool rcs_read_line(FILE* f, char* line) { return std::fgets(line, RCS_LINE, f) != nullptr; }
 
 bool rcs_read_whole_line(FILE* f, char* line) {
+    // A NUL inside the line ends its text early, so the line end is looked
+    // for in all that was read: the cleared buffer holds nothing else.
+    std::memset(line, 0, RCS_LINE);
     if (!rcs_read_line(f, line)) return false;
-    const size_t len = std::strlen(line);
-    if (len > 0 && line[len - 1] == '\n') return true;
-    // A NUL inside the line ends the text early; the line itself goes on to its end.
+    if (std::memchr(line, '\n', RCS_LINE - 1) != nullptr) return true;
+    // The line goes on past what was read: the rest of it is passed over.
     for (int c; (c = std::fgetc(f)) != EOF && c != '\n';) {
     }
     return true;

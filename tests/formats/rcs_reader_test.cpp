@@ -289,6 +289,8 @@ TEST_F(RcsReader, OneArrayFilesAsPeopleKeepThem) {
          with("#define ICON_W", "#ifndef ONLY_DATA\n\n#define ICON_W") + "#endif\n", "disk"},
         {"a conditional between declaration and array", with("=\r\n{", "=\r\n#endif\r\n{"), "disk"},
         {"a declaration longer than a line read, with a NUL", with("disk[DATASIZE]", "disk" + garbage + "[DATASIZE]"), "disk"},
+        {"a NUL inside a short line, the line after it kept",
+         with("disk[DATASIZE] =\r\n", std::string("disk[DATASIZE] =\0\r\n", 19)), "disk"},
         {"a Ctrl-Z after the array", plain + "\x1a", "disk"},
     };
     for (const Case& c : cases) {
