@@ -1,5 +1,4 @@
 // The desktop icon file reader against built files and the real samples.
-#include <dirent.h>
 
 #include <algorithm>
 
@@ -224,18 +223,6 @@ TEST_F(DesktopReader, FilesTooShortFail) {
     }
 }
 
-namespace {
-std::vector<std::string> sample_files(const std::string& sub) {
-    std::vector<std::string> out;
-    if (DIR* dir = opendir((samples_dir() + "/" + sub).c_str())) {
-        while (dirent* e = readdir(dir))
-            if (e->d_name[0] != '.') out.push_back(samples_dir() + "/" + sub + "/" + e->d_name);
-        closedir(dir);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-}  // namespace
 
 TEST_F(DesktopReader, EverySampleLoadsAsTheFileHoldsIt) {
     REQUIRE_SAMPLES();

@@ -1,24 +1,10 @@
 // Real icon files read, written in their own format and read again: what
 // the format can keep comes back bit for bit, and writing again gives the
 // same file.
-#include <dirent.h>
-
-#include <algorithm>
 
 #include "tests/support/writer_fixtures.h"
 
 namespace {
-
-std::vector<std::string> sample_files(const std::string& sub) {
-    std::vector<std::string> out;
-    if (DIR* dir = opendir((samples_dir() + "/" + sub).c_str())) {
-        while (const dirent* e = readdir(dir))
-            if (e->d_name[0] != '.') out.push_back(samples_dir() + "/" + sub + "/" + e->d_name);
-        closedir(dir);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // The icon fields every format keeps; the store sets ib_xicon, ib_yicon and ib_ytext itself.
 void expect_same_icon(int16_t a, int16_t b, int i, const std::string& what) {

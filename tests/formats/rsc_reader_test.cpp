@@ -1,7 +1,6 @@
 // GEM resource files: the real samples with what an independent reading
 // finds in them, a round trip of their planes through the ICO writer, and
 // damaged files refused whole.
-#include <dirent.h>
 
 #include <algorithm>
 #include <string>
@@ -75,16 +74,6 @@ std::vector<Held> held_in(const Bytes& b) {
     return out;
 }
 
-std::vector<std::string> sample_files(const std::string& sub) {
-    std::vector<std::string> out;
-    if (DIR* dir = opendir((samples_dir() + "/" + sub).c_str())) {
-        while (const dirent* e = readdir(dir))
-            if (e->d_name[0] != '.') out.push_back(samples_dir() + "/" + sub + "/" + e->d_name);
-        closedir(dir);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 Bytes mask_of(int16_t doc, int k) {
     const ICONBLK& ib = doc_win[doc].icons[k];

@@ -42,7 +42,6 @@ inline std::vector<std::string> all_names_in(const std::string& dir) {
     return out;
 }
 
-inline std::vector<std::string> sample_files(const std::string& sub) { return files_in(samples_dir() + "/" + sub); }
 
 class BatchTest : public WriterTest {
 protected:

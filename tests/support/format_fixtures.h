@@ -3,6 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +43,22 @@ inline bool have_samples() {
 }
 #define REQUIRE_SAMPLES() \
     if (!have_samples()) GTEST_SKIP() << "sample files not found at " << samples_dir()
+
+// The files of one folder of the samples (not those whose names begin with
+// '.'), sorted. A folder that is missing or empty while the samples are there
+// fails the test: a loop over no files would pass having checked nothing.
+inline std::vector<std::string> sample_files(const std::string& sub) {
+    std::vector<std::string> out;
+    const std::string dir = samples_dir() + "/" + sub;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d))
+            if (e->d_name[0] != '.') out.push_back(dir + "/" + e->d_name);
+        closedir(d);
+    }
+    std::sort(out.begin(), out.end());
+    if (out.empty() && have_samples()) ADD_FAILURE() << "no sample files in " << dir;
+    return out;
+}
 
 inline void put16(Bytes& b, size_t at, uint16_t v) {
     if (b.size() < at + 2) b.resize(at + 2);
