@@ -103,8 +103,9 @@ void settle(void* owner) {
 }
 
 // The pixels a step changed, a bit each as the standard-form planes keep
-// them: set where the mask or the data bit changed. The largest plane the
-// store takes fits; nothing here needs memory.
+// them: set where the mask or the data bit changed. The largest plane an
+// editor holds fits (its four planes are one block of at most 65535 bytes);
+// nothing here needs memory.
 uint8_t changed[16384];
 
 // The cells whose pixels the runs change, or the whole canvas when that is most.
