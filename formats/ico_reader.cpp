@@ -5,6 +5,7 @@
 #include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
+#include "formats/rcs_lines.h"
 #include "formats/stream_bytes.h"
 #include "shell/resource_strings.h"
 #include "shell/memory.h"
@@ -183,9 +184,8 @@ int16_t read_ico_file(int16_t doc, FILE* f) {
         // store keeps whole-word rows only: such images are skipped.
         if (doc_plane_bytes(bw, bh) < 0) continue;
 
-        ICONBLK ib{};
-        ib.ib_wicon = bw;
-        ib.ib_hicon = bh;
+        // The same template as an icon source's: neither format has more to say.
+        ICONBLK ib = rcs_template(bw, bh, caption_buf);
         if (std::fseek(f, long(le_u32(entry + 12)), SEEK_SET) != 0) return -1;
         const int16_t r = colours == 2 ? read_ico_mono(f, &ib) : read_ico_16colour(f, &ib);
         if (r == ICO_SKIP) continue;
@@ -194,14 +194,6 @@ int16_t read_ico_file(int16_t doc, FILE* f) {
 
         std::snprintf(caption_buf, CAPTION_BUF_SIZE, "Icon %d", int(image_no));
         ++image_no;
-        ib.ib_ptext = caption_buf;
-        ib.ib_char = 0x1000;
-        ib.ib_xicon = int16_t(39 - bw / 2);
-        ib.ib_yicon = int16_t(bh - 9);
-        ib.ib_xtext = int16_t(bw / 4 - 8);
-        ib.ib_ytext = bh;
-        ib.ib_wtext = 72;
-        ib.ib_htext = 10;
         if (doc_add_icon(doc, &ib) != 0) return -1;
     }
     if (image_no == 1) {
