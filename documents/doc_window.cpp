@@ -73,8 +73,7 @@ int16_t row_height(const DOCWIN* d) {
     int32_t tallest = 0;
     if (d->icons != nullptr) {
         for (uint16_t k = 0; k < d->icon_count; ++k) {
-            const ICONBLK& ib = d->icons[k];
-            tallest = std::max({tallest, int32_t(ib.ib_yicon) + ib.ib_hicon, int32_t(ib.ib_ytext) + ib.ib_htext});
+            tallest = std::max(tallest, doc_icon_reach(d->icons[k]));
         }
     }
     if (tallest <= DOC_CELL_H) return DOC_CELL_H;
@@ -179,6 +178,10 @@ void doc_close_window(int16_t doc) {
     d->handle = -1;
     if (cur_doc == doc) cur_doc = -1;
     pick_current();
+}
+
+int32_t doc_icon_reach(const ICONBLK& ib) {
+    return std::max(int32_t(ib.ib_yicon) + ib.ib_hicon, int32_t(ib.ib_ytext) + ib.ib_htext);
 }
 
 bool doc_layout_retold(int16_t doc) {
