@@ -7,6 +7,7 @@
 #include "documents/doc_undo.h"
 #include "documents/doc_window.h"
 #include "editor/edit_open.h"
+#include "editor/edit_pixels.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
 #include "shell/current_windows.h"
@@ -51,9 +52,10 @@ void edit_store_back(int16_t slot) {
     DOC_CHANGE change;
     doc_change_begin(&change, "edit icon");
     doc_change_content(&change, source_slot(ed), ed->src_index);
-    const int32_t n = b->ib_wicon > 0 && b->ib_hicon > 0 ? int32_t(b->ib_wicon / 8) * b->ib_hicon : 0;
-    if (n > 0 && b->ib_pmask != nullptr && ed->mask_dev != nullptr) std::memcpy(b->ib_pmask, ed->mask_dev, size_t(n));
-    if (n > 0 && b->ib_pdata != nullptr && ed->data_dev != nullptr) std::memcpy(b->ib_pdata, ed->data_dev, size_t(n));
+    // The target has the editor's size (store_target), so one plane is as long in both.
+    const size_t n = edit_plane_bytes(ed);
+    if (n > 0 && b->ib_pmask != nullptr && ed->mask_dev != nullptr) std::memcpy(b->ib_pmask, ed->mask_dev, n);
+    if (n > 0 && b->ib_pdata != nullptr && ed->data_dev != nullptr) std::memcpy(b->ib_pdata, ed->data_dev, n);
     b->ib_xchar = e.ib_xchar;
     b->ib_ychar = e.ib_ychar;
     b->ib_xtext = e.ib_xtext;

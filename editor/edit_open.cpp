@@ -8,6 +8,7 @@
 
 #include "documents/doc_store.h"
 #include "editor/edit_draw.h"
+#include "editor/edit_pixels.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_table.h"
 #include "editor/edit_undo.h"
@@ -36,28 +37,23 @@ int16_t free_slot() {
     return -1;
 }
 
-// Bytes per row and bytes of one plane; an icon of no size has empty planes.
-int16_t row_bytes(const ICONBLK& ib) { return ib.ib_wicon > 0 ? int16_t(ib.ib_wicon / 8) : 0; }
-int32_t plane_size(const ICONBLK& ib) {
-    return ib.ib_hicon > 0 ? int32_t(row_bytes(ib)) * ib.ib_hicon : 0;
-}
-
-// Allocates the four planes and fills them from the document's device-form
-// planes; false when the block cannot be had.
+// Allocates the four planes, of the size of the icon already copied into
+// icon_blk, and fills them from the document's device-form planes; false when
+// the block cannot be had. An icon of no size has empty planes.
 bool copy_planes(EDITWIN* ed, const ICONBLK& src) {
-    const int32_t n = plane_size(src);
-    auto* block = static_cast<uint8_t*>(mem_alloc(size_t(4 * n)));
+    const size_t n = edit_plane_bytes(ed);
+    auto* block = static_cast<uint8_t*>(mem_alloc(4 * n));
     if (block == nullptr) return false;
     ed->mask_dev = block;
     ed->data_dev = block + n;
     ed->mask_std = block + 2 * n;
     ed->data_std = block + 3 * n;
     if (n == 0) return true;
-    if (src.ib_pmask != nullptr) std::memcpy(ed->mask_dev, src.ib_pmask, size_t(n));
-    else std::memset(ed->mask_dev, 0, size_t(n));
-    if (src.ib_pdata != nullptr) std::memcpy(ed->data_dev, src.ib_pdata, size_t(n));
-    else std::memset(ed->data_dev, 0, size_t(n));
-    const int16_t wb = row_bytes(src);
+    if (src.ib_pmask != nullptr) std::memcpy(ed->mask_dev, src.ib_pmask, n);
+    else std::memset(ed->mask_dev, 0, n);
+    if (src.ib_pdata != nullptr) std::memcpy(ed->data_dev, src.ib_pdata, n);
+    else std::memset(ed->data_dev, 0, n);
+    const int16_t wb = edit_row_bytes(ed);
     to_standard_form(ed->mask_dev, wb, ed->mask_std, wb, src.ib_hicon);
     to_standard_form(ed->data_dev, wb, ed->data_std, wb, src.ib_hicon);
     return true;

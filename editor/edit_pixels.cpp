@@ -3,6 +3,7 @@
 #include "editor/edit_pixels.h"
 
 #include "editor/edit_window.h"
+#include "editor/plane_bits.h"
 
 namespace {
 // The byte offset and bit of pixel (x, y), or false when it is outside the
@@ -10,9 +11,9 @@ namespace {
 bool locate(const EDITWIN* ed, int16_t x, int16_t y, size_t* at, uint8_t* bit) {
     if (ed == nullptr || ed->data_std == nullptr || ed->mask_std == nullptr) return false;
     if (x < 0 || y < 0 || x >= edit_pixel_width(ed) || y >= edit_pixel_height(ed)) return false;
-    *at = static_cast<size_t>(edit_row_bytes(ed)) * static_cast<size_t>(y) +
-          (static_cast<size_t>(x / 8) ^ 1u);
-    *bit = static_cast<uint8_t>(0x80u >> (x % 8));
+    int32_t col = 0;
+    if (!plane_bit_at(edit_row_bytes(ed), x, &col, bit)) return false;
+    *at = static_cast<size_t>(edit_row_bytes(ed)) * static_cast<size_t>(y) + static_cast<size_t>(col);
     return true;
 }
 

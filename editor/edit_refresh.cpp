@@ -2,6 +2,7 @@
 // follow the edited ones, and the preview and swatches are redrawn later
 // through messages to ourselves, limited to their rectangles.
 #include "editor/edit_draw.h"
+#include "editor/edit_pixels.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_window.h"
 #include "shell/bitmaps.h"
@@ -14,7 +15,7 @@ void edit_refresh(EDITWIN* ed) {
     ICONBLK& ib = ed->icon_blk;
     edit_set_swatches(ib);
     if (ed->mask_std != nullptr && ib.ib_wicon > 0 && ib.ib_hicon > 0) {
-        const int16_t wb = int16_t(ib.ib_wicon / 8);
+        const int16_t wb = edit_row_bytes(ed);
         to_device_form(ed->mask_std, wb, ib.ib_pmask, wb, ib.ib_hicon);
         to_device_form(ed->data_std, wb, ib.ib_pdata, wb, ib.ib_hicon);
     }

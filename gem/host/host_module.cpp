@@ -12,7 +12,13 @@ using Create = Host* (*)();
 }  // namespace
 
 std::unique_ptr<Host> load_sdl_host(const std::string& program_dir, std::string& error) {
-    const std::string dir = program_dir.empty() ? std::string(".") : program_dir;
+    // Only the program's own folder, named in full: a relative name would be
+    // looked up from the working folder, where anyone may leave a module.
+    if (program_dir.empty() || program_dir[0] != '/') {
+        error = "the program's own folder is not known, so " + std::string(MODULE_NAME) + " is not looked for";
+        return nullptr;
+    }
+    const std::string& dir = program_dir;
     void* module = nullptr;
     error = std::string(MODULE_NAME) + " not found in " + dir + " or " + dir + "/../lib/tambex";
     for (const std::string& path : {dir + "/" + MODULE_NAME, dir + "/../lib/tambex/" + MODULE_NAME}) {

@@ -260,30 +260,34 @@ void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
         gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
         return;
     }
-    const size_t width = size_t(c.w);
-    std::vector<uint8_t> bits(width + 2 * kPad), row(width + 2 * kPad);
+    // A row in parts through two small buffers on the stack: no memory needed.
+    constexpr int kPart = 512;
+    uint8_t bits[kPart + 2 * kPad], row[kPart + 2 * kPad];
     const uint8_t mask = d.value_mask();
     for (int y = 0; y < c.h; ++y) {
-        load_pixels(s, c.sx, c.sy + y, c.w, bits.data() + kPad);
-        uint8_t* px = row.data() + kPad;
-        load_pixels(d, c.dx, c.dy + y, c.w, px);
-        const uint8_t* on = bits.data() + kPad;
-        for (int x = 0; x < c.w; ++x) {
-            switch (mode) {
-                case MD_TRANS:
-                    if (on[x]) px[x] = fg;
-                    break;
-                case MD_XOR:
-                    if (on[x]) px[x] = uint8_t(vdi::invert_colour(px[x]) & mask);
-                    break;
-                case MD_ERASE:  // reverse transparent: the clear bits in the second colour
-                    if (!on[x]) px[x] = bg;
-                    break;
-                default:
-                    px[x] = on[x] ? fg : bg;
-                    break;
+        for (int x0 = 0; x0 < c.w; x0 += kPart) {
+            const int n = c.w - x0 < kPart ? c.w - x0 : kPart;
+            load_pixels(s, c.sx + x0, c.sy + y, n, bits + kPad);
+            uint8_t* px = row + kPad;
+            load_pixels(d, c.dx + x0, c.dy + y, n, px);
+            const uint8_t* on = bits + kPad;
+            for (int x = 0; x < n; ++x) {
+                switch (mode) {
+                    case MD_TRANS:
+                        if (on[x]) px[x] = fg;
+                        break;
+                    case MD_XOR:
+                        if (on[x]) px[x] = uint8_t(vdi::invert_colour(px[x]) & mask);
+                        break;
+                    case MD_ERASE:  // reverse transparent: the clear bits in the second colour
+                        if (!on[x]) px[x] = bg;
+                        break;
+                    default:
+                        px[x] = on[x] ? fg : bg;
+                        break;
+                }
             }
+            store_pixels(d, c.dx + x0, c.dy + y, n, px);
         }
-        store_pixels(d, c.dx, c.dy + y, c.w, px);
     }
 }

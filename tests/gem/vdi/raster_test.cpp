@@ -1,4 +1,5 @@
 // Form conversion and raster copies.
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -175,4 +176,46 @@ TEST_F(VdiTest, TransparentAndReplaceCopiesOfAOnePlaneImage) {
     EXPECT_EQ(b[4], 0x00);      // plane 1
     EXPECT_EQ(b[8], 0xF0);      // plane 2
     EXPECT_EQ(b[12], 0x00);     // plane 3
+}
+
+// Moves within one form in memory that are wider than a copy takes in one
+// step, by amounts that are not whole bytes, in every direction: every pixel
+// lands where it should and nothing beside the target changes.
+TEST_F(VdiTest, OverlappingMovesWithinAWideFormInMemoryReadTheSourceFirst) {
+    constexpr int W = 1200, H = 6, PLANES = 2;
+    const int words = W / 16;
+    struct Move {
+        int dx, dy;
+    };
+    const Move moves[] = {{3, 0}, {-5, 0}, {517, 0}, {-9, 1}, {13, -2}, {0, 3}, {-700, 0}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.dx * 100 + m.dy);
+        std::vector<uint16_t> buf(size_t(words) * H * PLANES);
+        uint32_t seed = 12345;
+        for (uint16_t& v : buf) v = uint16_t((seed = seed * 1103515245u + 12345u) >> 12);
+        auto pixel = [&](const std::vector<uint16_t>& b, int x, int y) {
+            const auto* bytes = reinterpret_cast<const uint8_t*>(b.data());
+            int v = 0;
+            for (int p = 0; p < PLANES; ++p)
+                if (bytes[(size_t(p) * H + size_t(y)) * size_t(words) * 2 + size_t(x) / 8] & (0x80 >> (x % 8))) v |= 1 << p;
+            return v;
+        };
+        const std::vector<uint16_t> before = buf;
+        MFDB a = form(buf.data(), W, H, PLANES), b = form(buf.data(), W, H, PLANES);
+        // The source is as large as the move leaves room for inside the form.
+        const int sx = m.dx < 0 ? -m.dx : 0, sy = m.dy < 0 ? -m.dy : 0;
+        const int w = W - std::abs(m.dx), hgt = H - std::abs(m.dy);
+        const int16_t pxy[8] = {int16_t(sx), int16_t(sy), int16_t(sx + w - 1), int16_t(sy + hgt - 1),
+                                int16_t(sx + m.dx), int16_t(sy + m.dy), int16_t(sx + m.dx + w - 1),
+                                int16_t(sy + m.dy + hgt - 1)};
+        vro_cpyfm(h, S_ONLY, pxy, &a, &b);
+        int wrong = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int fx = x - m.dx, fy = y - m.dy;
+                const bool moved = fx >= sx && fx < sx + w && fy >= sy && fy < sy + hgt;
+                wrong += pixel(buf, x, y) != (moved ? pixel(before, fx, fy) : pixel(before, x, y));
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
