@@ -1,6 +1,5 @@
 // An icon dropped on a document window: the menu at the drop point, and the
 // copy, move or replace it asks for.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -10,6 +9,7 @@
 #include "documents/doc_hit_icon.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
+#include "documents/doc_window.h"
 #include "editor/edit_follow.h"
 #include "shell/bitmaps.h"
 #include "shell/gem_handles.h"
@@ -31,12 +31,6 @@ void to_standard_in_place(ICONBLK& ib) {
     const int16_t wb = int16_t(ib.ib_wicon / 8);
     to_standard_form(ib.ib_pmask, wb, ib.ib_pmask, wb, ib.ib_hicon);
     to_standard_form(ib.ib_pdata, wb, ib.ib_pdata, wb, ib.ib_hicon);
-}
-
-// How far down its cell an icon reaches: the document's rows are as tall as
-// its tallest icon.
-int32_t reach(const ICONBLK& ib) {
-    return std::max(int32_t(ib.ib_yicon) + ib.ib_hicon, int32_t(ib.ib_ytext) + ib.ib_htext);
 }
 
 // The menu of the drop, as the target and the icon under the drop point allow.
@@ -112,7 +106,7 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     if (from.ib_wicon != to.ib_wicon || from.ib_hicon != to.ib_hicon) return;
     const int32_t plane = doc_plane_bytes(to.ib_wicon, to.ib_hicon);
     if (plane < 0) return;
-    const int32_t reach_before = reach(to);
+    const int32_t reach_before = doc_icon_reach(to);
     DOC_CHANGE change;
     doc_change_begin(&change, "replace icon");
     doc_change_content(&change, target, t);
@@ -131,7 +125,7 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     doc_change_end(&change);
 
     // A taller or lower caption box may change the height of the rows.
-    if (reach(to) != reach_before) {
+    if (doc_icon_reach(to) != reach_before) {
         doc_show_changed(target);
     } else if (T.handle > 0) {
         post_redraw(T.handle, T.work);

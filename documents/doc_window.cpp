@@ -73,8 +73,7 @@ int16_t row_height(const DOCWIN* d) {
     int32_t tallest = 0;
     if (d->icons != nullptr) {
         for (uint16_t k = 0; k < d->icon_count; ++k) {
-            const ICONBLK& ib = d->icons[k];
-            tallest = std::max({tallest, int32_t(ib.ib_yicon) + ib.ib_hicon, int32_t(ib.ib_ytext) + ib.ib_htext});
+            tallest = std::max(tallest, doc_icon_reach(d->icons[k]));
         }
     }
     if (tallest <= DOC_CELL_H) return DOC_CELL_H;
@@ -181,23 +180,29 @@ void doc_close_window(int16_t doc) {
     pick_current();
 }
 
-void doc_relayout_places(int16_t doc, int16_t from, int16_t to) {
-    DOCWIN* d = window_doc(doc);
-    if (d == nullptr) return;
-    const int16_t row_h = d->row_h, scroll = d->scroll_y;
-    // Telling the window of the new grid needs the window system's memory:
-    // without it the layout is done all the same, told once more as far as
-    // memory allows, and the whole grid shown anew.
-    bool told = true;
+int32_t doc_icon_reach(const ICONBLK& ib) {
+    return std::max(int32_t(ib.ib_yicon) + ib.ib_hicon, int32_t(ib.ib_ytext) + ib.ib_htext);
+}
+
+bool doc_layout_retold(int16_t doc) {
     try {
         doc_layout(doc);
+        return true;
     } catch (const std::bad_alloc&) {
-        told = false;
         try {
             doc_layout(doc);
         } catch (const std::bad_alloc&) {
         }
+        return false;
     }
+}
+
+void doc_relayout_places(int16_t doc, int16_t from, int16_t to) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr) return;
+    const int16_t row_h = d->row_h, scroll = d->scroll_y;
+    // A layout the window was not told of at once is shown anew whole.
+    const bool told = doc_layout_retold(doc);
     if (d->handle == -1 || from >= to) return;
     if (!told || d->row_h != row_h || d->scroll_y != scroll) {
         post_redraw(d->handle, d->work);

@@ -7,6 +7,15 @@
 int16_t doc_open_window(int16_t doc);
 void doc_close_window(int16_t doc);
 void doc_layout(int16_t doc);
+// How far down its cell an icon reaches, picture or caption box: a
+// document's rows are as tall as its tallest icon.
+int32_t doc_icon_reach(const ICONBLK& ib);
+// doc_layout for a change already made whole. Telling the window of the new
+// grid needs the window system's memory: when that runs out, the layout is
+// done all the same and the window told once more, as far as memory allows,
+// so that its frame shows the grid there is. False when the first telling
+// failed.
+bool doc_layout_retold(int16_t doc);
 // Lays the document out again after icons from..to-1 changed, were put in or
 // taken out (to may lie past the last icon), and asks for a redraw of just
 // those places, or of the whole grid when the rows themselves moved.

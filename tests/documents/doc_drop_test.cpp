@@ -83,7 +83,7 @@ TEST(ReplaceEntry, LongCaptionsAreShortenedToTheEntrysFortyNineCharacters) {
         const std::string want =
             " Replace \"" + (c.shortened ? caption.substr(0, 34) + "..." : caption) + "\" ";
         EXPECT_EQ(std::string(entry), want);
-        EXPECT_LE(want.size(), 49u);
+        EXPECT_LE(std::strlen(entry), 49u);
     }
 }
 
