@@ -16,6 +16,10 @@ struct BatchOptions {
 
 // The largest --scale: a 64 x 48 icon then makes a picture of 2048 x 1536.
 constexpr int MAX_SCALE = 32;
+// The most pixels an exported picture may have: what the largest scale makes
+// of a 64 x 48 icon. Larger icons (RCS sources and resource files hold them)
+// are refused at a scale that would pass it, rather than filling the memory.
+constexpr long MAX_PICTURE_PIXELS = 64L * 48L * MAX_SCALE * MAX_SCALE;
 
 // True when the command line asks for batch work (or help) rather than the
 // editor: some argument before a "--" begins with '-' and is not "-" alone.

@@ -148,3 +148,26 @@ TEST_F(PngExportTest, ScaleMakesEveryPixelASharpSquare) {
         }
     }
 }
+
+// An icon far larger than GEM's own (RCS sources hold such) is exported at a
+// small scale, and refused, said and not written where the scale would make a
+// picture past what the largest icon makes at the largest scale.
+TEST_F(BatchTest, HugeIconsAreRefusedAtScalesTooLargeForThem) {
+    const int16_t doc = new_doc();
+    ASSERT_GE(doc, 0);
+    ASSERT_EQ(add_icon(doc, icon_of(1024, 48, 7, "Wide")), 0);
+    FILE* f = std::fopen(path("wide.icn").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(write_rcs_icons(doc, f), 0);
+    std::fclose(f);
+    std::filesystem::create_directory(path("two"));
+    std::filesystem::create_directory(path("big"));
+
+    const ProcessResult two = tambex({"--export-png", "--scale", "2", "--output", "two", "wide.icn"});
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(files_in(path("two")).size(), 1u);
+    const ProcessResult big = tambex({"--export-png", "--scale", "32", "--output", "big", "wide.icn"});
+    EXPECT_EQ(big.status, 1);
+    EXPECT_NE(big.err.find("too large for a picture at scale 32"), std::string::npos) << big.err;
+    EXPECT_TRUE(files_in(path("big")).empty());
+}
