@@ -206,6 +206,64 @@ void paint_narrow(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect&
     }
 }
 
+#ifdef TAMBEX_SHUFFLES
+bool has_masked_stores() {
+    static const bool v = __builtin_cpu_supports("avx512f");
+    return v;
+}
+
+// The colours of the 16 screen pixels from src on. (The zero-masked forms
+// here and below: GCC 12 warns of the plain ones' undefined vector.)
+__attribute__((target("avx512f"), always_inline)) inline __m512i colours_of_16(const uint8_t* src, __m512i table) {
+    const __m512i index = _mm512_maskz_cvtepu8_epi32(0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(src)));
+    return _mm512_maskz_permutexvar_epi32(0xFFFF, index, table);  // vpermd reads the low 4 bits of each index
+}
+
+// The same parts where stores can be masked to the dword: a surface row of
+// up to 16 pixels is one store, however it falls on cache lines, and the
+// lines it touches are what such a part costs. The 16 screen bytes read for
+// a row start at `from`, inside the screen row even against its right edge;
+// the part's pixels begin `skip` into them.
+template <int S>
+__attribute__((target("avx512f"))) void paint_narrow_masked(SDL_Surface* surface, const uint8_t* pixels,
+                                                            const ScreenRect& r, const uint32_t* colour) {
+    const int from = std::min(r.x, gemscreen::W - 16), skip = r.x - from;
+    const int n = r.w * S;  // surface pixels a row: at most 45
+    const int stores = (n + 15) / 16;
+    __m512i pick[3];  // for each store: which of the 16 screen pixels each of its surface pixels shows
+    __mmask16 keep[3];
+    for (int c = 0; c < stores; ++c) {
+        alignas(64) int32_t k[16];
+        for (int j = 0; j < 16; ++j) k[j] = skip + std::min(16 * c + j, n - 1) / S;
+        pick[c] = _mm512_load_si512(k);
+        keep[c] = __mmask16((1u << std::min(16, n - 16 * c)) - 1);
+    }
+    const __m512i table = _mm512_loadu_si512(colour);
+    const size_t pitch = size_t(surface->pitch);
+    const uint8_t* src = pixels + size_t(r.y) * gemscreen::W + size_t(from);
+    uint8_t* out = surface_row(surface, r.y * S) + size_t(r.x) * S * 4;
+    if (stores == 1) {
+        // The usual case (up to 5 pixels at scale 3), with nothing to look up in memory.
+        const __m512i p = pick[0];
+        const __mmask16 m = keep[0];
+        for (int y = 0; y < r.h; ++y, src += gemscreen::W, out += S * pitch) {
+            const __m512i v = _mm512_maskz_permutexvar_epi32(0xFFFF, p, colours_of_16(src, table));
+            uint8_t* at = out;
+            for (int k = 0; k < S; ++k, at += pitch) _mm512_mask_storeu_epi32(at, m, v);
+        }
+        return;
+    }
+    for (int y = 0; y < r.h; ++y, src += gemscreen::W, out += S * pitch) {
+        const __m512i row = colours_of_16(src, table);
+        for (int c = 0; c < stores; ++c) {
+            const __m512i v = _mm512_maskz_permutexvar_epi32(0xFFFF, pick[c], row);
+            uint8_t* at = out + size_t(c) * 64;
+            for (int k = 0; k < S; ++k, at += pitch) _mm512_mask_storeu_epi32(at, keep[c], v);
+        }
+    }
+}
+#endif
+
 }  // namespace
 
 void SurfacePainter::prepare(const SDL_PixelFormat* format) {
@@ -221,6 +279,16 @@ void SurfacePainter::paint_rect_32(SDL_Surface* surface, const uint8_t* pixels, 
                                    int s) const {
     const size_t row_bytes = size_t(r.w) * size_t(s) * 4, at = size_t(r.x) * size_t(s) * 4;
     if (r.w < 16) {
+#ifdef TAMBEX_SHUFFLES
+        if (has_masked_stores()) {
+            switch (s) {
+                case 1: paint_narrow_masked<1>(surface, pixels, r, colour_); return;
+                case 2: paint_narrow_masked<2>(surface, pixels, r, colour_); return;
+                case 3: paint_narrow_masked<3>(surface, pixels, r, colour_); return;
+                default: break;
+            }
+        }
+#endif
         switch (s) {
             case 1: paint_narrow<1>(surface, pixels, r, colour_); return;
             case 2: paint_narrow<2>(surface, pixels, r, colour_); return;

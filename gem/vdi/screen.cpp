@@ -34,6 +34,17 @@ void remove_part(int i) {
     --g_count;
 }
 
+// Two rows of one pixel (a dragged outline's old and new top edge, a row or
+// two apart) stay apart when more than a quarter of their join would be
+// pixels that did not change: at the window's scale every screen row is
+// several surface rows, and a row between them is written that often for
+// nothing. Rows next to each other over much the same span (a fill's) still
+// join, and so do columns: their join costs no more cache lines than they
+// do apart.
+bool keep_rows_apart(const Part& a, const Part& b, const Part& j) {
+    return a.y1 == a.y2 && b.y1 == b.y2 && 4 * (j.area() - a.area() - b.area()) > j.area();
+}
+
 bool inside(const Part& p, const Part& q) { return p.x1 >= q.x1 && p.y1 >= q.y1 && p.x2 <= q.x2 && p.y2 <= q.y2; }
 
 void add_part(Part p) {
@@ -45,7 +56,7 @@ void add_part(Part p) {
     // instead, which may join yet another.
     for (int i = 0; i < g_count;) {
         const Part j = joined(p, g_parts[i]);
-        if (j.area() <= p.area() + g_parts[i].area() + kMergeSlack) {
+        if (j.area() <= p.area() + g_parts[i].area() + kMergeSlack && !keep_rows_apart(p, g_parts[i], j)) {
             p = j;
             remove_part(i);
             i = 0;

@@ -4,11 +4,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
+#include "gem/aes/wm_core.h"
+#include "gem/gem.h"
+#include "gem/host/headless.h"
 #include "gem/host/screen_format.h"
 #include "gem/host/sdl_paint.h"
+#include "gem/vdi/screen.h"
 
 namespace {
 
@@ -108,6 +114,79 @@ TEST(SurfacePainter, NarrowPartsAtEachScaleWriteJustTheirPixels) {
             EXPECT_EQ(written, w * 9 * scale * scale) << w << " wide at " << scale;
         }
         SDL_FreeSurface(surf);
+    }
+}
+
+// Against the screen's right edge a narrow part's row cannot be read from
+// its first pixel on: every width at every scale, and nothing beside it written.
+TEST(SurfacePainter, NarrowPartsAgainstTheRightEdgeShowTheirOwnPixels) {
+    const std::vector<uint8_t> screen = busy_screen();
+    const uint32_t untouched = 0x00123456;
+    gemhost::SurfacePainter painter;
+    for (int scale = 1; scale <= 3; ++scale) {
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, gemscreen::W * scale, gemscreen::H * scale, 32,
+                                                           SDL_PIXELFORMAT_RGB888);
+        ASSERT_NE(surf, nullptr) << SDL_GetError();
+        for (int w = 1; w < 16; ++w) {
+            SDL_FillRect(surf, nullptr, untouched);
+            const ScreenRect part{gemscreen::W - w, gemscreen::H - 3, w, 3};
+            painter.paint(surf, screen.data(), &part, 1, scale);
+            EXPECT_EQ(wrong_pixels(surf, screen, part, scale), 0) << w << " wide at " << scale;
+            int written = 0;
+            for (int y = 0; y < surf->h; ++y)
+                for (int x = 0; x < surf->w; ++x) written += surface_pixel(surf, x, y) != untouched;
+            EXPECT_EQ(written, w * 3 * scale * scale) << w << " wide at " << scale;
+        }
+        SDL_FreeSurface(surf);
+    }
+}
+
+// A headless host that presents each flush's parts into a surface, as the
+// window host does.
+class SurfaceHost : public gemhost::HeadlessHost {
+public:
+    explicit SurfaceHost(int scale)
+        : surf(SDL_CreateRGBSurfaceWithFormat(0, gemscreen::W * scale, gemscreen::H * scale, 32,
+                                              SDL_PIXELFORMAT_RGB888)),
+          scale_(scale) {}
+    ~SurfaceHost() override { SDL_FreeSurface(surf); }
+    void present_changes(const uint8_t* pixels, const ScreenRect* rects, int count) override {
+        painter_.paint(surf, pixels, rects, count, scale_);
+    }
+    SDL_Surface* surf;
+
+private:
+    int scale_;
+    gemhost::SurfacePainter painter_;
+};
+
+// Each step of a dragged outline changes its old and new edges a few pixels
+// apart; whatever parts the screen hands over for them, the surface must
+// show the whole screen afterwards. Steps of several sizes and directions,
+// on a busy background so that every inverted pixel shows.
+TEST(SurfacePainter, EveryStepOfADraggedOutlineLeavesTheSurfaceShowingTheScreen) {
+    const std::vector<uint8_t> background = busy_screen();
+    const GRECT at[] = {{100, 100, 320, 230}, {103, 102, 320, 230}, {98, 103, 320, 230}, {98, 111, 320, 230},
+                        {112, 108, 320, 230}, {113, 109, 320, 230}, {200, 50, 17, 9}};
+    for (int scale = 1; scale <= 3; ++scale) {
+        SurfaceHost host(scale);
+        ASSERT_NE(host.surf, nullptr) << SDL_GetError();
+        gemhost::install(&host);
+        ASSERT_GE(appl_init(), 0);
+        std::copy(background.begin(), background.end(), gemscreen::pixels());
+        gemscreen::mark_dirty(0, 0, gemscreen::W, gemscreen::H);
+        gemscreen::flush();
+        const ScreenRect all{0, 0, gemscreen::W, gemscreen::H};
+        aes::xor_outline(at[0]);
+        for (size_t i = 1; i < std::size(at); ++i) {
+            aes::xor_outline(at[i - 1]);
+            aes::xor_outline(at[i]);
+            gemscreen::flush();
+            const std::vector<uint8_t> screen(gemscreen::pixels(), gemscreen::pixels() + background.size());
+            EXPECT_EQ(wrong_pixels(host.surf, screen, all, scale), 0) << "step " << i << " at " << scale;
+        }
+        appl_exit();
+        gemhost::install(nullptr);
     }
 }
 
