@@ -163,38 +163,17 @@ int16_t doc_ensure_buffers(DOCWIN* d) {
     return 0;
 }
 
-int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
-    if (!valid_doc(doc) || src == nullptr || src->ib_ptext == nullptr) return -1;
-    DOCWIN* d = &doc_win[doc];
-    const ICONBLK ib = *src;  // src may be one of this document's own entries
-    const int32_t plane = doc_plane_bytes(ib.ib_wicon, ib.ib_hicon);
-    if (plane < 0) return -1;
-    if (doc_ensure_buffers(d) != 0) return -1;
+namespace {
 
-    const uint32_t len = uint32_t(std::strlen(ib.ib_ptext));
-    const uint32_t room = len + 1 < MIN_CAPTION_SLOT ? MIN_CAPTION_SLOT : len + 1;
-    if (d->icon_count >= d->icons_size / sizeof(ICONBLK)) {
-        alert_rsrc(AL_FULL, 1);
-        return -1;
-    }
+// Room a caption of len characters takes in the caption buffer.
+uint32_t caption_room(uint32_t len) { return len + 1 < MIN_CAPTION_SLOT ? MIN_CAPTION_SLOT : len + 1; }
 
-    // A source inside this document is found again by offset after growth.
-    const int32_t mask_at = offset_in(ib.ib_pmask, d->bits, d->bits_used);
-    const int32_t data_at = offset_in(ib.ib_pdata, d->bits, d->bits_used);
-    const int32_t text_at = offset_in(ib.ib_ptext, d->text, d->text_used);
-
-    // A document whose byte buffers would pass 65535 bytes has no room left.
-    const uint32_t bits_need = uint32_t(d->bits_used) + 2 * uint32_t(plane);
-    const uint32_t text_need = uint32_t(d->text_used) + room;
-    Grow g = bits_need <= d->bits_size ? GROWN : grow_bits(d, bits_need);
-    if (g == GROWN && text_need > d->text_size) g = grow_text(d, text_need);
-    if (g == AT_LIMIT) alert_rsrc(AL_FULL, 1);
-    if (g != GROWN) return -1;
-
-    const char* caption = text_at >= 0 ? d->text + text_at : ib.ib_ptext;
-    const void* mask = mask_at >= 0 ? d->bits + mask_at : static_cast<const void*>(ib.ib_pmask);
-    const void* data = data_at >= 0 ? d->bits + data_at : static_cast<const void*>(ib.ib_pdata);
-
+// Copies icon ib as entry n (the next free one), its caption of len
+// characters and its two planes of `plane` bytes from the given sources
+// into room already made; the planes stay in standard form.
+void store_entry(DOCWIN* d, const ICONBLK& ib, const char* caption, uint32_t len, const void* mask,
+                 const void* data, int32_t plane) {
+    const uint32_t room = caption_room(len);
     char* text_copy = d->text + d->text_used;
     std::memmove(text_copy, caption, len + 1);
     std::memset(text_copy + len + 1, 0, room - (len + 1));
@@ -202,12 +181,8 @@ int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
 
     uint8_t* mask_copy = d->bits + d->bits_used;
     uint8_t* data_copy = mask_copy + plane;
-    // The two planes lie one after the other, so one conversion in place
-    // turns both to device form (a call costs more than the copy).
     std::memmove(mask_copy, mask, size_t(plane));
     std::memmove(data_copy, data, size_t(plane));
-    const int16_t bpr = int16_t(ib.ib_wicon / 8);
-    to_device_form(mask_copy, bpr, mask_copy, bpr, int16_t(2 * ib.ib_hicon));
     d->bits_used = uint16_t(d->bits_used + 2 * plane);
 
     const uint16_t n = d->icon_count;
@@ -222,7 +197,96 @@ int16_t doc_add_icon(int16_t doc, const ICONBLK* src) {
     d->icon_count = uint16_t(n + 1);
 
     doc_append_object(d, n);
+}
 
+// Planes stored from bits_used `from` on turned to device form. One-plane
+// forms convert word by word whatever their shape, so the run is converted
+// as one form a word wide: a call costs more than the words it converts.
+void planes_to_device(DOCWIN* d, uint32_t from) {
+    const uint32_t words = (uint32_t(d->bits_used) - from) / 2;
+    if (words > 0) to_device_form(d->bits + from, 2, d->bits + from, 2, int16_t(words));
+}
+
+int16_t add_icon(int16_t doc, const ICONBLK* src, PlaneForm form);
+
+int16_t add_one_by_one(int16_t doc, const ICONBLK* list, int16_t n, PlaneForm form) {
+    for (int16_t i = 0; i < n; ++i)
+        if (add_icon(doc, &list[i], form) != 0) return -1;
+    return 0;
+}
+
+int16_t add_icon(int16_t doc, const ICONBLK* src, PlaneForm form) {
+    if (!valid_doc(doc) || src == nullptr || src->ib_ptext == nullptr) return -1;
+    DOCWIN* d = &doc_win[doc];
+    const ICONBLK ib = *src;  // src may be one of this document's own entries
+    const int32_t plane = doc_plane_bytes(ib.ib_wicon, ib.ib_hicon);
+    if (plane < 0) return -1;
+    if (doc_ensure_buffers(d) != 0) return -1;
+
+    const uint32_t len = uint32_t(std::strlen(ib.ib_ptext));
+    if (d->icon_count >= d->icons_size / sizeof(ICONBLK)) {
+        alert_rsrc(AL_FULL, 1);
+        return -1;
+    }
+
+    // A source inside this document is found again by offset after growth.
+    const int32_t mask_at = offset_in(ib.ib_pmask, d->bits, d->bits_used);
+    const int32_t data_at = offset_in(ib.ib_pdata, d->bits, d->bits_used);
+    const int32_t text_at = offset_in(ib.ib_ptext, d->text, d->text_used);
+
+    // A document whose byte buffers would pass 65535 bytes has no room left.
+    const uint32_t bits_need = uint32_t(d->bits_used) + 2 * uint32_t(plane);
+    const uint32_t text_need = uint32_t(d->text_used) + caption_room(len);
+    Grow g = bits_need <= d->bits_size ? GROWN : grow_bits(d, bits_need);
+    if (g == GROWN && text_need > d->text_size) g = grow_text(d, text_need);
+    if (g == AT_LIMIT) alert_rsrc(AL_FULL, 1);
+    if (g != GROWN) return -1;
+
+    const char* caption = text_at >= 0 ? d->text + text_at : ib.ib_ptext;
+    const void* mask = mask_at >= 0 ? d->bits + mask_at : static_cast<const void*>(ib.ib_pmask);
+    const void* data = data_at >= 0 ? d->bits + data_at : static_cast<const void*>(ib.ib_pdata);
+    const uint32_t from = d->bits_used;
+    store_entry(d, ib, caption, len, mask, data, plane);
+    if (form == PlaneForm::STANDARD) planes_to_device(d, from);
+    return 0;
+}
+
+}  // namespace
+
+int16_t doc_add_icon(int16_t doc, const ICONBLK* src) { return add_icon(doc, src, PlaneForm::STANDARD); }
+
+int16_t doc_add_icons(int16_t doc, const ICONBLK* list, int16_t n, PlaneForm form) {
+    if (!valid_doc(doc) || list == nullptr || n < 0) return -1;
+    if (n == 0) return 0;
+    DOCWIN* d = &doc_win[doc];
+    // Only the plain case is taken at once: every icon storable, none taken
+    // from this document itself, room for all of them. Anything else goes
+    // one icon at a time, which stops, and alerts, where that icon fails.
+    if (n > MAX_DOC_ICONS || (d->icons != nullptr && size_t(d->icon_count) + size_t(n) > d->icons_size / sizeof(ICONBLK)))
+        return add_one_by_one(doc, list, n, form);
+    uint32_t len[MAX_DOC_ICONS];
+    int32_t plane[MAX_DOC_ICONS];
+    uint32_t bits_need = d->bits_used, text_need = d->text_used;
+    for (int16_t i = 0; i < n; ++i) {
+        const ICONBLK& ib = list[i];
+        plane[i] = doc_plane_bytes(ib.ib_wicon, ib.ib_hicon);
+        if (plane[i] < 0 || ib.ib_ptext == nullptr) return add_one_by_one(doc, list, n, form);
+        if (offset_in(ib.ib_pmask, d->bits, d->bits_used) >= 0 || offset_in(ib.ib_pdata, d->bits, d->bits_used) >= 0 ||
+            offset_in(ib.ib_ptext, d->text, d->text_used) >= 0)
+            return add_one_by_one(doc, list, n, form);
+        len[i] = uint32_t(std::strlen(ib.ib_ptext));
+        bits_need += 2 * uint32_t(plane[i]);
+        text_need += caption_room(len[i]);
+    }
+    if (doc_ensure_buffers(d) != 0) return -1;
+    if (size_t(d->icon_count) + size_t(n) > d->icons_size / sizeof(ICONBLK)) return add_one_by_one(doc, list, n, form);
+    if (bits_need > DOC_BUFFER_LIMIT || text_need > DOC_BUFFER_LIMIT) return add_one_by_one(doc, list, n, form);
+    if (grow_bits(d, bits_need) != GROWN || grow_text(d, text_need) != GROWN) return add_one_by_one(doc, list, n, form);
+
+    const uint32_t from = d->bits_used;
+    for (int16_t i = 0; i < n; ++i)
+        store_entry(d, list[i], list[i].ib_ptext, len[i], list[i].ib_pmask, list[i].ib_pdata, plane[i]);
+    if (form == PlaneForm::STANDARD) planes_to_device(d, from);
     return 0;
 }
 

@@ -57,6 +57,15 @@ int16_t doc_alloc();
 void doc_free(int16_t doc);
 int16_t doc_ensure_buffers(DOCWIN* d);
 int16_t doc_add_icon(int16_t doc, const ICONBLK* src);
+// The form of the planes handed to the store: standard form, as files and
+// samples hold them, or already the display's device form.
+enum class PlaneForm { STANDARD, DEVICE };
+// The n icons of list added as n calls of doc_add_icon would add them (the
+// icons before one that fails stay; 0 when all were added, else -1), with
+// the buffers grown once and the planes converted in one pass. A reader
+// whose icons share bitmaps converts each bitmap once and hands over
+// device form.
+int16_t doc_add_icons(int16_t doc, const ICONBLK* list, int16_t n, PlaneForm form = PlaneForm::STANDARD);
 void doc_set_caption(int16_t k, DOCWIN* d, const char* caption);
 // The tree's object for entry n (the last, just stored): an icon referring to
 // that entry, added under the root as the tree's last object.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "documents/doc_store.h"
+#include "formats/dither_row.h"
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
 #include "formats/rcs_lines.h"
@@ -72,10 +73,16 @@ int16_t start_image(const uint8_t* head, const ICONBLK* ib, Planes& p) {
 void read_one_bit(StreamBytes& in, const Planes& p, uint8_t* plane) {
     const int32_t row_bytes = bit_row_bytes(p.w);
     for (int32_t y = p.h - 1; y >= 0; --y) {
+        uint8_t* out = plane + y * p.rb;
         for (int32_t j = 0; j < row_bytes; j += 4) {
             const uint8_t* q = in.take(4);
+            if (j + 4 <= p.rb) {
+                const uint8_t swapped[4] = {q[1], q[0], q[3], q[2]};
+                std::memcpy(out + j, swapped, 4);
+                continue;
+            }
             for (int32_t t = 0; t < 4; ++t)
-                if (((j + t) ^ 1) < p.rb) plane[y * p.rb + ((j + t) ^ 1)] = q[t];
+                if (((j + t) ^ 1) < p.rb) out[(j + t) ^ 1] = q[t];
         }
     }
 }
@@ -144,16 +151,15 @@ int16_t read_ico_16colour(FILE* f, ICONBLK* ib) {
         const int light = (3 * rgb[0] + 3 * rgb[1] + 2 * rgb[2]) >> 5;
         for (int y = 0; y < 8; ++y) set[y][i] = rows.bits[light][y];
     }
-    // Four file bytes (eight pixels, the left one of each byte in its high
-    // half) make one plane byte.
+    // Rows go in parts of 64 file bytes; a row's plane bytes always fit the
+    // plane row, which is padded to whole words.
+    const int32_t groups = row_bytes / 4;
+    constexpr int32_t PART = 16;
     for (int32_t y = p.h - 1; y >= 0; --y) {
-        const uint8_t* s = set[y & 7];
-        for (int32_t b = 0; b < row_bytes / 4; ++b) {
-            const uint8_t* q = in.take(4);
-            const uint8_t out = uint8_t((s[q[0] >> 4] & 0x80) | (s[q[0] & 15] & 0x40) | (s[q[1] >> 4] & 0x20) |
-                                        (s[q[1] & 15] & 0x10) | (s[q[2] >> 4] & 0x08) | (s[q[2] & 15] & 0x04) |
-                                        (s[q[3] >> 4] & 0x02) | (s[q[3] & 15] & 0x01));
-            if ((b ^ 1) < p.rb) p.data[y * p.rb + (b ^ 1)] = out;
+        uint8_t* plane_row = p.data + y * p.rb;
+        for (int32_t g = 0; g < groups; g += PART) {
+            const int32_t n = groups - g < PART ? groups - g : PART;
+            dither_row(in.take(size_t(4 * n)), n, set[y & 7], plane_row + g);
         }
     }
     read_one_bit(in, p, p.mask);

@@ -28,6 +28,11 @@ public:
     // True when the window holds the whole file: it then never moves, and
     // what view gives stays valid for the window's life.
     bool holds_whole_file() const { return base_ == 0 && len_ < span_; }
+    // The whole file where the window holds it (its size in *size), else nullptr.
+    const uint8_t* whole_file(size_t* size) const {
+        *size = holds_whole_file() ? len_ : 0;
+        return holds_whole_file() ? buf_ : nullptr;
+    }
     // Bytes the window holds from file offset `at` on (0 outside it).
     size_t held_from(int64_t at) const {
         return base_ >= 0 && at >= base_ && at < base_ + int64_t(len_) ? size_t(base_ + int64_t(len_) - at) : 0;

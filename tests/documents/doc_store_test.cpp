@@ -6,6 +6,8 @@
 #include "shell/gem_handles.h"
 #include "shell/memory.h"
 #include "shell/bitmaps.h"
+#include "shell/resource_strings.h"
+#include "tambex_rsc.h"
 #include "documents/doc_store.h"
 #include "tests/support/store_fixtures.h"
 #include "tests/support/gem_session.h"
@@ -142,7 +144,17 @@ TEST_F(IconStore, SeventyThirdIconIsRefusedAndNothingChanges) {
     TestIcon icon(32, 32, 3);
     for (int k = 0; k < 72; ++k) ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
     const DOCWIN before = doc_win[doc];
+    // The alert is taken here, whether or not an earlier test left a
+    // resource file loaded that would show it and wait for an answer.
+    static int16_t alerted;
+    alerted = -1;
+    set_alert_listener([](int16_t n, int16_t) -> int16_t {
+        alerted = n;
+        return 1;
+    });
     EXPECT_EQ(doc_add_icon(doc, icon.blk()), -1);
+    set_alert_listener(nullptr);
+    EXPECT_EQ(alerted, AL_FULL);
     EXPECT_EQ(doc_win[doc].icon_count, 72);
     EXPECT_EQ(doc_win[doc].bits_used, before.bits_used);
     EXPECT_EQ(doc_win[doc].text_used, before.text_used);

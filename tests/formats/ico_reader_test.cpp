@@ -165,6 +165,38 @@ TEST_F(IcoReader, BlackSixteenColourImageLeavesOnePixelOfEveryTile) {
     EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pdata, 128), Bytes(128, 0));
 }
 
+// Every pixel of noise in every colour of a random palette, at widths of
+// one to seven plane words: set where opaque and its colour's threshold
+// (that of the column's pair neighbour) is met, as the rule gives it pixel
+// by pixel.
+TEST_F(IcoReader, SixteenColourNoiseFollowsTheDitherOfEachPixel) {
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, uint8_t(seed >> 16); };
+    for (const int w : {16, 32, 48, 64, 112}) {
+        std::vector<Rgb> palette(16);
+        for (Rgb& c : palette) c = Rgb{next(), next(), next()};
+        IcoImage im = image(16, w, 24, 0, palette);
+        for (size_t i = 0; i < im.pixels.size(); ++i) {
+            im.pixels[i] = uint8_t(next() & 15);
+            im.clear[i] = uint8_t(next() % 5 == 0);
+        }
+        int16_t doc;
+        ASSERT_EQ(load(ico_file({im}), &doc), 0) << w;
+        const size_t plane = size_t(w / 8) * 24;
+        const Bytes data = standard_plane(doc_win[doc].icons[0].ib_pdata, plane);
+        const Bytes mask = standard_plane(doc_win[doc].icons[0].ib_pmask, plane);
+        const Bytes head = im.bytes();
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = size_t(y * w + x);
+                const bool dark = dither_bit(head.data(), im.pixels[i], int16_t(y), int16_t(x ^ 1)) != 0;
+                ASSERT_EQ(bit(data, w, x, y), !im.clear[i] && dark) << w << ": " << x << "," << y;
+                ASSERT_EQ(bit(mask, w, x, y), !im.clear[i]) << w << ": " << x << "," << y;
+            }
+        doc_free(doc);
+    }
+}
+
 TEST_F(IcoReader, MonoPixelsByTransparencyAndColour) {
     IcoImage im = image(2, 16, 16, 0, {{255, 255, 255}, {0, 0, 0}});  // palette swapped
     // Columns 0-3: opaque 0, opaque 1, clear 0, clear 1.
