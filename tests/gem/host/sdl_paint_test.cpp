@@ -93,8 +93,9 @@ TEST(SurfacePainter, OnlyTheChangedRectanglesAreWritten) {
 }
 
 // Parts narrower than a row group (the edges of a dragged outline) go their
-// own way at each scale: every width up to 15, at odd places, and nothing
-// beside them written.
+// own way at each scale: every width up to 15, at odd places and against the
+// screen's right edge (where a row cannot be read from its first pixel on),
+// and nothing beside them written.
 TEST(SurfacePainter, NarrowPartsAtEachScaleWriteJustTheirPixels) {
     const std::vector<uint8_t> screen = busy_screen();
     const uint32_t untouched = 0x00123456;
@@ -104,38 +105,16 @@ TEST(SurfacePainter, NarrowPartsAtEachScaleWriteJustTheirPixels) {
                                                            SDL_PIXELFORMAT_RGB888);
         ASSERT_NE(surf, nullptr) << SDL_GetError();
         for (int w = 1; w < 16; ++w) {
-            SDL_FillRect(surf, nullptr, untouched);
-            const ScreenRect part{w * 37 + 1, w * 29 + 3, w, 9};
-            painter.paint(surf, screen.data(), &part, 1, scale);
-            EXPECT_EQ(wrong_pixels(surf, screen, part, scale), 0) << w << " wide at " << scale;
-            int written = 0;
-            for (int y = 0; y < surf->h; ++y)
-                for (int x = 0; x < surf->w; ++x) written += surface_pixel(surf, x, y) != untouched;
-            EXPECT_EQ(written, w * 9 * scale * scale) << w << " wide at " << scale;
-        }
-        SDL_FreeSurface(surf);
-    }
-}
-
-// Against the screen's right edge a narrow part's row cannot be read from
-// its first pixel on: every width at every scale, and nothing beside it written.
-TEST(SurfacePainter, NarrowPartsAgainstTheRightEdgeShowTheirOwnPixels) {
-    const std::vector<uint8_t> screen = busy_screen();
-    const uint32_t untouched = 0x00123456;
-    gemhost::SurfacePainter painter;
-    for (int scale = 1; scale <= 3; ++scale) {
-        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, gemscreen::W * scale, gemscreen::H * scale, 32,
-                                                           SDL_PIXELFORMAT_RGB888);
-        ASSERT_NE(surf, nullptr) << SDL_GetError();
-        for (int w = 1; w < 16; ++w) {
-            SDL_FillRect(surf, nullptr, untouched);
-            const ScreenRect part{gemscreen::W - w, gemscreen::H - 3, w, 3};
-            painter.paint(surf, screen.data(), &part, 1, scale);
-            EXPECT_EQ(wrong_pixels(surf, screen, part, scale), 0) << w << " wide at " << scale;
-            int written = 0;
-            for (int y = 0; y < surf->h; ++y)
-                for (int x = 0; x < surf->w; ++x) written += surface_pixel(surf, x, y) != untouched;
-            EXPECT_EQ(written, w * 3 * scale * scale) << w << " wide at " << scale;
+            const ScreenRect parts[] = {{w * 37 + 1, w * 29 + 3, w, 9}, {gemscreen::W - w, gemscreen::H - 3, w, 3}};
+            for (const ScreenRect& part : parts) {
+                SDL_FillRect(surf, nullptr, untouched);
+                painter.paint(surf, screen.data(), &part, 1, scale);
+                EXPECT_EQ(wrong_pixels(surf, screen, part, scale), 0) << w << " wide at " << part.x << ", " << scale;
+                int written = 0;
+                for (int y = 0; y < surf->h; ++y)
+                    for (int x = 0; x < surf->w; ++x) written += surface_pixel(surf, x, y) != untouched;
+                EXPECT_EQ(written, w * part.h * scale * scale) << w << " wide at " << part.x << ", " << scale;
+            }
         }
         SDL_FreeSurface(surf);
     }
