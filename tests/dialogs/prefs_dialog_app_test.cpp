@@ -22,18 +22,6 @@ constexpr int CELL = 32;          // a picker cell: 4 x 2 characters
 constexpr int PICKER_W = 4 * CELL;
 constexpr uint16_t ESCAPE = 0x011B;
 
-const std::string DEFAULT_LINES =
-    "TAMBEX.Colour.Edit.0: 000c\n"
-    "TAMBEX.Colour.Edit.1: 0000\n"
-    "TAMBEX.Colour.Edit.2: 0005\n"
-    "TAMBEX.Colour.Edit.3: 000d\n"
-    "TAMBEX.Shade.Edit.0: 0007\n"
-    "TAMBEX.Shade.Edit.1: 0007\n"
-    "TAMBEX.Shade.Edit.2: 0002\n"
-    "TAMBEX.Shade.Edit.3: 0005\n"
-    "TAMBEX.Colour.Window.0: 0006\n"
-    "TAMBEX.Shade.Window.0: 0004\n";
-
 class Prefs : public AppTest {
 protected:
     void TearDown() override {
@@ -119,7 +107,7 @@ TEST_F(Prefs, ColourChosenForAnEditorSettingIsSavedAndReadAgain) {
     EXPECT_EQ(edit_colour[2], 5);
     const std::string text = config.read();
     EXPECT_EQ(text.substr(54, 27), "TAMBEX.Colour.Edit.2: 0005\n") << "the third line";
-    EXPECT_EQ(text, DEFAULT_LINES);
+    EXPECT_EQ(text, DEFAULT_CONFIG_FILE);
 
     stop();
     edit_colour[2] = 0;

@@ -69,6 +69,14 @@ protected:
         in_program([&] { edit_open(k, &doc_win[doc], &cell); });
     }
 
+    // Moves the document's window low on the right, out of an editor's way.
+    void move_doc_aside(int16_t doc) {
+        in_program([&] {
+            int16_t words[4] = {330, 260, 300, 200};
+            doc_moved(doc, words);
+        });
+    }
+
     void click(const GRECT& part) {
         const Point p = middle(part);
         app->host.click(p.x, p.y);

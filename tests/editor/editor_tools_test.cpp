@@ -28,10 +28,7 @@ protected:
     // An editor open on the first of these icons, the document out of its way.
     EDITWIN& open(std::vector<TestIcon>& icons) {
         doc = add_doc("TOOLS.ICN", icons);
-        in_program([&] {
-            int16_t words[4] = {330, 260, 300, 200};
-            doc_moved(doc, words);
-        });
+        move_doc_aside(doc);
         open_editor(doc, 0);
         EXPECT_EQ(cur_edit, 0);
         return edit_win[0];

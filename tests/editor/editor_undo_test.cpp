@@ -49,10 +49,7 @@ protected:
         icons.emplace_back(w, h, 7, "Undo");
         icons.emplace_back(16, 16, 91, "Small");
         doc = add_doc("UNDO.ICN", icons);
-        in_program([&] {
-            int16_t words[4] = {330, 260, 300, 200};
-            doc_moved(doc, words);
-        });
+        move_doc_aside(doc);
         open_editor(doc, 0);
         EXPECT_EQ(cur_edit, 0);
         return edit_win[0];

@@ -49,18 +49,6 @@ Ten with_shade(int k, int16_t v) {
     return t;
 }
 
-const std::string WRITTEN_DEFAULTS =
-    "TAMBEX.Colour.Edit.0: 000c\n"
-    "TAMBEX.Colour.Edit.1: 0000\n"
-    "TAMBEX.Colour.Edit.2: 0005\n"
-    "TAMBEX.Colour.Edit.3: 000d\n"
-    "TAMBEX.Shade.Edit.0: 0007\n"
-    "TAMBEX.Shade.Edit.1: 0007\n"
-    "TAMBEX.Shade.Edit.2: 0002\n"
-    "TAMBEX.Shade.Edit.3: 0005\n"
-    "TAMBEX.Colour.Window.0: 0006\n"
-    "TAMBEX.Shade.Window.0: 0004\n";
-
 }  // namespace
 
 TEST(ConfigFile, LinesReadAtStart) {
@@ -112,7 +100,7 @@ TEST(ConfigFile, WritesTheTenLinesIntoANewFolder) {
     config_read();
     EXPECT_EQ(std::string(config_path), home.file().string());
     ASSERT_EQ(config_write(), 0);
-    EXPECT_EQ(home.read(), WRITTEN_DEFAULTS);
+    EXPECT_EQ(home.read(), DEFAULT_CONFIG_FILE);
     // Nothing else is left beside it: the temporary file became the file.
     int entries = 0;
     for (const auto& e : fs::directory_iterator(home.folder())) ++entries, (void)e;

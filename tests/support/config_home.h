@@ -13,6 +13,20 @@
 
 #include "shell/config.h"
 
+// The file as written with the settings at their defaults: one line a
+// setting, its value as four hex digits.
+inline const std::string DEFAULT_CONFIG_FILE =
+    "TAMBEX.Colour.Edit.0: 000c\n"
+    "TAMBEX.Colour.Edit.1: 0000\n"
+    "TAMBEX.Colour.Edit.2: 0005\n"
+    "TAMBEX.Colour.Edit.3: 000d\n"
+    "TAMBEX.Shade.Edit.0: 0007\n"
+    "TAMBEX.Shade.Edit.1: 0007\n"
+    "TAMBEX.Shade.Edit.2: 0002\n"
+    "TAMBEX.Shade.Edit.3: 0005\n"
+    "TAMBEX.Colour.Window.0: 0006\n"
+    "TAMBEX.Shade.Window.0: 0004\n";
+
 class ConfigHome {
 public:
     ConfigHome() {
