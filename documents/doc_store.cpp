@@ -262,8 +262,7 @@ int16_t doc_add_icons(int16_t doc, const ICONBLK* list, int16_t n, PlaneForm for
     // Only the plain case is taken at once: every icon storable, none taken
     // from this document itself, room for all of them. Anything else goes
     // one icon at a time, which stops, and alerts, where that icon fails.
-    if (n > MAX_DOC_ICONS || (d->icons != nullptr && size_t(d->icon_count) + size_t(n) > d->icons_size / sizeof(ICONBLK)))
-        return add_one_by_one(doc, list, n, form);
+    if (n > MAX_DOC_ICONS) return add_one_by_one(doc, list, n, form);
     uint32_t len[MAX_DOC_ICONS];
     int32_t plane[MAX_DOC_ICONS];
     uint32_t bits_need = d->bits_used, text_need = d->text_used;

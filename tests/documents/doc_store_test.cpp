@@ -161,6 +161,56 @@ TEST_F(IconStore, SeventyThirdIconIsRefusedAndNothingChanges) {
     EXPECT_EQ(doc_win[doc].tree[0].ob_tail, 72);
 }
 
+// A list stored at once ends as the same calls one icon at a time end: all
+// of it, or the icons before the first that fails (the full store's alert
+// shown for it); planes handed over in device form are kept as they are.
+TEST_F(IconStore, AListGoesInAsItsIconsOneByOne) {
+    static int16_t alerted;
+    set_alert_listener([](int16_t n, int16_t) -> int16_t {
+        alerted = n;
+        return 1;
+    });
+    std::vector<TestIcon> icons;
+    for (uint8_t k = 0; k < 6; ++k) icons.emplace_back(32, 32, uint8_t(10 * k), "List " + std::to_string(k));
+    std::vector<ICONBLK> list;
+    for (TestIcon& t : icons) list.push_back(*t.blk());
+
+    const int16_t one = fresh_doc(), all = doc_alloc();
+    for (const ICONBLK& ib : list) ASSERT_EQ(doc_add_icon(one, &ib), 0);
+    ASSERT_EQ(doc_add_icons(all, list.data(), int16_t(list.size())), 0);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(stored(doc_win[all].icons[k].ib_pmask, 128), icons[size_t(k)].mask) << k;
+        EXPECT_EQ(stored(doc_win[all].icons[k].ib_pdata, 128), icons[size_t(k)].data) << k;
+        EXPECT_STREQ(doc_win[all].icons[k].ib_ptext, doc_win[one].icons[k].ib_ptext) << k;
+    }
+    EXPECT_EQ(doc_win[all].bits_used, doc_win[one].bits_used);
+    EXPECT_EQ(doc_win[all].text_used, doc_win[one].text_used);
+    EXPECT_EQ(doc_win[all].tree[0].ob_tail, 6);
+
+    // An unusable size third: the first two go in.
+    std::vector<ICONBLK> bad = list;
+    bad[2].ib_wicon = 24;
+    const int16_t part = doc_alloc();
+    EXPECT_EQ(doc_add_icons(part, bad.data(), 6), -1);
+    EXPECT_EQ(doc_win[part].icon_count, 2);
+
+    // A store with 68 icons takes four of the six and says it is full.
+    TestIcon filler(32, 32, 3);
+    const int16_t nearly = doc_alloc();
+    for (int k = 0; k < 68; ++k) ASSERT_EQ(doc_add_icon(nearly, filler.blk()), 0);
+    alerted = -1;
+    EXPECT_EQ(doc_add_icons(nearly, list.data(), 6), -1);
+    EXPECT_EQ(alerted, AL_FULL);
+    EXPECT_EQ(doc_win[nearly].icon_count, 72);
+    EXPECT_EQ(stored(doc_win[nearly].icons[71].ib_pdata, 128), icons[3].data);
+
+    // Device form goes in unconverted.
+    const int16_t device = doc_alloc();
+    ASSERT_EQ(doc_add_icons(device, list.data(), 1, PlaneForm::DEVICE), 0);
+    EXPECT_EQ(std::memcmp(doc_win[device].icons[0].ib_pdata, icons[0].data.data(), 128), 0);
+    set_alert_listener(nullptr);
+}
+
 TEST_F(IconStore, OutOfMemoryLeavesTheDocumentAsItWas) {
     const int16_t doc = fresh_doc();
     std::vector<TestIcon> icons;
