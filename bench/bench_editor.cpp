@@ -6,7 +6,7 @@
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
 #include "gem/gem.h"
-#include "shell/gem_handles.h"
+#include "base/gem_handles.h"
 
 BenchEditor::BenchEditor(int16_t w, int16_t h, std::vector<uint8_t> mask_plane, std::vector<uint8_t> data_plane)
     : gem(std::make_unique<GemSession>()), mask(std::move(mask_plane)), data(std::move(data_plane)) {

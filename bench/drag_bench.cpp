@@ -9,7 +9,7 @@
 #include "bench_inputs.h"
 #include "documents/doc_drop.h"
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "formats/icon_readers.h"
 #include "gem/aes/wm_core.h"
 #include "gem/gem.h"

@@ -8,8 +8,8 @@
 #include "bench_editor.h"
 #include "editor/edit_tools.h"
 #include "editor/edit_window.h"
-#include "shell/event_outputs.h"
-#include "shell/gem_handles.h"
+#include "base/event_outputs.h"
+#include "base/gem_handles.h"
 #include "tambex_rsc.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "bench_inputs.h"
 #include "documents/doc_store.h"
 #include "formats/icon_readers.h"
-#include "shell/memory.h"
+#include "base/memory.h"
 #include "tests/support/gem_session.h"
 
 namespace {

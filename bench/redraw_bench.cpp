@@ -3,7 +3,7 @@
 
 #include "bench_inputs.h"
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "formats/icon_readers.h"
 #include "gem/gem.h"
 #include "tests/support/gem_session.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "dialogs/pickers.h"
-#include "shell/rects.h"
+#include "base/rects.h"
 
 int16_t colour_cell_vdi = 0;
 int16_t pattern_cell_vdi = 0;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dialogs/popup.h"
-#include "shell/memory.h"
+#include "base/memory.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <new>
 
 #include "dialogs/popup.h"
-#include "shell/bitmaps.h"
-#include "shell/desktop.h"
-#include "shell/rects.h"
+#include "base/bitmaps.h"
+#include "base/desktop.h"
+#include "base/rects.h"
 
 namespace {
 

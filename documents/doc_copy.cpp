@@ -6,14 +6,14 @@
 
 #include "dialogs/popup.h"
 #include "documents/doc_drop.h"
-#include "documents/doc_hit_icon.h"
+#include "doc_windows/doc_hit_icon.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "editor/edit_follow.h"
-#include "shell/bitmaps.h"
-#include "shell/gem_handles.h"
-#include "shell/windows_util.h"
+#include "base/bitmaps.h"
+#include "base/gem_handles.h"
+#include "base/windows_util.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "documents/sample_icons.h"
 
 namespace {

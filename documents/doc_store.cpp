@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "documents/doc_undo.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "editor/edit_open.h"
 #include "tambex_rsc.h"
-#include "shell/gem_handles.h"
-#include "shell/display_settings.h"
-#include "shell/resource_strings.h"
-#include "shell/memory.h"
-#include "shell/bitmaps.h"
+#include "base/gem_handles.h"
+#include "base/display_settings.h"
+#include "base/resource_strings.h"
+#include "base/memory.h"
+#include "base/bitmaps.h"
 
 DOCWIN doc_win[MAX_DOCS];
 char caption_buf[CAPTION_BUF_SIZE] = "Caption     ";

@@ -9,9 +9,9 @@
 #include "documents/doc_drop.h"
 #include "documents/doc_entries.h"
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "editor/edit_follow.h"
-#include "shell/memory.h"
+#include "base/memory.h"
 #include "undo/byte_diff.h"
 #include "undo/undo_history.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/memory.h"
+#include "base/memory.h"
 
 namespace {
 uint8_t* clip_block = nullptr;  // null: the clipboard is empty

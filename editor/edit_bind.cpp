@@ -4,7 +4,7 @@
 #include "editor/edit_swatches.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
-#include "shell/gem_handles.h"
+#include "base/gem_handles.h"
 #include "tambex_rsc.h"
 
 namespace {

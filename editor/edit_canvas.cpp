@@ -3,8 +3,8 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_window.h"
 #include "editor/plane_bits.h"
-#include "shell/display_settings.h"
-#include "shell/gem_handles.h"
+#include "base/display_settings.h"
+#include "base/gem_handles.h"
 #include "tambex_rsc.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "editor/edit_direct_draw.h"
-#include "shell/gem_handles.h"
-#include "shell/windows_util.h"
+#include "base/gem_handles.h"
+#include "base/windows_util.h"
 #include "tambex_rsc.h"
 
 namespace {

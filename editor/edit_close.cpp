@@ -5,15 +5,15 @@
 
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "editor/edit_open.h"
 #include "editor/edit_pixels.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
-#include "shell/current_windows.h"
+#include "base/current_windows.h"
 #include "shell/menu_enable.h"
 #include "shell/routing.h"
-#include "shell/windows_util.h"
+#include "base/windows_util.h"
 
 namespace {
 

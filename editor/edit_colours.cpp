@@ -5,7 +5,7 @@
 #include "editor/edit_tools.h"
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
-#include "shell/gem_handles.h"
+#include "base/gem_handles.h"
 
 void edit_choose_colour(EDITWIN* ed, const GRECT* swatch, int16_t which) {
     edit_undo_before(ed);

@@ -5,7 +5,7 @@
 #include "editor/edit_transforms.h"
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
-#include "shell/gem_handles.h"
+#include "base/gem_handles.h"
 #include "tambex_rsc.h"
 
 void edit_command(int16_t slot, int16_t item) {

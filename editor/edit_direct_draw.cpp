@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "shell/gem_handles.h"
-#include "shell/rects.h"
-#include "shell/windows_util.h"
+#include "base/gem_handles.h"
+#include "base/rects.h"
+#include "base/windows_util.h"
 
 namespace {
 // The pointer hidden and the workstation clipped while drawing, both given

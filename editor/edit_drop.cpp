@@ -7,8 +7,8 @@
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "editor/plane_bits.h"
-#include "shell/bitmaps.h"
-#include "shell/windows_util.h"
+#include "base/bitmaps.h"
+#include "base/windows_util.h"
 
 namespace {
 

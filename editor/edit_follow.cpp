@@ -7,10 +7,10 @@
 #include "documents/doc_store.h"
 #include "editor/edit_open.h"
 #include "editor/edit_window.h"
-#include "shell/current_windows.h"
+#include "base/current_windows.h"
 #include "shell/menu_enable.h"
 #include "shell/routing.h"
-#include "shell/windows_util.h"
+#include "base/windows_util.h"
 
 namespace {
 

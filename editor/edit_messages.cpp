@@ -2,10 +2,10 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
-#include "shell/current_windows.h"
-#include "shell/desktop.h"
-#include "shell/rects.h"
-#include "shell/windows_util.h"
+#include "base/current_windows.h"
+#include "base/desktop.h"
+#include "base/rects.h"
+#include "base/windows_util.h"
 
 namespace {
 

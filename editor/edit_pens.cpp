@@ -3,7 +3,7 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_tools.h"
 #include "editor/edit_window.h"
-#include "shell/gem_handles.h"
+#include "base/gem_handles.h"
 #include "tambex_rsc.h"
 
 void edit_choose_pen(int16_t object, EDITWIN* ed) {

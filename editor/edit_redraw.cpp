@@ -4,9 +4,9 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
-#include "shell/display_settings.h"
-#include "shell/gem_handles.h"
-#include "shell/rects.h"
+#include "base/display_settings.h"
+#include "base/gem_handles.h"
+#include "base/rects.h"
 #include "tambex_rsc.h"
 
 namespace {

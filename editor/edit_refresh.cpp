@@ -5,9 +5,9 @@
 #include "editor/edit_pixels.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_window.h"
-#include "shell/bitmaps.h"
-#include "shell/gem_handles.h"
-#include "shell/windows_util.h"
+#include "base/bitmaps.h"
+#include "base/gem_handles.h"
+#include "base/windows_util.h"
 #include "tambex_rsc.h"
 
 void edit_refresh(EDITWIN* ed) {

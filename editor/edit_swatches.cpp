@@ -1,7 +1,7 @@
 // The colour swatches of the editor tree.
 #include "editor/edit_swatches.h"
 
-#include "shell/gem_handles.h"
+#include "base/gem_handles.h"
 #include "tambex_rsc.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "editor/edit_open.h"
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
-#include "shell/gem_handles.h"
-#include "shell/memory.h"
+#include "base/gem_handles.h"
+#include "base/memory.h"
 #include "tambex_rsc.h"
 
 EDITWIN edit_win[MAX_EDITS];

@@ -9,9 +9,9 @@
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
 #include "formats/stream_window.h"
-#include "shell/resource_strings.h"
-#include "shell/memory.h"
-#include "shell/bitmaps.h"
+#include "base/resource_strings.h"
+#include "base/memory.h"
+#include "base/bitmaps.h"
 #include "tambex_rsc.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "formats/desktop_layout.h"
 #include "formats/icon_planes.h"
 #include "formats/icon_writers.h"
-#include "shell/resource_strings.h"
+#include "base/resource_strings.h"
 #include "tambex_rsc.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "formats/le_bytes.h"
 #include "formats/rcs_lines.h"
 #include "formats/stream_bytes.h"
-#include "shell/resource_strings.h"
-#include "shell/memory.h"
+#include "base/resource_strings.h"
+#include "base/memory.h"
 #include "tambex_rsc.h"
 
 // 63 plus the 8 x 8 Bayer index: a pixel of lightness L is set where the

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "shell/gem_handles.h"
-#include "shell/bitmaps.h"
+#include "base/gem_handles.h"
+#include "base/bitmaps.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <new>
 
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "formats/read_icon_file.h"
 #include "formats/validate_doc.h"
-#include "shell/windows_util.h"
+#include "base/windows_util.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "formats/rcs_lines.h"
-#include "shell/memory.h"
+#include "base/memory.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "formats/stream_window.h"
-#include "shell/memory.h"
-#include "shell/resource_strings.h"
+#include "base/memory.h"
+#include "base/resource_strings.h"
 #include "tambex_rsc.h"
 
 namespace {

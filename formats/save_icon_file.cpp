@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "formats/save_icon_file.h"
 #include "formats/icon_writers.h"
-#include "shell/windows_util.h"
+#include "base/windows_util.h"
 
 int16_t save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name) {
     if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use || f == nullptr || name == nullptr) return -1;

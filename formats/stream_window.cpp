@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#include "shell/memory.h"
+#include "base/memory.h"
 
 StreamWindow::StreamWindow(FILE* f) : f_(f), span_(FIRST_SPAN), buf_(static_cast<uint8_t*>(mem_alloc(span_))) {}
 

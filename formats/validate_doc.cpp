@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "documents/doc_store.h"
-#include "shell/assert_fail.h"
+#include "base/assert_fail.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "shell/config_format.h"
-#include "shell/display_settings.h"
+#include "base/display_settings.h"
 
 namespace {
 

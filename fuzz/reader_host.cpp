@@ -8,18 +8,18 @@
 #include <utility>
 
 #include "gem/gem.h"
-#include "shell/gem_handles.h"
-#include "shell/desktop.h"
-#include "shell/current_windows.h"
-#include "shell/display_settings.h"
-#include "shell/resource_strings.h"
-#include "shell/memory.h"
-#include "shell/windows_util.h"
-#include "shell/bitmaps.h"
+#include "base/gem_handles.h"
+#include "base/desktop.h"
+#include "base/current_windows.h"
+#include "base/display_settings.h"
+#include "base/resource_strings.h"
+#include "base/memory.h"
+#include "base/windows_util.h"
+#include "base/bitmaps.h"
 #include "documents/doc_undo.h"
 #include "editor/edit_open.h"
 #include "editor/edit_window.h"
-#include "shell/rects.h"
+#include "base/rects.h"
 
 int16_t ap_id = 0, vdi_handle = 1;
 GRECT desk_work{0, 19, 640, 461}, desk_area{0, 19, 640, 461};

@@ -2,8 +2,8 @@
 #include "shell/about_box.h"
 
 #include "gem/gem.h"
-#include "shell/gem_handles.h"
-#include "shell/bitmaps.h"
+#include "base/gem_handles.h"
+#include "base/bitmaps.h"
 #include "tambex_rsc.h"
 
 void about_box() {

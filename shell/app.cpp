@@ -1,8 +1,9 @@
 // Start-up and staged teardown.
+#include <cstdlib>
 #include <cstring>
 
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "editor/edit_open.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
@@ -11,11 +12,12 @@
 #include "gem/gem.h"
 #include "shell/app.h"
 #include "shell/config.h"
-#include "shell/gem_handles.h"
-#include "shell/desktop.h"
-#include "shell/current_windows.h"
-#include "shell/windows_util.h"
-#include "shell/bitmaps.h"
+#include "base/gem_handles.h"
+#include "base/desktop.h"
+#include "base/current_windows.h"
+#include "base/windows_util.h"
+#include "base/bitmaps.h"
+#include "base/assert_fail.h"
 #include "tambex_rsc.h"
 #include "shell/menu_enable.h"
 
@@ -74,6 +76,12 @@ bool open_workstation() {
     return vdi_handle != 0;
 }
 
+// A failed consistency check takes the program down as a normal quit does.
+[[noreturn]] void stop_after_assert(const char*) {
+    app_shutdown(0);
+    std::exit(0);
+}
+
 void load_command_line(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         FILE* f = dos_fopen(argv[i], "rb");
@@ -84,6 +92,7 @@ void load_command_line(int argc, char** argv) {
 
 int16_t app_init(int argc, char** argv) {
     reset_state();
+    set_assert_stop(stop_after_assert);
 
     int16_t reg[10] = {20, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     ap_id = appl_init(reg);

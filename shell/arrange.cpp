@@ -1,9 +1,9 @@
 // Tiling and cascading the open windows, each through its own WM_SIZED handler.
 #include "shell/arrange.h"
 
-#include "documents/doc_window.h"
-#include "shell/desktop.h"
-#include "shell/windows_util.h"
+#include "doc_windows/doc_window.h"
+#include "base/desktop.h"
+#include "base/windows_util.h"
 #include "shell/routing.h"
 
 int16_t win_list[MAX_DOCS + MAX_EDITS + 1];

@@ -7,7 +7,7 @@
 
 #include "gem/dos/dos.h"
 #include "shell/config_format.h"
-#include "shell/display_settings.h"
+#include "base/display_settings.h"
 
 char config_path[GEM_PATH_MAX];
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "shell/display_settings.h"
+#include "base/display_settings.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "shell/event_loop.h"
 
 #include "gem/gem.h"
-#include "shell/desktop.h"
-#include "shell/event_outputs.h"
+#include "base/desktop.h"
+#include "base/event_outputs.h"
 #include "shell/menu_command.h"
 #include "tambex_rsc.h"
 #include "shell/routing.h"

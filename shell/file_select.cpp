@@ -6,7 +6,7 @@
 
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
-#include "shell/resource_strings.h"
+#include "base/resource_strings.h"
 #include "tambex_rsc.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "gem/dos/dos.h"
 #include "gem/host/host_module.h"
 #include "shell/app.h"
-#include "shell/batch/batch_main.h"
-#include "shell/batch/batch_options.h"
+#include "batch/batch_main.h"
+#include "batch/batch_options.h"
 
 int main(int argc, char** argv) {
     if (batch_wanted(argc, argv)) return batch_main(argc, argv);

@@ -2,8 +2,8 @@
 #include "shell/menu_enable.h"
 
 #include "gem/gem.h"
-#include "shell/gem_handles.h"
-#include "shell/current_windows.h"
+#include "base/gem_handles.h"
+#include "base/current_windows.h"
 #include "shell/undo_commands.h"
 #include "tambex_rsc.h"
 

@@ -4,7 +4,7 @@
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
 #include "gem/gem.h"
-#include "shell/resource_strings.h"
+#include "base/resource_strings.h"
 #include "tambex_rsc.h"
 
 namespace {

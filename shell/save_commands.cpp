@@ -2,7 +2,7 @@
 #include "shell/save_commands.h"
 
 #include "documents/doc_undo.h"
-#include "shell/resource_strings.h"
+#include "base/resource_strings.h"
 #include "shell/save_file.h"
 #include "tambex_rsc.h"
 

@@ -5,11 +5,11 @@
 #include <new>
 
 #include "documents/doc_store.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "formats/save_icon_file.h"
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
-#include "shell/windows_util.h"
+#include "base/windows_util.h"
 
 namespace {
 // What a successful save changes in the document, to undo it when the file

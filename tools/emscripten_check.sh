@@ -18,7 +18,8 @@ g++ -std=c++20 -O1 -I. -o "$zinc/rcomp" tools/rcomp/*.cpp
 export zinc
 check() { em++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I. -I"$zinc" "$1" || { echo "emscripten: $1 does not compile"; exit 255; }; }
 export -f check
-git ls-files 'shell/*.cpp' 'documents/*.cpp' 'undo/*.cpp' 'formats/*.cpp' 'editor/*.cpp' 'dialogs/*.cpp' \
+git ls-files 'base/*.cpp' 'undo/*.cpp' 'documents/*.cpp' 'formats/*.cpp' 'dialogs/*.cpp' 'editor/*.cpp' \
+             'doc_windows/*.cpp' 'shell/*.cpp' 'batch/*.cpp' \
              'gem/aes/*.cpp' 'gem/vdi/*.cpp' 'gem/dos/*.cpp' | grep -v '^shell/main\.cpp$' |
     xargs -P "$(nproc)" -n 1 bash -c 'check "$0"'
 echo "emscripten: everything outside gem/host compiles"

@@ -14,9 +14,9 @@
 
 #include "gem/gem.h"
 #include "gem/vdi/screen.h"
-#include "shell/desktop.h"
-#include "shell/gem_handles.h"
-#include "shell/rects.h"
+#include "base/desktop.h"
+#include "base/gem_handles.h"
+#include "base/rects.h"
 #include "tests/support/program_thread.h"
 
 // The program's window and the colour of its work area.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dialogs/popup.h"
-#include "shell/memory.h"
+#include "base/memory.h"
 #include "tests/dialogs/popup_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "shell/gem_handles.h"
-#include "shell/memory.h"
-#include "shell/bitmaps.h"
-#include "shell/resource_strings.h"
+#include "base/gem_handles.h"
+#include "base/memory.h"
+#include "base/bitmaps.h"
+#include "base/resource_strings.h"
 #include "tambex_rsc.h"
 #include "documents/doc_store.h"
 #include "tests/support/store_fixtures.h"

@@ -6,7 +6,7 @@
 
 #include "editor/clipboard.h"
 #include "editor/edit_transforms.h"
-#include "shell/memory.h"
+#include "base/memory.h"
 #include "tambex_rsc.h"
 #include "tests/editor/editor_fixtures.h"
 

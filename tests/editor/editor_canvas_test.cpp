@@ -5,7 +5,7 @@
 
 #include "editor/edit_draw.h"
 #include "shell/config.h"
-#include "shell/display_settings.h"
+#include "base/display_settings.h"
 #include "tests/support/config_home.h"
 #include "tests/support/ui.h"
 

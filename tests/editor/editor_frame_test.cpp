@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/rects.h"
+#include "base/rects.h"
 
 namespace {
 

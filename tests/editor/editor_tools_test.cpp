@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dialogs/pickers.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "editor/edit_transforms.h"
 #include "tests/editor/editor_fixtures.h"
 #include "tests/support/ui.h"

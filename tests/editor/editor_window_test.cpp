@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "editor/edit_draw.h"
-#include "shell/memory.h"
+#include "base/memory.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "tests/support/format_fixtures.h"
 #include "gem/aes/alerts.h"
-#include "shell/current_windows.h"
-#include "shell/resource_strings.h"
+#include "base/current_windows.h"
+#include "base/resource_strings.h"
 #include "tests/support/app_screen.h"
 #include "tests/support/rsc_builder.h"
 #include "tambex_rsc.h"

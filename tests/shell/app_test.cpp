@@ -10,9 +10,9 @@
 #include "tests/support/in_directory.h"
 #include "documents/doc_store.h"
 #include "gem/gem.h"
-#include "shell/gem_handles.h"
-#include "shell/desktop.h"
-#include "shell/current_windows.h"
+#include "base/gem_handles.h"
+#include "base/desktop.h"
+#include "base/current_windows.h"
 #include "tambex_rsc.h"
 #include "tests/support/app_runner.h"
 

@@ -8,7 +8,7 @@
 
 #include "tests/support/in_directory.h"
 #include "documents/doc_store.h"
-#include "shell/current_windows.h"
+#include "base/current_windows.h"
 #include "tests/support/app_runner.h"
 
 namespace fs = std::filesystem;

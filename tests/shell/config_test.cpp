@@ -8,7 +8,7 @@
 
 #include "gem/dos/dos.h"
 #include "shell/config.h"
-#include "shell/display_settings.h"
+#include "base/display_settings.h"
 #include "tests/support/config_home.h"
 
 namespace fs = std::filesystem;

@@ -9,8 +9,8 @@
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
 #include "gem/gem.h"
-#include "shell/gem_handles.h"
-#include "shell/current_windows.h"
+#include "base/gem_handles.h"
+#include "base/current_windows.h"
 #include "tambex_rsc.h"
 #include "tests/support/app_runner.h"
 

@@ -6,8 +6,8 @@
 
 #include "editor/edit_window.h"
 #include "gem/aes/alerts.h"
-#include "shell/current_windows.h"
-#include "shell/gem_handles.h"
+#include "base/current_windows.h"
+#include "base/gem_handles.h"
 #include "shell/quit_command.h"
 #include "tambex_rsc.h"
 #include "tests/support/app_screen.h"

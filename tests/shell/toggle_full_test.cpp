@@ -3,8 +3,8 @@
 
 #include "gem/gem.h"
 #include "gem/host/headless.h"
-#include "shell/windows_util.h"
-#include "shell/rects.h"
+#include "base/windows_util.h"
+#include "base/rects.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "documents/doc_store.h"
 #include "gem/gem.h"
 #include "gem/host/headless.h"
-#include "shell/gem_handles.h"
-#include "shell/desktop.h"
+#include "base/gem_handles.h"
+#include "base/desktop.h"
 
 class GemSession {
 public:

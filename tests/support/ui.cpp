@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/gem_handles.h"
+#include "base/gem_handles.h"
 #include "tambex_rsc.h"
 
 namespace fs = std::filesystem;

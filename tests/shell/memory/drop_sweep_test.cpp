@@ -7,7 +7,7 @@
 
 #include "documents/doc_drop.h"
 #include "documents/doc_new.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "editor/edit_table.h"
 #include "tests/shell/memory/failure_sweep.h"
 

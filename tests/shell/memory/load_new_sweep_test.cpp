@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "documents/doc_new.h"
-#include "documents/doc_window.h"
+#include "doc_windows/doc_window.h"
 #include "formats/load_icon_file.h"
 #include "tests/shell/memory/failure_sweep.h"
 #include "tests/support/format_fixtures.h"

@@ -1,0 +1,10 @@
+// The stop for an internal inconsistency: one line appended to the trace log
+// "d:\gemapp.log", the normal teardown, exit status 0.
+#pragma once
+
+[[noreturn]] void assert_fail(const char* operation, const char* description);
+
+// The stop that ends the program: the GEM program installs its teardown, the
+// batch commands their report. It is called with the record and must not return.
+using AssertStop = void (*)(const char* record);
+void set_assert_stop(AssertStop stop);

@@ -1,0 +1,84 @@
+// Writing the collection made from all the inputs.
+#include "batch/batch_output.h"
+
+#include "documents/doc_store.h"
+#include "formats/icon_planes.h"
+#include "batch/batch_report.h"
+#include "shell/save_file.h"
+#include "tambex_rsc.h"
+
+namespace {
+
+// Compared without regard to case: DESK.ICO is an ICO file too.
+bool ends_with(const std::string& s, const std::string& suffix) {
+    if (s.size() < suffix.size()) return false;
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        char c = s[s.size() - suffix.size() + i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != suffix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int16_t output_format(const BatchOptions& o) {
+    if (o.format >= 0) return o.format;
+    if (ends_with(o.output, ".ico")) return FMT_ICO;
+    if (ends_with(o.output, ".icn")) {
+        batch_note(o.output, "writing the desktop format (.icn is also used by RCS sources: --format rcs)");
+        return FMT_DESKTOP;
+    }
+    return -1;
+}
+
+bool write_collection(int16_t doc, const std::string& output, int16_t format) {
+    batch_take_alert();
+    const SaveOutcome outcome = save_to_file(doc, output.c_str(), format);
+    const int16_t alert = batch_take_alert();
+    switch (outcome) {
+    case SaveOutcome::WRITTEN:
+        if (alert == AL_RCS_ONE) batch_note(output, batch_alert_text(alert));
+        return true;
+    case SaveOutcome::NOT_OPENED:
+        batch_fail(output, create_failure(output));
+        return false;
+    case SaveOutcome::REFUSED:
+        batch_fail(output, "not written: " + (alert >= 0 ? batch_alert_text(alert) : std::string("the writer refused")));
+        return false;
+    case SaveOutcome::NO_MEMORY:
+        batch_fail(output, "not written: not enough memory (the old one is unchanged)");
+        return false;
+    default:
+        batch_fail(output, "not written: the file could not be written whole (the old one is unchanged)");
+        return false;
+    }
+}
+
+int16_t copy_icon(int16_t from, int k, int16_t to) {
+    DOCWIN& d = doc_win[from];
+    if (stored_plane_bytes(d, k) < 0) return -1;
+    // The store takes planes in standard form and keeps its own copy.
+    const StandardFormIcon planes(d, k);
+    ICONBLK ib = d.icons[k];
+    ib.ib_pmask = reinterpret_cast<int16_t*>(const_cast<uint8_t*>(planes.mask()));
+    ib.ib_pdata = reinterpret_cast<int16_t*>(const_cast<uint8_t*>(planes.data()));
+    return doc_add_icon(to, &ib);
+}
+
+void collect_and_write(const BatchOptions& o, const char* inputs, TakeInput take) {
+    const int16_t into = doc_alloc();
+    if (into < 0) {
+        batch_fail(o.output, "no room for the collection");
+        return;
+    }
+    bool whole = true;
+    BatchProgress progress(o.files.size());
+    for (size_t i = 0; i < o.files.size(); ++i) {
+        progress.step(i, o.files[i]);
+        if (!take(o.files[i], into, whole)) whole = false;
+    }
+    if (whole) write_collection(into, o.output, o.format);
+    else batch_fail(o.output, std::string("not written, as not every ") + inputs + " could be taken");
+    doc_free(into);
+}

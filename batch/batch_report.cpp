@@ -1,0 +1,103 @@
+// Messages in the form "tambex: NAME: what is wrong", one line each.
+#include "batch/batch_report.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "gem/dos/dos.h"
+#include "base/resource_strings.h"
+#include "tambex_rsc.h"
+
+namespace {
+
+bool g_failed = false;
+bool g_progress_on_screen = false;
+int16_t g_alert = -1;
+
+// Enough files that a run takes noticeable time, or scrolls its messages away.
+constexpr size_t PROGRESS_FROM = 5;
+
+void say(const std::string& name, const std::string& what) {
+    batch_progress_clear();
+    std::fprintf(stderr, "tambex: %s: %s\n", name.c_str(), what.c_str());
+}
+
+int16_t hear(int16_t n, int16_t default_button) {
+    g_alert = n;
+    return default_button;
+}
+
+}  // namespace
+
+void batch_fail(const std::string& name, const std::string& what) {
+    g_failed = true;
+    say(name, what);
+}
+
+void batch_note(const std::string& name, const std::string& what) { say(name, what); }
+
+int batch_status() { return g_failed ? BATCH_FAILED : BATCH_OK; }
+
+std::string open_failure(const std::string& name) {
+    const int err = errno;
+    if (dos_is_dir(name.c_str())) return "is a directory, not a file";
+    return err != 0 ? std::strerror(err) : "cannot be opened";
+}
+
+std::string create_failure(const std::string& name) {
+    const int err = errno;
+    if (dos_is_dir(name.c_str())) return "is a directory; not written";
+    if (!dos_parent_is_dir(name.c_str())) return "not written: its folder does not exist";
+    return std::string("not written: ") + (err != 0 ? std::strerror(err) : "it cannot be made here");
+}
+
+BatchProgress::BatchProgress(size_t total) : total_(total), shown_(total >= PROGRESS_FROM && dos_stderr_is_terminal()) {}
+
+BatchProgress::~BatchProgress() { batch_progress_clear(); }
+
+void BatchProgress::step(size_t index, const std::string& name) {
+    if (!shown_) return;
+    // Carriage return, the line, and the rest of the old line erased.
+    std::fprintf(stderr, "\rtambex: [%zu/%zu] %s\033[K", index + 1, total_, name.c_str());
+    std::fflush(stderr);
+    g_progress_on_screen = true;
+}
+
+void batch_progress_clear() {
+    if (!g_progress_on_screen) return;
+    std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
+    g_progress_on_screen = false;
+}
+
+void batch_hear_alerts() { set_alert_listener(hear); }
+
+int16_t batch_take_alert() {
+    const int16_t n = g_alert;
+    g_alert = -1;
+    return n;
+}
+
+std::string batch_taken_alert_text() {
+    const int16_t alert = batch_take_alert();
+    return alert >= 0 ? batch_alert_text(alert) : std::string("no memory");
+}
+
+std::string batch_alert_text(int16_t n) {
+    switch (n) {
+    case AL_NO_ICO_IMAGE: return "this ICO file holds no image of 2 or 16 colours that TAMBEX can read";
+    case AL_DESKTOP_72: return "the desktop format needs exactly 72 icons, all of one size";
+    case AL_RCS_ONE: return "an RCS icon source holds one icon: all were written, but only the first is read back";
+    case AL_FULL: return "the collection is full: it holds at most 72 icons (and 64 KB of pictures)";
+    case AL_NO_SLOT: return "no room for another collection";
+    case AL_RSC_OUTSIDE: return "this GEM resource file is damaged: a part it points to lies outside the file";
+    case AL_RSC_TREE: return "this GEM resource file is damaged: the objects of a tree are not linked as a tree";
+    case AL_RSC_SIZE:
+        return "this GEM resource file holds an icon or image of no size, or an icon too large for TAMBEX or not a "
+               "multiple of 16 pixels wide";
+    case AL_RSC_MANY: return "this GEM resource file holds more icons than the 72 that one collection can take";
+    case AL_RSC_EMPTY: return "this GEM resource file has no icon and no image that TAMBEX can show";
+    default: return "refused (alert " + std::to_string(n) + ")";
+    }
+}

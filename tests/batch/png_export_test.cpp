@@ -1,0 +1,173 @@
+// The pictures --export-png writes, opened by another program (Pillow): one
+// RGBA PNG per icon, each pixel as GEM draws it in the icon's own colours.
+#include <sstream>
+
+#include "tests/support/batch_fixture.h"
+
+namespace {
+
+// The sixteen colours of the display, as R, G, B.
+constexpr uint8_t VGA[16][3] = {
+    {255, 255, 255}, {0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {0, 0, 255},     {0, 255, 255},
+    {255, 255, 0},   {255, 0, 255}, {173, 170, 173}, {82, 85, 82}, {173, 0, 0},    {0, 170, 0},
+    {0, 0, 173},     {0, 170, 173}, {173, 170, 0},   {173, 0, 173},
+};
+
+std::string hex(const uint8_t* rgb, int alpha) {
+    char s[9];
+    std::snprintf(s, sizeof s, "%02x%02x%02x%02x", rgb[0], rgb[1], rgb[2], alpha);
+    return s;
+}
+
+bool bit(const Bytes& plane, int w, int x, int y) {
+    const int rb = (w + 15) / 16 * 2;
+    return (plane[size_t(y * rb + ((x / 8) ^ 1))] & (0x80 >> (x % 8))) != 0;
+}
+
+// Rows of "rrggbbaa" as GEM draws icon k of the document.
+std::vector<std::string> drawn(int16_t doc, int k) {
+    const ICONBLK& ib = doc_win[doc].icons[k];
+    const Bytes mask = mask_of(doc, k), data = data_of(doc, k);
+    const uint8_t* fg = VGA[(ib.ib_char >> 12) & 15];
+    const uint8_t* bg = VGA[(ib.ib_char >> 8) & 15];
+    const uint8_t none[3] = {0, 0, 0};
+    std::vector<std::string> rows;
+    for (int y = 0; y < ib.ib_hicon; ++y) {
+        std::string row;
+        for (int x = 0; x < ib.ib_wicon; ++x) {
+            if (x) row += ' ';
+            const bool d = bit(data, ib.ib_wicon, x, y), m = bit(mask, ib.ib_wicon, x, y);
+            row += d ? hex(fg, 255) : m ? hex(bg, 255) : hex(none, 0);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct Picture {
+    std::string mode;
+    int w = 0, h = 0;
+    std::vector<std::string> rows;
+};
+
+class PngExportTest : public BatchTest {
+protected:
+    void SetUp() override {
+        BatchTest::SetUp();
+        if (IsSkipped()) return;
+        for (const char* p : {"python3", "/usr/bin/python3"}) {
+            if (run_process({"/bin/sh", "-c", std::string(p) + " -c 'import PIL' 2>/dev/null"}).status == 0) {
+                python_ = p;
+                break;
+            }
+        }
+        if (python_.empty()) GTEST_SKIP() << "no python3 with Pillow (python3-pil)";
+    }
+
+    // The pictures as Pillow reads them.
+    std::vector<Picture> pillow(const std::vector<std::string>& pngs) {
+        std::string cmd = python_ + " " + TAMBEX_SOURCE_DIR + "/tests/batch/png_pixels.py";
+        for (const std::string& p : pngs) cmd += " '" + p + "'";
+        const ProcessResult r = run_process({"/bin/sh", "-c", cmd});
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::vector<Picture> out;
+        std::istringstream in(r.out);
+        std::string line;
+        while (std::getline(in, line)) {
+            Picture p;
+            std::istringstream head(line);
+            head >> p.mode >> p.w >> p.h;
+            for (int y = 0; y < p.h && p.mode == "RGBA"; ++y) {
+                std::getline(in, line);
+                p.rows.push_back(line);
+            }
+            out.push_back(p);
+        }
+        return out;
+    }
+
+    std::string python_;
+};
+
+}  // namespace
+
+// 72 icons whose colour bytes take every foreground and many backgrounds.
+TEST_F(PngExportTest, EveryPixelIsDrawnInTheIconsColours) {
+    const int16_t doc = new_doc();
+    for (int i = 0; i < 72; ++i) {
+        SourceIcon s = icon_of(16, 16, uint32_t(i), "Icon " + std::to_string(i));
+        s.ib_char = int16_t(((i % 16) << 12) | (((i / 16 + 3 * i) % 16) << 8));
+        ASSERT_EQ(add_icon(doc, s), 0);
+    }
+    const Written file = write_with(write_desktop_icons, doc);
+    ASSERT_EQ(file.result, 0);
+    FILE* f = std::fopen(path("colours.icn").c_str(), "wb");
+    std::fwrite(file.bytes.data(), 1, file.bytes.size(), f);
+    std::fclose(f);
+    std::filesystem::create_directory(path("png"));
+
+    const ProcessResult r = tambex({"--export-png", "--output", "png", "colours.icn"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> pngs = files_in(path("png"));
+    ASSERT_EQ(pngs.size(), 72u);
+    EXPECT_EQ(pngs[9], path("png/colours-09-Icon_9.png"));
+    const int16_t stored = load(path("colours.icn"));
+    ASSERT_GE(stored, 0);
+    const std::vector<Picture> pictures = pillow(pngs);
+    ASSERT_EQ(pictures.size(), 72u);
+    for (int k = 0; k < 72; ++k) {
+        EXPECT_EQ(pictures[size_t(k)].mode, "RGBA") << k;
+        EXPECT_EQ(pictures[size_t(k)].w, 16) << k;
+        EXPECT_EQ(pictures[size_t(k)].h, 16) << k;
+        EXPECT_EQ(pictures[size_t(k)].rows, drawn(stored, k)) << "icon " << k;
+    }
+}
+
+TEST_F(PngExportTest, ScaleMakesEveryPixelASharpSquare) {
+    REQUIRE_SAMPLES();
+    const std::vector<std::string> samples = loadable_samples("ico");
+    ASSERT_FALSE(samples.empty());
+    std::filesystem::create_directory(path("one"));
+    std::filesystem::create_directory(path("three"));
+    ASSERT_EQ(tambex({"--export-png", "--output", "one", samples[0]}).status, 0);
+    const ProcessResult r = tambex({"--export-png", "--scale", "3", "--output", "three", samples[0]});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Picture> one = pillow(files_in(path("one"))), three = pillow(files_in(path("three")));
+    ASSERT_EQ(one.size(), three.size());
+    ASSERT_FALSE(one.empty());
+    for (size_t k = 0; k < one.size(); ++k) {
+        ASSERT_EQ(three[k].w, 3 * one[k].w);
+        ASSERT_EQ(three[k].h, 3 * one[k].h);
+        for (int y = 0; y < three[k].h; ++y) {
+            std::istringstream big(three[k].rows[size_t(y)]), small(one[k].rows[size_t(y / 3)]);
+            std::vector<std::string> px, base;
+            for (std::string s; big >> s;) px.push_back(s);
+            for (std::string s; small >> s;) base.push_back(s);
+            ASSERT_EQ(px.size(), size_t(three[k].w));
+            for (int x = 0; x < three[k].w; ++x) ASSERT_EQ(px[size_t(x)], base[size_t(x / 3)]) << k << " " << x << "," << y;
+        }
+    }
+}
+
+// An icon far larger than GEM's own (RCS sources hold such) is exported at a
+// small scale, and refused, said and not written where the scale would make a
+// picture past what the largest icon makes at the largest scale.
+TEST_F(BatchTest, HugeIconsAreRefusedAtScalesTooLargeForThem) {
+    const int16_t doc = new_doc();
+    ASSERT_GE(doc, 0);
+    ASSERT_EQ(add_icon(doc, icon_of(1024, 48, 7, "Wide")), 0);
+    FILE* f = std::fopen(path("wide.icn").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(write_rcs_icons(doc, f), 0);
+    std::fclose(f);
+    std::filesystem::create_directory(path("two"));
+    std::filesystem::create_directory(path("big"));
+
+    const ProcessResult two = tambex({"--export-png", "--scale", "2", "--output", "two", "wide.icn"});
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(files_in(path("two")).size(), 1u);
+    const ProcessResult big = tambex({"--export-png", "--scale", "32", "--output", "big", "wide.icn"});
+    EXPECT_EQ(big.status, 1);
+    EXPECT_NE(big.err.find("too large for a picture at scale 32"), std::string::npos) << big.err;
+    EXPECT_TRUE(files_in(path("big")).empty());
+}
