@@ -20,6 +20,6 @@ check() { em++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I. -I"$zinc" "$1"
 export -f check
 git ls-files 'base/*.cpp' 'undo/*.cpp' 'documents/*.cpp' 'formats/*.cpp' 'dialogs/*.cpp' 'editor/*.cpp' \
              'doc_windows/*.cpp' 'shell/*.cpp' 'batch/*.cpp' \
-             'gem/aes/*.cpp' 'gem/vdi/*.cpp' 'gem/dos/*.cpp' | grep -v '^shell/main\.cpp$' |
+             'gem/aes/*.cpp' 'gem/vdi/*.cpp' 'gem/dos/*.cpp' |
     xargs -P "$(nproc)" -n 1 bash -c 'check "$0"'
 echo "emscripten: everything outside gem/host compiles"

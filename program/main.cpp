@@ -1,4 +1,4 @@
-// The process entry: batch work runs straight away and needs no display;
+// The process entry, above both front ends: batch work runs straight away and needs no display;
 // the editor runs on the SDL window host, loaded only then, and finds its
 // resource file beside the executable.
 #include <cstdio>
