@@ -8,8 +8,10 @@ int16_t alert_rsrc(int16_t n, int16_t default_button);
 // memory to show it either, nothing is shown and the result is 0.
 int16_t alert_rsrc_if_possible(int16_t n, int16_t default_button);
 
-// Work done without a screen (the batch commands) cannot show an alert: a
-// listener installed here is told the alert's number instead and answers for
-// the user with the button it returns. Null: alerts are shown again.
+// A listener installed here is told the number of every alert instead of the
+// alert being shown, and answers for the user with the button it returns;
+// the memory sweeps log the alerts of an operation so. Null: alerts are
+// shown again. (Nothing of the program needs it: readers, writers and the
+// store name their faults, and the commands alert.)
 using AlertListener = int16_t (*)(int16_t n, int16_t default_button);
 void set_alert_listener(AlertListener listener);

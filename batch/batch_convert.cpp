@@ -9,10 +9,9 @@ namespace {
 
 // Every icon of the input into the collection; false after telling why not.
 bool take_icons(const std::string& name, int16_t doc, int16_t into) {
-    batch_take_alert();
     for (int k = 0; k < doc_win[doc].icon_count; ++k) {
-        if (copy_icon(doc, k, into) != 0) {
-            batch_fail(name, "icon " + std::to_string(k) + " does not fit: " + batch_taken_alert_text());
+        if (const int16_t added = copy_icon(doc, k, into); added != 0) {
+            batch_fail(name, "icon " + std::to_string(k) + " does not fit: " + batch_store_text(added));
             return false;
         }
     }

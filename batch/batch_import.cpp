@@ -42,9 +42,8 @@ bool import_picture(const std::string& name, int16_t into) {
     ib.ib_pmask = reinterpret_cast<int16_t*>(mask.data());
     ib.ib_pdata = reinterpret_cast<int16_t*>(data.data());
     ib.ib_ptext = caption.data();
-    batch_take_alert();
-    if (doc_add_icon(into, &ib) != 0) {
-        batch_fail(name, "does not fit: " + batch_taken_alert_text());
+    if (const int16_t added = doc_add_icon(into, &ib); added != 0) {
+        batch_fail(name, "does not fit: " + batch_store_text(added));
         return false;
     }
     return true;

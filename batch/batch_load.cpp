@@ -14,7 +14,6 @@
 #include "gem/dos/dos.h"
 #include "base/assert_fail.h"
 #include "batch/batch_report.h"
-#include "tambex_rsc.h"
 
 namespace {
 
@@ -27,13 +26,13 @@ std::string g_loading;  // the file being checked, for the stop below
     std::exit(BATCH_FAILED);
 }
 
-std::string read_failure(FILE* f) {
+std::string read_failure(FILE* f, FileFault fault) {
+    if (fault == FILE_NO_SLOT) return batch_fault_text(fault);
     if (std::ferror(f)) return "could not be read";
-    const int16_t alert = batch_take_alert();
-    if (alert == AL_FULL) return "holds more than one collection takes (72 icons, 64 KB of pictures)";
+    if (fault == FILE_FULL) return "holds more than one collection takes (72 icons, 64 KB of pictures)";
     // The desktop reader, which takes every file of no other kind, refuses
     // sizes no icon has: for most such files that says only "no icon file".
-    if (alert >= 0 && alert != AL_DESKTOP_72) return batch_alert_text(alert);
+    if (fault != FILE_FAILED && fault != FILE_DESKTOP_72) return batch_fault_text(fault);
     return "not an icon file TAMBEX can read (GEM desktop, RCS icon source, ICO or GEM resource file)";
 }
 
@@ -54,18 +53,11 @@ FILE* batch_open_input(const std::string& name) {
 int16_t batch_load(const std::string& name, IconFileKind* kind) {
     FILE* f = batch_open_input(name);
     if (f == nullptr) return -1;
-    const int16_t doc = doc_alloc();
-    if (doc < 0) {
-        std::fclose(f);
-        batch_fail(name, batch_alert_text(batch_take_alert()));
-        return -1;
-    }
-    batch_take_alert();
+    int16_t doc = -1;
     IconFileKind read_kind = IconFileKind::DESKTOP;
-    if (read_icon_file(doc, f, &read_kind) != 0) {
-        batch_fail(name, read_failure(f));
+    if (const FileFault fault = read_new_doc(f, &doc, &read_kind); fault != FILE_OK) {
+        batch_fail(name, read_failure(f, fault));
         std::fclose(f);
-        doc_free(doc);
         return -1;
     }
     std::fclose(f);

@@ -38,7 +38,6 @@ int batch_main(int argc, char** argv) {
         if (o.format < 0) return usage_error(o.output + ": no format for this name; give --format desktop, ico or rcs");
     }
 
-    batch_hear_alerts();
     switch (o.command) {
     case BatchCommand::LIST: batch_list(o); break;
     case BatchCommand::CONVERT: batch_convert(o); break;

@@ -4,8 +4,7 @@
 #include "documents/doc_store.h"
 #include "formats/icon_planes.h"
 #include "batch/batch_report.h"
-#include "shell/save_file.h"
-#include "tambex_rsc.h"
+#include "formats/save_file.h"
 
 namespace {
 
@@ -33,18 +32,21 @@ int16_t output_format(const BatchOptions& o) {
 }
 
 bool write_collection(int16_t doc, const std::string& output, int16_t format) {
-    batch_take_alert();
-    const SaveOutcome outcome = save_to_file(doc, output.c_str(), format);
-    const int16_t alert = batch_take_alert();
-    switch (outcome) {
+    SaveResult saved = save_to_file(doc, output.c_str(), format);
+    // Several icons into one RCS source are written as Save's question
+    // would by default, and the user is told afterwards what that means.
+    const bool several = saved.outcome == SaveOutcome::REFUSED && saved.fault == FILE_RCS_SEVERAL;
+    if (several) saved = save_to_file(doc, output.c_str(), format, true);
+    switch (saved.outcome) {
     case SaveOutcome::WRITTEN:
-        if (alert == AL_RCS_ONE) batch_note(output, batch_alert_text(alert));
+        if (several) batch_note(output, batch_fault_text(FILE_RCS_SEVERAL));
         return true;
     case SaveOutcome::NOT_OPENED:
         batch_fail(output, create_failure(output));
         return false;
     case SaveOutcome::REFUSED:
-        batch_fail(output, "not written: " + (alert >= 0 ? batch_alert_text(alert) : std::string("the writer refused")));
+        batch_fail(output, "not written: " + (saved.fault != FILE_FAILED ? batch_fault_text(saved.fault)
+                                                                          : std::string("the writer refused")));
         return false;
     case SaveOutcome::NO_MEMORY:
         batch_fail(output, "not written: not enough memory (the old one is unchanged)");

@@ -16,7 +16,7 @@ int16_t output_format(const BatchOptions& o);
 bool write_collection(int16_t doc, const std::string& output, int16_t format);
 
 // Adds icon k of document `from` to document `to`, planes, colours and caption
-// alike. 0, or -1 (the store's alert heard) when `to` has no room.
+// alike. 0, or the store's DOC_FULL or -1 when `to` did not take it.
 int16_t copy_icon(int16_t from, int k, int16_t to);
 
 // Takes one input into the collection `into`: false after telling why not.

@@ -6,14 +6,12 @@
 #include <cstring>
 
 #include "gem/dos/dos.h"
-#include "base/resource_strings.h"
-#include "tambex_rsc.h"
+#include "documents/doc_store.h"
 
 namespace {
 
 bool g_failed = false;
 bool g_progress_on_screen = false;
-int16_t g_alert = -1;
 
 // Enough files that a run takes noticeable time, or scrolls its messages away.
 constexpr size_t PROGRESS_FROM = 5;
@@ -21,11 +19,6 @@ constexpr size_t PROGRESS_FROM = 5;
 void say(const std::string& name, const std::string& what) {
     batch_progress_clear();
     std::fprintf(stderr, "tambex: %s: %s\n", name.c_str(), what.c_str());
-}
-
-int16_t hear(int16_t n, int16_t default_button) {
-    g_alert = n;
-    return default_button;
 }
 
 }  // namespace
@@ -71,33 +64,24 @@ void batch_progress_clear() {
     g_progress_on_screen = false;
 }
 
-void batch_hear_alerts() { set_alert_listener(hear); }
-
-int16_t batch_take_alert() {
-    const int16_t n = g_alert;
-    g_alert = -1;
-    return n;
+std::string batch_store_text(int16_t added) {
+    return added == DOC_FULL ? batch_fault_text(FILE_FULL) : std::string("no memory");
 }
 
-std::string batch_taken_alert_text() {
-    const int16_t alert = batch_take_alert();
-    return alert >= 0 ? batch_alert_text(alert) : std::string("no memory");
-}
-
-std::string batch_alert_text(int16_t n) {
-    switch (n) {
-    case AL_NO_ICO_IMAGE: return "this ICO file holds no image of 2 or 16 colours that TAMBEX can read";
-    case AL_DESKTOP_72: return "the desktop format needs exactly 72 icons, all of one size";
-    case AL_RCS_ONE: return "an RCS icon source holds one icon: all were written, but only the first is read back";
-    case AL_FULL: return "the collection is full: it holds at most 72 icons (and 64 KB of pictures)";
-    case AL_NO_SLOT: return "no room for another collection";
-    case AL_RSC_OUTSIDE: return "this GEM resource file is damaged: a part it points to lies outside the file";
-    case AL_RSC_TREE: return "this GEM resource file is damaged: the objects of a tree are not linked as a tree";
-    case AL_RSC_SIZE:
+std::string batch_fault_text(FileFault fault) {
+    switch (fault) {
+    case FILE_NO_ICO_IMAGE: return "this ICO file holds no image of 2 or 16 colours that TAMBEX can read";
+    case FILE_DESKTOP_72: return "the desktop format needs exactly 72 icons, all of one size";
+    case FILE_RCS_SEVERAL: return "an RCS icon source holds one icon: all were written, but only the first is read back";
+    case FILE_FULL: return "the collection is full: it holds at most 72 icons (and 64 KB of pictures)";
+    case FILE_NO_SLOT: return "no room for another collection";
+    case FILE_RSC_OUTSIDE: return "this GEM resource file is damaged: a part it points to lies outside the file";
+    case FILE_RSC_TREE: return "this GEM resource file is damaged: the objects of a tree are not linked as a tree";
+    case FILE_RSC_SIZE:
         return "this GEM resource file holds an icon or image of no size, or an icon too large for TAMBEX or not a "
                "multiple of 16 pixels wide";
-    case AL_RSC_MANY: return "this GEM resource file holds more icons than the 72 that one collection can take";
-    case AL_RSC_EMPTY: return "this GEM resource file has no icon and no image that TAMBEX can show";
-    default: return "refused (alert " + std::to_string(n) + ")";
+    case FILE_RSC_MANY: return "this GEM resource file holds more icons than the 72 that one collection can take";
+    case FILE_RSC_EMPTY: return "this GEM resource file has no icon and no image that TAMBEX can show";
+    default: return "";
     }
 }

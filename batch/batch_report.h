@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/file_fault.h"
+
 constexpr int BATCH_OK = 0;
 constexpr int BATCH_FAILED = 1;  // some input or output failed; the rest was done
 constexpr int BATCH_USAGE = 2;   // the command line itself is wrong
@@ -39,14 +41,8 @@ private:
 // Takes the progress line away before other output (done by the two above).
 void batch_progress_clear();
 
-// Alerts of the readers, the store and the writers: while batch work runs
-// they are heard here instead of shown, and the writer's question (several
-// icons into one RCS source) is answered with its default, Write.
-void batch_hear_alerts();
-// The number of the alert heard since the last call, or -1; then forgotten.
-int16_t batch_take_alert();
-// What an alert says, for a message.
-std::string batch_alert_text(int16_t n);
-// What the alert heard since the last call says (then forgotten), or "no
-// memory" when none was heard: why an icon did not go into a collection.
-std::string batch_taken_alert_text();
+// What a fault of an icon file says, for a message; empty for FILE_OK and
+// FILE_FAILED, which say nothing of their own.
+std::string batch_fault_text(FileFault fault);
+// Why the store did not take an icon (doc_add_icon's result): full, or no memory.
+std::string batch_store_text(int16_t added);

@@ -14,6 +14,8 @@
 #include "base/bitmaps.h"
 #include "base/gem_handles.h"
 #include "base/windows_util.h"
+#include "base/resource_strings.h"
+#include "tambex_rsc.h"
 
 namespace {
 
@@ -40,15 +42,15 @@ Choice ask(int16_t x, int16_t y, bool same_doc, const char* replace_caption) {
         doc_replace_entry(replace_caption, replace);
         const char* const entries[] = {" Copy icon ", " Move icon", replace, " Cancel "};
         const int16_t r = popup_menu(x, y, 4, entries);
-        return r == 1 ? COPY : r == 2 ? MOVE : r == 3 ? REPLACE : NOTHING;
+        return r == 1 ? Choice::COPY : r == 2 ? Choice::MOVE : r == 3 ? Choice::REPLACE : Choice::NOTHING;
     }
     if (same_doc) {
         const char* const entries[] = {" Copy icon ", " Cancel "};
-        return popup_menu(x, y, 2, entries) == 1 ? COPY : NOTHING;
+        return popup_menu(x, y, 2, entries) == 1 ? Choice::COPY : Choice::NOTHING;
     }
     const char* const entries[] = {" Copy icon ", " Move icon", " Cancel "};
     const int16_t r = popup_menu(x, y, 3, entries);
-    return r == 1 ? COPY : r == 2 ? MOVE : NOTHING;
+    return r == 1 ? Choice::COPY : r == 2 ? Choice::MOVE : Choice::NOTHING;
 }
 
 }  // namespace
@@ -76,6 +78,7 @@ int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
     int16_t r = -1;
     try {
         r = doc_add_icon(target, &copy);
+        if (r == DOC_FULL) alert_rsrc(AL_FULL, 1);
     } catch (const std::bad_alloc&) {
         // Only an alert can run out of memory there, and every alert comes
         // before anything of the icon is stored.
@@ -139,9 +142,9 @@ void doc_copy_icon(int16_t target, int16_t source, int16_t k, int16_t x, int16_t
     const bool can_replace = has_icon(target, t) && doc_win[target].icons[t].ib_wicon == ib.ib_wicon &&
                              doc_win[target].icons[t].ib_hicon == ib.ib_hicon;
     switch (ask(x, y, target == source, can_replace ? doc_win[target].icons[t].ib_ptext : nullptr)) {
-    case COPY: doc_append_icon(target, source, k, false); break;
-    case MOVE: doc_append_icon(target, source, k, true); break;
-    case REPLACE: doc_replace_icon(target, t, source, k); break;
-    case NOTHING: break;
+    case Choice::COPY: doc_append_icon(target, source, k, false); break;
+    case Choice::MOVE: doc_append_icon(target, source, k, true); break;
+    case Choice::REPLACE: doc_replace_icon(target, t, source, k); break;
+    case Choice::NOTHING: break;
     }
 }

@@ -7,6 +7,8 @@
 #include "documents/doc_store.h"
 #include "doc_windows/doc_window.h"
 #include "documents/sample_icons.h"
+#include "base/resource_strings.h"
+#include "tambex_rsc.h"
 
 namespace {
 // A run of icons made from one template, captioned by a format with the
@@ -69,7 +71,10 @@ int16_t doc_new(int16_t kind) {
     int16_t doc = -1;
     try {
         doc = doc_alloc();
-        if (doc < 0) return -1;
+        if (doc < 0) {
+            alert_rsrc(AL_NO_SLOT, 1);
+            return -1;
+        }
         std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " Untitled ");
         if (doc_open_window(doc) == 0 && doc_fill_new(doc, kind) == 0) return 0;
     } catch (const std::bad_alloc&) {

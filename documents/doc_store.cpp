@@ -108,7 +108,6 @@ int16_t doc_alloc() {
         doc_undo_open(i);
         return i;
     }
-    alert_rsrc(AL_NO_SLOT, 1);
     return -1;
 }
 
@@ -211,7 +210,7 @@ int16_t add_icon(int16_t doc, const ICONBLK* src, PlaneForm form);
 
 int16_t add_one_by_one(int16_t doc, const ICONBLK* list, int16_t n, PlaneForm form) {
     for (int16_t i = 0; i < n; ++i)
-        if (add_icon(doc, &list[i], form) != 0) return -1;
+        if (const int16_t r = add_icon(doc, &list[i], form); r != 0) return r;
     return 0;
 }
 
@@ -224,10 +223,7 @@ int16_t add_icon(int16_t doc, const ICONBLK* src, PlaneForm form) {
     if (doc_ensure_buffers(d) != 0) return -1;
 
     const uint32_t len = uint32_t(std::strlen(ib.ib_ptext));
-    if (d->icon_count >= d->icons_size / sizeof(ICONBLK)) {
-        alert_rsrc(AL_FULL, 1);
-        return -1;
-    }
+    if (d->icon_count >= d->icons_size / sizeof(ICONBLK)) return DOC_FULL;
 
     // A source inside this document is found again by offset after growth.
     const int32_t mask_at = offset_in(ib.ib_pmask, d->bits, d->bits_used);
@@ -239,7 +235,7 @@ int16_t add_icon(int16_t doc, const ICONBLK* src, PlaneForm form) {
     const uint32_t text_need = uint32_t(d->text_used) + caption_room(len);
     Grow g = bits_need <= d->bits_size ? GROWN : grow_bits(d, bits_need);
     if (g == GROWN && text_need > d->text_size) g = grow_text(d, text_need);
-    if (g == AT_LIMIT) alert_rsrc(AL_FULL, 1);
+    if (g == AT_LIMIT) return DOC_FULL;
     if (g != GROWN) return -1;
 
     const char* caption = text_at >= 0 ? d->text + text_at : ib.ib_ptext;
@@ -261,7 +257,7 @@ int16_t doc_add_icons(int16_t doc, const ICONBLK* list, int16_t n, PlaneForm for
     DOCWIN* d = &doc_win[doc];
     // Only the plain case is taken at once: every icon storable, none taken
     // from this document itself, room for all of them. Anything else goes
-    // one icon at a time, which stops, and alerts, where that icon fails.
+    // one icon at a time, which stops where that icon fails, and says why.
     if (n > MAX_DOC_ICONS) return add_one_by_one(doc, list, n, form);
     uint32_t len[MAX_DOC_ICONS];
     int32_t plane[MAX_DOC_ICONS];

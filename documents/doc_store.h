@@ -53,15 +53,23 @@ extern DOCWIN doc_win[MAX_DOCS];
 // Shared caption text of the icon about to be added.
 extern char caption_buf[];
 
+// The lowest free slot, cleared, or -1 when all MAX_DOCS are in use.
 int16_t doc_alloc();
 void doc_free(int16_t doc);
 int16_t doc_ensure_buffers(DOCWIN* d);
+// Result of doc_add_icon and doc_add_icons when the document has no room
+// left: MAX_DOC_ICONS icons, or byte buffers that would pass their limit.
+// Anything else refused (an icon of a size the store cannot hold, memory
+// running out) is -1. The store tells nobody: its caller says why.
+constexpr int16_t DOC_FULL = -2;
+// 0, DOC_FULL or -1.
 int16_t doc_add_icon(int16_t doc, const ICONBLK* src);
 // The form of the planes handed to the store: standard form, as files and
 // samples hold them, or already the display's device form.
 enum class PlaneForm { STANDARD, DEVICE };
 // The n icons of list added as n calls of doc_add_icon would add them (the
-// icons before one that fails stay; 0 when all were added, else -1), with
+// icons before one that fails stay; 0 when all were added, else DOC_FULL or
+// -1 as that icon's doc_add_icon would give), with
 // the buffers grown once and the planes converted in one pass. A reader
 // whose icons share bitmaps converts each bitmap once and hands over
 // device form.

@@ -9,10 +9,8 @@
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
 #include "formats/stream_window.h"
-#include "base/resource_strings.h"
 #include "base/memory.h"
 #include "base/bitmaps.h"
-#include "tambex_rsc.h"
 
 namespace {
 
@@ -152,10 +150,10 @@ public:
     // The next icon, filled in place before add counts it.
     ICONBLK* slot() { return &icons_[count_]; }
     void add() { ++count_; }
-    bool store() {
+    FileFault store() {
         const int16_t n = count_;
         count_ = 0;
-        return doc_add_icons(doc_, icons_, n, PlaneForm::DEVICE) == 0;
+        return store_fault(doc_add_icons(doc_, icons_, n, PlaneForm::DEVICE));
     }
 
 private:
@@ -166,10 +164,10 @@ private:
 
 }  // namespace
 
-int16_t read_desktop_icons(int16_t doc, FILE* f) {
+FileFault read_desktop_icons(int16_t doc, FILE* f) {
     StreamWindow file(f);
     uint8_t head[4];
-    if (file.read_at(0, head, 4) != 4) return -1;
+    if (file.read_at(0, head, 4) != 4) return FILE_FAILED;
     const uint16_t a = le_u16(head), b = le_u16(head + 2);
     WholeFile whole;
     whole.bytes = file.whole_file(&whole.size);
@@ -177,7 +175,7 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
     // Addresses become file offsets as signed 16-bit differences from B.
     uint8_t raw_table[DESK_CAPTION_COUNT * 2];
     const int16_t table_at = int16_t(a - b);
-    if (file.read_at(table_at, raw_table, sizeof raw_table) != sizeof raw_table) return -1;
+    if (file.read_at(table_at, raw_table, sizeof raw_table) != sizeof raw_table) return FILE_FAILED;
     // Icons 8 to 39 and 40 to 71 take the same 32 captions: each is read once.
     char captions[DESK_CAPTION_COUNT][CAPTION_BUF_SIZE];
     for (int k = 0; k < DESK_CAPTION_COUNT; ++k) read_caption(file, whole, int16_t(le_u16(raw_table + 2 * k) - b), captions[k]);
@@ -191,8 +189,8 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
     for (int i = 0; i < DESK_ICON_COUNT; ++i) {
         // The icons before a record the file cuts short are still taken, as each is taken in turn.
         if (size_t(i) >= whole_records) {
-            (void)pending.store();
-            return -1;
+            const FileFault stored = pending.store();
+            return stored != FILE_OK ? stored : FILE_FAILED;
         }
         int32_t mask_no = 0, data_no = 0;
         ICONBLK* ib = pending.slot();
@@ -202,8 +200,7 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
         const int32_t size = doc_plane_bytes(ib->ib_wicon, ib->ib_hicon);
         if (size < 0) {
             (void)pending.store();
-            alert_rsrc(AL_DESKTOP_72, 1);
-            return -1;
+            return FILE_DESKTOP_72;
         }
         if (i < DESK_DRIVE_ICONS) {
             ib->ib_char = int16_t((ib->ib_char & 0xFF00) | ('A' + i));
@@ -224,16 +221,16 @@ int16_t read_desktop_icons(int16_t doc, FILE* f) {
         // that the next such icon reuses; the slot goes back to the icons
         // stored before it.
         ICONBLK own = *ib;
-        if (!pending.store()) return -1;
+        if (const FileFault stored = pending.store(); stored != FILE_OK) return stored;
         uint8_t* planes = spare.planes(size);
-        if (planes == nullptr) return -1;
+        if (planes == nullptr) return FILE_FAILED;
         data = whole.at(bitmap_at(data_no, size), size);
         mask = whole.at(bitmap_at(mask_no, size), size);
         own.ib_pdata = reinterpret_cast<int16_t*>(const_cast<uint8_t*>(data ? data : bitmap_copy(file, data_no, size, planes)));
         own.ib_pmask = reinterpret_cast<int16_t*>(const_cast<uint8_t*>(mask ? mask : bitmap_copy(file, mask_no, size, planes + size)));
-        if (doc_add_icon(doc, &own) != 0) return -1;
+        if (const FileFault added = store_fault(doc_add_icon(doc, &own)); added != FILE_OK) return added;
     }
-    if (!pending.store()) return -1;
+    if (const FileFault stored = pending.store(); stored != FILE_OK) return stored;
     doc_win[doc].format = FMT_DESKTOP;
-    return 0;
+    return FILE_OK;
 }

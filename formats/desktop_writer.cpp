@@ -14,8 +14,6 @@
 #include "formats/desktop_layout.h"
 #include "formats/icon_planes.h"
 #include "formats/icon_writers.h"
-#include "base/resource_strings.h"
-#include "tambex_rsc.h"
 
 namespace {
 
@@ -117,21 +115,15 @@ void put_bitmaps(ByteSink& out, DOCWIN& d, const DeskPlan& plan) {
 
 }  // namespace
 
-int16_t write_desktop_icons(int16_t doc, FILE* f) {
-    if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return -1;
+FileFault write_desktop_icons(int16_t doc, FILE* f) {
+    if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return FILE_FAILED;
     DOCWIN& d = doc_win[doc];
     DeskPlan plan;
-    if (!full_set_of_one_size(d, plan)) {
-        alert_rsrc(AL_DESKTOP_72, 1);
-        return -1;
-    }
+    if (!full_set_of_one_size(d, plan)) return FILE_DESKTOP_72;
     number_bitmaps(d, plan);
     // Too many distinct large bitmaps push the captions out of reach of
     // their addresses: the format cannot hold this collection either.
-    if (!place_captions(d, plan)) {
-        alert_rsrc(AL_DESKTOP_72, 1);
-        return -1;
-    }
+    if (!place_captions(d, plan)) return FILE_DESKTOP_72;
 
     ByteSink out(f);
     out.put16(address_of(plan.table_at));
@@ -145,5 +137,5 @@ int16_t write_desktop_icons(int16_t doc, FILE* f) {
         out.put_bytes(d.icons[DESK_DRIVE_ICONS + k].ib_ptext, size_t(plan.caption_len[k]) + 1);
     }
     for (const uint16_t entry : table) out.put16(entry);
-    return out.finish() ? 0 : -1;
+    return out.finish() ? FILE_OK : FILE_FAILED;
 }

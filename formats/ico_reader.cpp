@@ -8,9 +8,7 @@
 #include "formats/le_bytes.h"
 #include "formats/rcs_lines.h"
 #include "formats/stream_bytes.h"
-#include "base/resource_strings.h"
 #include "base/memory.h"
-#include "tambex_rsc.h"
 
 // 63 plus the 8 x 8 Bayer index: a pixel of lightness L is set where the
 // index is above L.
@@ -173,16 +171,16 @@ int16_t read_ico_16colour(FILE* f, ICONBLK* ib) {
     return 0;
 }
 
-int16_t read_ico_file(int16_t doc, FILE* f) {
+FileFault read_ico_file(int16_t doc, FILE* f) {
     uint8_t head[ICO_DIR_HEAD];
-    if (std::fread(head, 1, sizeof head, f) != sizeof head) return -1;
+    if (std::fread(head, 1, sizeof head, f) != sizeof head) return FILE_FAILED;
     const int16_t count = le_i16(head + 4);
 
     int16_t image_no = 1;
     for (int32_t e = 0; e < count; ++e) {
         uint8_t entry[ICO_DIR_ENTRY];
-        if (std::fseek(f, ICO_DIR_HEAD + long(e) * ICO_DIR_ENTRY, SEEK_SET) != 0) return -1;
-        if (std::fread(entry, 1, sizeof entry, f) != sizeof entry) return -1;
+        if (std::fseek(f, ICO_DIR_HEAD + long(e) * ICO_DIR_ENTRY, SEEK_SET) != 0) return FILE_FAILED;
+        if (std::fread(entry, 1, sizeof entry, f) != sizeof entry) return FILE_FAILED;
         const int8_t bw = int8_t(entry[0]), bh = int8_t(entry[1]);
         const uint8_t colours = entry[2];
         if (colours != 2 && colours != 16) continue;
@@ -192,20 +190,17 @@ int16_t read_ico_file(int16_t doc, FILE* f) {
 
         // The same template as an icon source's: neither format has more to say.
         ICONBLK ib = rcs_template(bw, bh, caption_buf);
-        if (std::fseek(f, long(le_u32(entry + 12)), SEEK_SET) != 0) return -1;
+        if (std::fseek(f, long(le_u32(entry + 12)), SEEK_SET) != 0) return FILE_FAILED;
         const int16_t r = colours == 2 ? read_ico_mono(f, &ib) : read_ico_16colour(f, &ib);
         if (r == ICO_SKIP) continue;
-        if (r != 0) return -1;
+        if (r != 0) return FILE_FAILED;
         const MemBlock<int16_t> data(ib.ib_pdata), mask(ib.ib_pmask);
 
         std::snprintf(caption_buf, CAPTION_BUF_SIZE, "Icon %d", int(image_no));
         ++image_no;
-        if (doc_add_icon(doc, &ib) != 0) return -1;
+        if (const FileFault added = store_fault(doc_add_icon(doc, &ib)); added != FILE_OK) return added;
     }
-    if (image_no == 1) {
-        alert_rsrc(AL_NO_ICO_IMAGE, 1);
-        return -1;
-    }
+    if (image_no == 1) return FILE_NO_ICO_IMAGE;
     doc_win[doc].format = FMT_ICO;
-    return 0;
+    return FILE_OK;
 }

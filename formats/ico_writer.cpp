@@ -94,13 +94,13 @@ int16_t write_ico_image(FILE* f, const ICONBLK* ib, int16_t index, DOCWIN* d) {
     return out.finish() ? 0 : -1;
 }
 
-int16_t write_ico_file(int16_t doc, FILE* f) {
-    if (!valid_doc(doc)) return -1;
+FileFault write_ico_file(int16_t doc, FILE* f) {
+    if (!valid_doc(doc)) return FILE_FAILED;
     DOCWIN& d = doc_win[doc];
     const uint16_t count = d.icon_count;
     // Every icon is checked before the first byte, so that a refusal leaves an empty file.
     for (int i = 0; i < count; ++i)
-        if (stored_plane_bytes(d, i) < 0) return -1;
+        if (stored_plane_bytes(d, i) < 0) return FILE_FAILED;
 
     ByteSink out(f);
     out.put16(0);  // reserved
@@ -112,10 +112,10 @@ int16_t write_ico_file(int16_t doc, FILE* f) {
         put_entry(out, d.icons[i], bytes, at);
         at += bytes;
     }
-    if (!out.finish()) return -1;
+    if (!out.finish()) return FILE_FAILED;
     for (int i = 0; i < count; ++i) {
         const ICONBLK copy = d.icons[i];
-        if (write_ico_image(f, &copy, int16_t(i), &d) != 0) return -1;
+        if (write_ico_image(f, &copy, int16_t(i), &d) != 0) return FILE_FAILED;
     }
-    return 0;
+    return FILE_OK;
 }

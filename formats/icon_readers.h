@@ -1,20 +1,22 @@
-// The icon file readers. Each fills the document that load_icon_file
-// prepared, from the stream at its start, and returns 0, or non-zero on failure
-// (the caller then releases the document). None closes the stream.
+// The icon file readers. Each fills the document it is given, from the
+// stream at its start, and returns FILE_OK, or the fault that made it stop
+// (the caller then releases the document and tells the user). None closes
+// the stream, and none shows anything.
 #pragma once
 #include <cstdint>
 #include <cstdio>
 
+#include "formats/file_fault.h"
 #include "gem/gem.h"
 
-int16_t read_desktop_icons(int16_t doc, FILE* f);
-int16_t read_rcs_icon(int16_t doc, FILE* f);
-int16_t read_ico_file(int16_t doc, FILE* f);
+FileFault read_desktop_icons(int16_t doc, FILE* f);
+FileFault read_rcs_icon(int16_t doc, FILE* f);
+FileFault read_ico_file(int16_t doc, FILE* f);
 
 // ---- RCS icon source: a file holding one array is read by
 // read_rcs_single_array (that array is both planes), any other by read_rcs_icon.
-int16_t read_rcs_source(int16_t doc, FILE* f);
-int16_t read_rcs_single_array(int16_t doc, FILE* f);
+FileFault read_rcs_source(int16_t doc, FILE* f);
+FileFault read_rcs_single_array(int16_t doc, FILE* f);
 // Lines that declare an array ("UWORD "), counted up to 2. The stream is rewound.
 int16_t rcs_array_count(FILE* f);
 

@@ -65,36 +65,36 @@ int16_t rcs_array_count(FILE* f) {
     return arrays;
 }
 
-int16_t read_rcs_single_array(int16_t doc, FILE* f) {
+FileFault read_rcs_single_array(int16_t doc, FILE* f) {
     int16_t w = 0, h = 0, n = 0;
-    if (!marker_line(f)) return -1;
-    if (!macro_line(f, "#define ICON_W ", RCS_SIZE_COLUMN, &w)) return -1;
-    if (!macro_line(f, "#define ICON_H ", RCS_SIZE_COLUMN, &h)) return -1;
-    if (!macro_line(f, "#define DATASIZE ", RCS_COUNT_COLUMN, &n)) return -1;
+    if (!marker_line(f)) return FILE_FAILED;
+    if (!macro_line(f, "#define ICON_W ", RCS_SIZE_COLUMN, &w)) return FILE_FAILED;
+    if (!macro_line(f, "#define ICON_H ", RCS_SIZE_COLUMN, &h)) return FILE_FAILED;
+    if (!macro_line(f, "#define DATASIZE ", RCS_COUNT_COLUMN, &n)) return FILE_FAILED;
     char line[RCS_LINE];
-    if (!next_statement(f, line) || !rcs_begins(line, RCS_DECLARATION)) return -1;
+    if (!next_statement(f, line) || !rcs_begins(line, RCS_DECLARATION)) return FILE_FAILED;
     char caption[RCS_LINE];
     rcs_caption(line, caption);
 
     // The same size rules as for data-and-mask files.
     const int32_t plane_bytes = doc_plane_bytes(w, h);
-    if (n <= 0 || plane_bytes < 0) return -1;
+    if (n <= 0 || plane_bytes < 0) return FILE_FAILED;
     const int32_t words = plane_bytes / 2;
 
     const MemBlock<uint16_t> data(static_cast<uint16_t*>(mem_alloc(size_t(plane_bytes))));
-    if (data == nullptr) return -1;
+    if (data == nullptr) return FILE_FAILED;
     std::memset(data.get(), 0, size_t(plane_bytes));
-    if (!read_values(f, n, data.get(), words)) return -1;
+    if (!read_values(f, n, data.get(), words)) return FILE_FAILED;
     rcs_to_plane_bytes(data.get(), words);
     ICONBLK ib = rcs_template(w, h, caption);
     ib.ib_pdata = reinterpret_cast<int16_t*>(data.get());
     ib.ib_pmask = reinterpret_cast<int16_t*>(data.get());
-    if (doc_add_icon(doc, &ib) != 0) return -1;
+    if (const FileFault added = store_fault(doc_add_icon(doc, &ib)); added != FILE_OK) return added;
     doc_win[doc].format = FMT_RCS;
-    return 0;
+    return FILE_OK;
 }
 
-int16_t read_rcs_source(int16_t doc, FILE* f) {
+FileFault read_rcs_source(int16_t doc, FILE* f) {
     // Data-and-mask files keep the reader they have always had.
     return rcs_array_count(f) == 1 ? read_rcs_single_array(doc, f) : read_rcs_icon(doc, f);
 }

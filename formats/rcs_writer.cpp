@@ -7,12 +7,9 @@
 #include "formats/byte_sink.h"
 #include "formats/icon_planes.h"
 #include "formats/icon_writers.h"
-#include "base/resource_strings.h"
-#include "tambex_rsc.h"
 
 namespace {
 
-// "An RCS source holds one icon": asked before writing several.
 constexpr int IDENTIFIER_CHARS = 13;
 constexpr int WORDS_PER_LINE = 4;
 
@@ -94,12 +91,12 @@ const char* rcs_identifier(const char* caption) {
     return name;
 }
 
-int16_t write_rcs_definitions(int16_t doc, FILE* f) {
-    if (!valid_doc(doc)) return -1;
+FileFault write_rcs_definitions(int16_t doc, FILE* f) {
+    if (!valid_doc(doc)) return FILE_FAILED;
     DOCWIN& d = doc_win[doc];
     // Planes and captions must be the store's own, whole, before anything is written.
     for (int i = 0; i < d.icon_count; ++i)
-        if (stored_plane_bytes(d, i) < 0 || stored_caption_length(d, i) < 0) return -1;
+        if (stored_plane_bytes(d, i) < 0 || stored_caption_length(d, i) < 0) return FILE_FAILED;
 
     ByteSink out(f);
     for (int i = 0; i < d.icon_count; ++i) {
@@ -110,12 +107,13 @@ int16_t write_rcs_definitions(int16_t doc, FILE* f) {
         put_definition(out, ib, name, icon.data(), bytes);
         put_definition(out, ib, name, icon.mask(), bytes);
     }
-    return out.finish() ? 0 : -1;
+    return out.finish() ? FILE_OK : FILE_FAILED;
 }
 
-int16_t write_rcs_icons(int16_t doc, FILE* f) {
-    if (!valid_doc(doc)) return -1;
-    // The reader takes only the first icon back: the user says whether to go on.
-    if (doc_win[doc].icon_count > 1 && alert_rsrc(AL_RCS_ONE, 1) != 1) return -1;
+FileFault write_rcs_icons(int16_t doc, FILE* f) {
+    if (!valid_doc(doc)) return FILE_FAILED;
+    // The reader takes only the first icon back: whoever saves decides
+    // whether to go on, before anything is written.
+    if (doc_win[doc].icon_count > 1) return FILE_RCS_SEVERAL;
     return write_rcs_definitions(doc, f);
 }

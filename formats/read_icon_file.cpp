@@ -3,6 +3,7 @@
 // any other file is taken for a desktop icon file.
 #include "formats/read_icon_file.h"
 
+#include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "formats/le_bytes.h"
 #include "formats/rcs_lines.h"
@@ -30,19 +31,28 @@ const char* read_icon_label(IconFileKind kind) {
     }
 }
 
-int16_t read_icon_file(int16_t doc, FILE* f, IconFileKind* kind) {
+FileFault read_icon_file(int16_t doc, FILE* f, IconFileKind* kind) {
     uint8_t head[RSC_HEADER_BYTES];
     const size_t got = std::fread(head, 1, sizeof head, f);
-    if (got < 4) return -1;
+    if (got < 4) return FILE_FAILED;
     std::rewind(f);
     const IconFileKind k = kind_of(f, head, got);
     if (kind != nullptr) *kind = k;
-    int16_t r;
     switch (k) {
-    case IconFileKind::RCS: r = read_rcs_source(doc, f); break;
-    case IconFileKind::ICO: r = read_ico_file(doc, f); break;
-    case IconFileKind::RSC: r = read_rsc_file(doc, f); break;
-    default: r = read_desktop_icons(doc, f); break;
+    case IconFileKind::RCS: return read_rcs_source(doc, f);
+    case IconFileKind::ICO: return read_ico_file(doc, f);
+    case IconFileKind::RSC: return read_rsc_file(doc, f);
+    default: return read_desktop_icons(doc, f);
     }
-    return r == 0 ? 0 : -1;
+}
+
+FileFault read_new_doc(FILE* f, int16_t* doc, IconFileKind* kind) {
+    *doc = doc_alloc();
+    if (*doc < 0) return FILE_NO_SLOT;
+    const FileFault fault = read_icon_file(*doc, f, kind);
+    if (fault != FILE_OK) {
+        doc_free(*doc);
+        *doc = -1;
+    }
+    return fault;
 }

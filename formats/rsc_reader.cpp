@@ -9,8 +9,6 @@
 
 #include "formats/stream_window.h"
 #include "base/memory.h"
-#include "base/resource_strings.h"
-#include "tambex_rsc.h"
 
 namespace {
 
@@ -379,39 +377,34 @@ RscFault rsc_plan(const uint8_t* bytes, size_t held, int64_t file_size, RscPlan*
     return Planner(r, bytes, plan).run();
 }
 
-int16_t rsc_fault_alert(RscFault fault) {
+FileFault rsc_file_fault(RscFault fault) {
     switch (fault) {
-    case RSC_OUTSIDE: return AL_RSC_OUTSIDE;
-    case RSC_NOT_A_TREE: return AL_RSC_TREE;
-    case RSC_BAD_SIZE: return AL_RSC_SIZE;
-    case RSC_TOO_MANY: return AL_RSC_MANY;
-    case RSC_NO_ICONS: return AL_RSC_EMPTY;
-    default: return -1;
+    case RSC_FINE: return FILE_OK;
+    case RSC_OUTSIDE: return FILE_RSC_OUTSIDE;
+    case RSC_NOT_A_TREE: return FILE_RSC_TREE;
+    case RSC_BAD_SIZE: return FILE_RSC_SIZE;
+    case RSC_TOO_MANY: return FILE_RSC_MANY;
+    case RSC_NO_ICONS: return FILE_RSC_EMPTY;
+    default: return FILE_FAILED;
     }
 }
 
-int16_t read_rsc_file(int16_t doc, FILE* f) {
+FileFault read_rsc_file(int16_t doc, FILE* f) {
     const int64_t file_size = stream_size(f);
-    if (file_size < 0) return -1;
+    if (file_size < 0) return FILE_FAILED;
     const size_t held = file_size < int64_t(RSC_SPAN) ? size_t(file_size) : RSC_SPAN;
     const MemBlock<uint8_t> bytes(static_cast<uint8_t*>(mem_alloc(held)));
-    if (bytes == nullptr) return -1;
-    int16_t result = -1;
-    if (std::fread(bytes.get(), 1, held, f) == held) {
-        RscPlan plan;
-        if (rsc_plan(bytes.get(), held, file_size, &plan) != RSC_FINE) {
-            if (const int16_t alert = rsc_fault_alert(plan.fault); alert >= 0) alert_rsrc(alert, 1);
-        } else {
-            const Resource r{bytes.get(), header_word(bytes.get(), plan.order == RSC_BIG_ENDIAN, H_RSSIZE),
-                             plan.order == RSC_BIG_ENDIAN};
-            int images = 0;
-            result = 0;
-            for (int16_t i = 0; i < plan.count && result == 0; ++i)
-                result = add_entry(doc, r, plan.entries[i], &images);
-        }
-    }
-    if (result != 0) return -1;
+    if (bytes == nullptr) return FILE_FAILED;
+    if (std::fread(bytes.get(), 1, held, f) != held) return FILE_FAILED;
+    RscPlan plan;
+    if (rsc_plan(bytes.get(), held, file_size, &plan) != RSC_FINE) return rsc_file_fault(plan.fault);
+    const Resource r{bytes.get(), header_word(bytes.get(), plan.order == RSC_BIG_ENDIAN, H_RSSIZE),
+                     plan.order == RSC_BIG_ENDIAN};
+    int images = 0;
+    for (int16_t i = 0; i < plan.count; ++i)
+        if (const FileFault added = store_fault(add_entry(doc, r, plan.entries[i], &images)); added != FILE_OK)
+            return added;
     // No file of the formats TAMBEX writes: Save asks for one.
     doc_win[doc].format = FMT_NONE;
-    return 0;
+    return FILE_OK;
 }

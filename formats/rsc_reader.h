@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "documents/doc_store.h"
+#include "formats/file_fault.h"
 
 constexpr size_t RSC_HEADER_BYTES = 36;
 
@@ -54,9 +55,9 @@ struct RscPlan {
 // least the 65535 a resource can span) against its size.
 RscFault rsc_plan(const uint8_t* bytes, size_t held, int64_t file_size, RscPlan* plan);
 
-// The free string of the resource file that tells the user about a fault, or
-// -1 for a fault that has none.
-int16_t rsc_fault_alert(RscFault fault);
+// The fault of the file that a fault of the check makes: one to tell the
+// user of, or FILE_FAILED for one with nothing more to say.
+FileFault rsc_file_fault(RscFault fault);
 
-// The reader of load_icon_file: a failing file is reported with its alert.
-int16_t read_rsc_file(int16_t doc, FILE* f);
+// The reader behind read_icon_file: FILE_OK, or the fault the check found.
+FileFault read_rsc_file(int16_t doc, FILE* f);

@@ -3,5 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
-// format -1: the document's own. Result 0, or negative when nothing usable was written.
-int16_t save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name);
+#include "formats/file_fault.h"
+
+// format -1: the document's own. FILE_OK once the whole file was handed to
+// the stream, and the document then has the name and the format; otherwise
+// the fault, and the document is as it was. A document of several icons
+// goes into an RCS source only with several_into_rcs (else FILE_RCS_SEVERAL,
+// nothing written). The document's window is not told.
+FileFault save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name, bool several_into_rcs = false);

@@ -1,35 +1,20 @@
-// What the icon readers reach outside themselves, kept minimal so that the
-// fuzz targets exercise the readers and the icon store alone: the heap with
-// its 65535-byte blocks, the device form (bytes of each word swapped), the
-// tree link of objc_add, and windowless answers for everything else.
-#include <cstdlib>
-#include <cstring>
-#include <string>
+// What the icon readers and the store reach outside themselves and outside
+// the small utilities linked beside them: two calls of our GEM (the device
+// form, bytes of each word swapped here, and the tree link of objc_add), the
+// log file of the load check, and the three things the store still tells
+// when a document is claimed or freed.
+#include <cstdio>
 #include <utility>
 
 #include "gem/gem.h"
-#include "base/gem_handles.h"
-#include "base/desktop.h"
-#include "base/current_windows.h"
-#include "base/display_settings.h"
-#include "base/resource_strings.h"
-#include "base/memory.h"
-#include "base/windows_util.h"
 #include "base/bitmaps.h"
+#include "documents/doc_store.h"
 #include "documents/doc_undo.h"
+#include "doc_windows/doc_window.h"
 #include "editor/edit_open.h"
-#include "editor/edit_window.h"
-#include "base/rects.h"
+#include "gem/dos/dos.h"
 
-int16_t ap_id = 0, vdi_handle = 1;
-GRECT desk_work{0, 19, 640, 461}, desk_area{0, 19, 640, 461};
-int16_t cur_doc = -1, cur_edit = -1, window_colour = 6, window_shade = 4;
-
-int16_t alert_rsrc(int16_t, int16_t) { return 1; }
-void mem_fail_after(int) {}
-void* mem_alloc(size_t bytes) { return bytes > 65535 ? nullptr : std::malloc(bytes ? bytes : 1); }
-void* mem_realloc(void* p, size_t bytes) { return bytes > 65535 ? nullptr : std::realloc(p, bytes ? bytes : 1); }
-void mem_free(void* p) { std::free(p); }
+int16_t vdi_handle = 1;
 
 void obj_to_device(int16_t, OBJECT* tree, int16_t obj) {
     if ((tree[obj].ob_type & 0xFF) != G_ICON) return;
@@ -63,39 +48,14 @@ int16_t objc_add(OBJECT* tree, int16_t parent, int16_t child) {
     return 1;
 }
 
-int16_t word_align_x(int16_t x) { return int16_t((x & ~15) + ((x & 12) ? 16 : 0)); }
-void wind_set_str(int16_t, int16_t, const char*) {}
-void post_redraw(int16_t, const GRECT&) {}
-void toggle_full(int16_t) {}
-bool rc_intersect(const GRECT&, GRECT&) { return false; }
-void grect_to_pxy(const GRECT&, int16_t*) {}
-void rect_constrain(const GRECT&, GRECT&) {}
-// No window message reaches a fuzzed document.
-GRECT msg_rect(const void*) { return GRECT{0, 0, 0, 0}; }
-void set_msg_rect(const void*, const GRECT&) {}
-void pick_current() {}
-// Fuzzed documents keep no history.
+// A failed load check ends the process, which the fuzzer reports as a fault;
+// it keeps no log.
+FILE* dos_fopen(const char*, const char*) { return nullptr; }
+
+// doc_alloc and doc_free still open and close the document's history and
+// tell its window and editors themselves. A fuzzed document keeps no
+// history, and has no window or editor to tell.
 void doc_undo_open(int16_t) {}
 void doc_undo_close(int16_t) {}
-// No editor is ever open on a fuzzed document.
+void doc_close_window(int16_t) {}
 void edit_forget_doc(const DOCWIN*) {}
-EDITWIN edit_win[MAX_EDITS];
-void edit_closed(int16_t, const void*) {}
-int16_t wind_create(int16_t, int16_t, int16_t, int16_t, int16_t) { return 1; }
-int16_t wind_open(int16_t, int16_t, int16_t, int16_t, int16_t) { return 0; }
-int16_t wind_close(int16_t) { return 0; }
-int16_t wind_delete(int16_t) { return 0; }
-int16_t wind_get(int16_t, int16_t, int16_t* a, int16_t* b, int16_t* c, int16_t* d) {
-    *a = *b = *c = *d = 0;
-    return 0;
-}
-int16_t wind_set(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) { return 0; }
-int16_t wind_set(int16_t, int16_t, const char*) { return 0; }
-int16_t wind_calc(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t*, int16_t*, int16_t*, int16_t*) { return 0; }
-int16_t graf_growbox(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) { return 0; }
-int16_t graf_shrinkbox(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) { return 0; }
-int16_t objc_draw(OBJECT*, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) { return 0; }
-void v_bar(int16_t, const int16_t*) {}
-// A failed load check ends the process: the fuzzer reports that as a fault.
-FILE* dos_fopen(const char*, const char*) { return nullptr; }
-int app_shutdown(int16_t) { return 0; }

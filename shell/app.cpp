@@ -7,7 +7,7 @@
 #include "editor/edit_open.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
-#include "formats/load_icon_file.h"
+#include "shell/load_icon_file.h"
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
 #include "shell/app.h"

@@ -5,7 +5,7 @@
 #include "documents/doc_new.h"
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
-#include "formats/load_icon_file.h"
+#include "shell/load_icon_file.h"
 #include "gem/gem.h"
 #include "shell/about_box.h"
 #include "shell/arrange.h"

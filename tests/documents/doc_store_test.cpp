@@ -6,8 +6,6 @@
 #include "base/gem_handles.h"
 #include "base/memory.h"
 #include "base/bitmaps.h"
-#include "base/resource_strings.h"
-#include "tambex_rsc.h"
 #include "documents/doc_store.h"
 #include "tests/support/store_fixtures.h"
 #include "tests/support/gem_session.h"
@@ -144,17 +142,7 @@ TEST_F(IconStore, SeventyThirdIconIsRefusedAndNothingChanges) {
     TestIcon icon(32, 32, 3);
     for (int k = 0; k < 72; ++k) ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
     const DOCWIN before = doc_win[doc];
-    // The alert is taken here, whether or not an earlier test left a
-    // resource file loaded that would show it and wait for an answer.
-    static int16_t alerted;
-    alerted = -1;
-    set_alert_listener([](int16_t n, int16_t) -> int16_t {
-        alerted = n;
-        return 1;
-    });
-    EXPECT_EQ(doc_add_icon(doc, icon.blk()), -1);
-    set_alert_listener(nullptr);
-    EXPECT_EQ(alerted, AL_FULL);
+    EXPECT_EQ(doc_add_icon(doc, icon.blk()), DOC_FULL);
     EXPECT_EQ(doc_win[doc].icon_count, 72);
     EXPECT_EQ(doc_win[doc].bits_used, before.bits_used);
     EXPECT_EQ(doc_win[doc].text_used, before.text_used);
@@ -162,14 +150,9 @@ TEST_F(IconStore, SeventyThirdIconIsRefusedAndNothingChanges) {
 }
 
 // A list stored at once ends as the same calls one icon at a time end: all
-// of it, or the icons before the first that fails (the full store's alert
-// shown for it); planes handed over in device form are kept as they are.
+// of it, or the icons before the first that fails (with that icon's result);
+// planes handed over in device form are kept as they are.
 TEST_F(IconStore, AListGoesInAsItsIconsOneByOne) {
-    static int16_t alerted;
-    set_alert_listener([](int16_t n, int16_t) -> int16_t {
-        alerted = n;
-        return 1;
-    });
     std::vector<TestIcon> icons;
     for (uint8_t k = 0; k < 6; ++k) icons.emplace_back(32, 32, uint8_t(10 * k), "List " + std::to_string(k));
     std::vector<ICONBLK> list;
@@ -198,9 +181,7 @@ TEST_F(IconStore, AListGoesInAsItsIconsOneByOne) {
     TestIcon filler(32, 32, 3);
     const int16_t nearly = doc_alloc();
     for (int k = 0; k < 68; ++k) ASSERT_EQ(doc_add_icon(nearly, filler.blk()), 0);
-    alerted = -1;
-    EXPECT_EQ(doc_add_icons(nearly, list.data(), 6), -1);
-    EXPECT_EQ(alerted, AL_FULL);
+    EXPECT_EQ(doc_add_icons(nearly, list.data(), 6), DOC_FULL);
     EXPECT_EQ(doc_win[nearly].icon_count, 72);
     EXPECT_EQ(stored(doc_win[nearly].icons[71].ib_pdata, 128), icons[3].data);
 
@@ -208,7 +189,6 @@ TEST_F(IconStore, AListGoesInAsItsIconsOneByOne) {
     const int16_t device = doc_alloc();
     ASSERT_EQ(doc_add_icons(device, list.data(), 1, PlaneForm::DEVICE), 0);
     EXPECT_EQ(std::memcmp(doc_win[device].icons[0].ib_pdata, icons[0].data.data(), 128), 0);
-    set_alert_listener(nullptr);
 }
 
 TEST_F(IconStore, OutOfMemoryLeavesTheDocumentAsItWas) {

@@ -5,7 +5,7 @@
 
 #include "documents/doc_store.h"
 #include "tests/support/format_fixtures.h"
-#include "formats/load_icon_file.h"
+#include "shell/load_icon_file.h"
 #include "gem/aes/wm_core.h"
 #include "tests/support/gem_session.h"
 

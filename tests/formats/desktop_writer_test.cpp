@@ -187,7 +187,7 @@ TEST_F(WriterTest, WhatTheFormatCannotHoldIsRefusedWithNothingWritten) {
             ASSERT_EQ(add_icon(doc, i == 50 ? icon_of(c.odd_w, c.odd_h, 1) : icon_of(32, 32, uint32_t(i))), 0);
         const Bytes before = store_bits(doc);
         const Written w = write_with(write_desktop_icons, doc);
-        EXPECT_EQ(w.result, -1) << c.what;
+        EXPECT_EQ(w.result, FILE_DESKTOP_72) << c.what;
         EXPECT_TRUE(w.bytes.empty()) << c.what;
         EXPECT_EQ(store_bits(doc), before) << c.what;
     }
@@ -198,7 +198,7 @@ TEST_F(WriterTest, CaptionsBeyondTheReachOfTheirAddressesAreRefused) {
     const int16_t doc = new_doc();
     fill_distinct(doc, 48, 48);
     const Written w = write_with(write_desktop_icons, doc);
-    EXPECT_EQ(w.result, -1);
+    EXPECT_EQ(w.result, FILE_DESKTOP_72);
     EXPECT_TRUE(w.bytes.empty());
 
     // The same size with shared planes fits.
@@ -230,7 +230,7 @@ TEST_F(WriterTest, ACollectionEndingAtTheLimitFitsAndOneByteMoreDoesNot) {
             EXPECT_EQ(w.bytes.size(), 32768u);
             EXPECT_GE(read_with(read_desktop_icons, w.bytes), 0);
         } else {
-            EXPECT_EQ(w.result, -1);
+            EXPECT_EQ(w.result, FILE_DESKTOP_72);
             EXPECT_TRUE(w.bytes.empty());
         }
     }

@@ -8,6 +8,7 @@
 
 #include "tests/support/format_fixtures.h"
 #include "gem/aes/alerts.h"
+#include "gem/aes/wm_core.h"
 #include "base/current_windows.h"
 #include "base/resource_strings.h"
 #include "tests/support/app_screen.h"
@@ -91,6 +92,8 @@ protected:
         ASSERT_TRUE(app.start());
         EXPECT_FALSE(app.ended()) << "the alert waits for its button";
         EXPECT_EQ(shown_alert_width(app), alert_width(n)) << "alert " << n << " is shown";
+        // The file is read before its window would open: none is there under the alert.
+        for (int16_t h = 1; h < aes::MAX_WINDOWS; ++h) EXPECT_EQ(aes::window(h), nullptr) << "window " << h;
         app.host.key(RETURN);
         ASSERT_TRUE(app.idle());
         EXPECT_FALSE(app.ended());

@@ -5,7 +5,7 @@
 
 #include "tests/support/format_fixtures.h"
 #include "formats/icon_readers.h"
-#include "formats/load_icon_file.h"
+#include "shell/load_icon_file.h"
 #include "documents/doc_store.h"
 #include "tests/support/gem_session.h"
 

@@ -1,7 +1,6 @@
 // The RCS icon source writer: the text line by line, the array names, the
-// question before several icons, and reading the text back.
-#include <thread>
-
+// refusal of several icons that Save turns into its question, and reading
+// the text back.
 #include "gem/gem.h"
 #include "tests/support/writer_fixtures.h"
 
@@ -108,52 +107,17 @@ TEST_F(WriterTest, RcsTextReadsBackToTheFirstIcon) {
     EXPECT_EQ(data_of(back, 0), first.data);
 }
 
-// With the program's resource file, so that the question is really asked.
-class RcsQuestion : public WriterTest {
-protected:
-    void SetUp() override {
-        WriterTest::SetUp();
-        if (rsrc_load(TAMBEX_BIN_DIR "/TAMBEX.RSC") == 0) GTEST_SKIP() << "TAMBEX.RSC not built";
-        loaded = true;
-    }
-    void TearDown() override {
-        if (loaded) rsrc_free();
-        WriterTest::TearDown();
-    }
-    // Writes on a thread of its own, as the program would, while the test
-    // answers the alert with `answer` (a key code) once it is on screen.
-    Written write_answering(int16_t doc, uint16_t answer) {
-        Written out;
-        FILE* f = std::tmpfile();
-        std::thread writer([&] { out.result = write_rcs_icons(doc, f); });
-        gem.host.run_until_idle();
-        gem.host.key(answer);
-        // Only hands the key over: the writer, once answered, waits for nothing more.
-        gem.host.run_until_idle(0);
-        writer.join();
-        out.bytes = contents(f);
-        std::fclose(f);
-        return out;
-    }
-    bool loaded = false;
-};
-
-TEST_F(WriterTest, SeveralIconsAreNotWrittenWhenTheQuestionIsNotConfirmed) {
-    // Without a resource file the question gives no first button.
+// An RCS source holds one icon: the writer says so of several, with nothing
+// written, and Save asks the user; once told to go on, every icon is written.
+TEST_F(WriterTest, SeveralIconsAreReportedWithNothingWrittenAndWrittenWhenToldToGoOn) {
     const int16_t doc = new_doc();
     ASSERT_EQ(add_icon(doc, icon_of(32, 32, 1, "One")), 0);
     ASSERT_EQ(add_icon(doc, icon_of(32, 32, 2, "Two")), 0);
     const Written w = write_with(write_rcs_icons, doc);
-    EXPECT_EQ(w.result, -1);
+    EXPECT_EQ(w.result, FILE_RCS_SEVERAL);
     EXPECT_TRUE(w.bytes.empty());
-}
 
-TEST_F(RcsQuestion, SeveralIconsAreWrittenWhenConfirmed) {
-    const int16_t doc = new_doc();
-    ASSERT_EQ(add_icon(doc, icon_of(32, 32, 1, "One")), 0);
-    ASSERT_EQ(add_icon(doc, icon_of(32, 32, 2, "Two")), 0);
-
-    const Written confirmed = write_answering(doc, 0x1C0D);  // Return: the default, first button
+    const Written confirmed = write_with(write_rcs_definitions, doc);
     ASSERT_EQ(confirmed.result, 0);
     const std::string text = text_of(confirmed.bytes);
     size_t definitions = 0;
@@ -165,10 +129,10 @@ TEST_F(RcsQuestion, SeveralIconsAreWrittenWhenConfirmed) {
     EXPECT_NE(text.find("UWORD two[DATASIZE]"), std::string::npos);
 }
 
-TEST_F(RcsQuestion, OneIconIsWrittenWithoutAsking) {
+TEST_F(WriterTest, OneIconIsWrittenWithoutAsking) {
     const int16_t doc = new_doc();
     ASSERT_EQ(add_icon(doc, icon_of(32, 32, 1, "One")), 0);
-    const Written w = write_with(write_rcs_icons, doc);  // nobody answers: no alert may come
+    const Written w = write_with(write_rcs_icons, doc);
     EXPECT_EQ(w.result, 0);
     EXPECT_FALSE(w.bytes.empty());
 }

@@ -9,7 +9,7 @@
 #include "documents/doc_store.h"
 #include "formats/icon_readers.h"
 #include "formats/icon_writers.h"
-#include "formats/load_icon_file.h"
+#include "shell/load_icon_file.h"
 #include "formats/rsc_reader.h"
 #include "gem/aes/wm_core.h"
 #include "tests/support/format_fixtures.h"

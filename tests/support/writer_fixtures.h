@@ -87,8 +87,8 @@ inline Bytes contents(FILE* f) {
     return out;
 }
 
-using Writer = int16_t (*)(int16_t, FILE*);
-using Reader = int16_t (*)(int16_t, FILE*);
+using Writer = FileFault (*)(int16_t, FILE*);
+using Reader = FileFault (*)(int16_t, FILE*);
 
 // What a writer put into a fresh file, and its result.
 struct Written {

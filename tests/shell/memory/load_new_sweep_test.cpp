@@ -10,7 +10,7 @@
 
 #include "documents/doc_new.h"
 #include "doc_windows/doc_window.h"
-#include "formats/load_icon_file.h"
+#include "shell/load_icon_file.h"
 #include "tests/shell/memory/failure_sweep.h"
 #include "tests/support/format_fixtures.h"
 

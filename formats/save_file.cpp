@@ -1,15 +1,12 @@
 // The new file replaces the old one only once it is completely written.
-#include "shell/save_file.h"
+#include "formats/save_file.h"
 
 #include <cstring>
 #include <new>
 
 #include "documents/doc_store.h"
-#include "doc_windows/doc_window.h"
 #include "formats/save_icon_file.h"
 #include "gem/dos/dos.h"
-#include "gem/gem.h"
-#include "base/windows_util.h"
 
 namespace {
 // What a successful save changes in the document, to undo it when the file
@@ -33,37 +30,32 @@ void restore(int16_t doc, const Identity& id) {
     if (same_identity(d, id)) return;
     std::memcpy(d.title, id.title, sizeof d.title);
     d.format = id.format;
-    if (d.handle > 0) wind_set_str(d.handle, WF_NAME, d.title);
-    doc_show_info(doc);
 }
 }  // namespace
 
-SaveOutcome save_to_file(int16_t doc, const char* name, int16_t format) {
+SaveResult save_to_file(int16_t doc, const char* name, int16_t format, bool several_into_rcs) {
     DosSafeFile sf;
     Identity before;
     take_identity(doc_win[doc], before);
     try {
         FILE* f = dos_safe_open(name, sf);
-        if (f == nullptr) return SaveOutcome::NOT_OPENED;
-        if (save_icon_file(doc, f, format, name) < 0) {
+        if (f == nullptr) return {SaveOutcome::NOT_OPENED, FILE_OK};
+        if (const FileFault fault = save_icon_file(doc, f, format, name, several_into_rcs); fault != FILE_OK) {
             const bool io_error = std::ferror(f) != 0;
             dos_safe_discard(sf);
-            return io_error ? SaveOutcome::WRITE_FAILED : SaveOutcome::REFUSED;
+            if (io_error) return {SaveOutcome::WRITE_FAILED, FILE_OK};
+            return {SaveOutcome::REFUSED, fault};
         }
         if (dos_safe_commit(sf) != 0) {
             restore(doc, before);
-            return SaveOutcome::NOT_COMMITTED;
+            return {SaveOutcome::NOT_COMMITTED, FILE_OK};
         }
-        return SaveOutcome::WRITTEN;
+        return {SaveOutcome::WRITTEN, FILE_OK};
     } catch (const std::bad_alloc&) {
         // Whatever had been written goes with the temporary file; the old file
         // stays, and so do the document's name and format.
         dos_safe_discard(sf);
-        try {
-            restore(doc, before);
-        } catch (const std::bad_alloc&) {
-            // The record has its name back; only its window may not show it yet.
-        }
-        return SaveOutcome::NO_MEMORY;
+        restore(doc, before);
+        return {SaveOutcome::NO_MEMORY, FILE_OK};
     }
 }
