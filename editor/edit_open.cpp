@@ -8,6 +8,7 @@
 
 #include "documents/doc_store.h"
 #include "editor/edit_draw.h"
+#include "editor/edit_follow.h"
 #include "editor/edit_pixels.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_table.h"
@@ -135,6 +136,7 @@ void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {
     const int16_t slot = free_slot();
     if (slot < 0) return;  // eight editors are open: nothing happens
     EDITWIN* ed = &edit_win[slot];
+    edit_follow_documents();
 
     ed->icon_blk = src;
     if (!copy_planes(ed, src)) return;  // the slot stays free

@@ -10,20 +10,18 @@
 #include "gem/gem.h"
 #include "base/gem_handles.h"
 #include "base/desktop.h"
-#include "base/current_windows.h"
 #include "base/display_settings.h"
 #include "base/resource_strings.h"
 #include "base/memory.h"
 #include "base/windows_util.h"
 #include "base/bitmaps.h"
 #include "documents/doc_undo.h"
-#include "editor/edit_open.h"
 #include "editor/edit_window.h"
 #include "base/rects.h"
 
 int16_t ap_id = 0, vdi_handle = 1;
 GRECT desk_work{0, 19, 640, 461}, desk_area{0, 19, 640, 461};
-int16_t cur_doc = -1, cur_edit = -1, window_colour = 6, window_shade = 4;
+int16_t window_colour = 6, window_shade = 4;
 
 int16_t alert_rsrc(int16_t, int16_t) { return 1; }
 void mem_fail_after(int) {}
@@ -73,12 +71,10 @@ void rect_constrain(const GRECT&, GRECT&) {}
 // No window message reaches a fuzzed document.
 GRECT msg_rect(const void*) { return GRECT{0, 0, 0, 0}; }
 void set_msg_rect(const void*, const GRECT&) {}
-void pick_current() {}
 // Fuzzed documents keep no history.
 void doc_undo_open(int16_t) {}
 void doc_undo_close(int16_t) {}
 // No editor is ever open on a fuzzed document.
-void edit_forget_doc(const DOCWIN*) {}
 EDITWIN edit_win[MAX_EDITS];
 void edit_closed(int16_t, const void*) {}
 int16_t wind_create(int16_t, int16_t, int16_t, int16_t, int16_t) { return 1; }

@@ -2,7 +2,7 @@
 #include "shell/menu_command.h"
 #include "shell/format_dialogs.h"
 #include "shell/prefs_dialog.h"
-#include "documents/doc_new.h"
+#include "doc_windows/doc_new_window.h"
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
 #include "formats/load_icon_file.h"
