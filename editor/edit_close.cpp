@@ -10,7 +10,6 @@
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
 #include "base/current_windows.h"
-#include "shell/menu_enable.h"
 
 namespace {
 
@@ -81,5 +80,4 @@ void edit_closed(int16_t slot, const void*) {
     if (cur_edit == slot) cur_edit = -1;
     edit_release(slot);
     pick_current();
-    update_menu();
 }

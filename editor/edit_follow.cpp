@@ -10,7 +10,6 @@
 #include "editor/edit_window.h"
 #include "base/current_windows.h"
 #include "base/windows_util.h"
-#include "shell/menu_enable.h"
 
 namespace {
 
@@ -71,9 +70,7 @@ void follow_removal(int16_t doc_slot, int16_t index) {
             show_title(edit_win[slot]);
         }
     }
-    if (!closed) return;
-    pick_current();
-    update_menu();
+    if (closed) pick_current();
 }
 
 void follow_move(int16_t from_slot, int16_t index, int16_t to_slot, int16_t to_index) {

@@ -19,7 +19,6 @@
 #include "base/desktop.h"
 #include "base/gem_handles.h"
 #include "base/memory.h"
-#include "shell/menu_enable.h"
 #include "base/resource_strings.h"
 #include "base/windows_util.h"
 #include "tambex_rsc.h"
@@ -119,7 +118,6 @@ void abandon_open(int16_t slot, const OpenState& before) {
     cur_edit = before.cur_edit;
     edit_cascade_x = before.cascade_x;
     edit_cascade_y = before.cascade_y;
-    update_menu();
 }
 
 }  // namespace
@@ -184,6 +182,5 @@ int16_t edit_open_window(int16_t slot) {
     edit_layout(slot);
 
     next_cascade();
-    update_menu();
     return 0;
 }

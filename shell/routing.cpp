@@ -16,7 +16,6 @@
 #include "base/windows_util.h"
 #include "shell/menu_command.h"
 #include "tambex_rsc.h"
-#include "shell/menu_enable.h"
 
 namespace {
 struct Route {
@@ -69,7 +68,6 @@ int16_t handle_message() {
         for (const Route& route : routes)
             if (route.type == type) route_message(route);
     }
-    update_menu();
     return result;
 }
 
