@@ -5,3 +5,9 @@
 
 extern int16_t cur_doc;
 extern int16_t cur_edit;
+
+// After a window has gone: makes another one current if none is. Which one
+// is for the floor that knows every kind of window to say, with
+// set_current_picker; until it has, nothing is picked.
+void pick_current();
+void set_current_picker(void (*pick)());

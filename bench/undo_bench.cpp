@@ -7,7 +7,7 @@
 
 #include "bench_editor.h"
 #include "documents/doc_drop.h"
-#include "documents/doc_new.h"
+#include "doc_windows/doc_new_window.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
 #include "doc_windows/doc_window.h"

@@ -5,6 +5,7 @@
 
 #include "dialogs/popup.h"
 #include "documents/doc_drop.h"
+#include "doc_windows/doc_drop_menu.h"
 #include "doc_windows/doc_hit_icon.h"
 #include "documents/doc_store.h"
 #include "doc_windows/doc_window.h"

@@ -16,7 +16,6 @@
 #include "base/resource_strings.h"
 #include "base/windows_util.h"
 #include "base/rects.h"
-#include "shell/routing.h"
 
 int16_t cascade_x = 0;
 int16_t cascade_y = 0;
@@ -137,6 +136,7 @@ void sync_after_scroll(DOCWIN* d, int16_t old_scroll) {
 int16_t doc_open_window(int16_t doc) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr) return -1;
+    doc_windows_follow();
     const int16_t x = int16_t(word_align_x(int16_t(desk_area.g_x + cascade_x)) - 1);
     const int16_t y = int16_t(desk_area.g_y + cascade_y);
     const int16_t w = int16_t(desk_area.g_w / 2);
@@ -178,10 +178,6 @@ void doc_close_window(int16_t doc) {
     d->handle = -1;
     if (cur_doc == doc) cur_doc = -1;
     pick_current();
-}
-
-int32_t doc_icon_reach(const ICONBLK& ib) {
-    return std::max(int32_t(ib.ib_yicon) + ib.ib_hicon, int32_t(ib.ib_ytext) + ib.ib_htext);
 }
 
 bool doc_layout_retold(int16_t doc) {

@@ -4,12 +4,12 @@
 
 #include "gem/gem.h"
 
+// From the first window on, the windows follow what the collections announce
+// and a window going makes another one current: doc_open_window says so.
+void doc_windows_follow();
 int16_t doc_open_window(int16_t doc);
 void doc_close_window(int16_t doc);
 void doc_layout(int16_t doc);
-// How far down its cell an icon reaches, picture or caption box: a
-// document's rows are as tall as its tallest icon.
-int32_t doc_icon_reach(const ICONBLK& ib);
 // doc_layout for a change already made whole. Telling the window of the new
 // grid needs the window system's memory: when that runs out, the layout is
 // done all the same and the window told once more, as far as memory allows,
@@ -20,6 +20,9 @@ bool doc_layout_retold(int16_t doc);
 // taken out (to may lie past the last icon), and asks for a redraw of just
 // those places, or of the whole grid when the rows themselves moved.
 void doc_relayout_places(int16_t doc, int16_t from, int16_t to);
+// Lays a changed document out and asks for the redraw of its work area;
+// never fails for want of memory.
+void doc_show_changed(int16_t doc);
 // Rebuilds the info line from the icon count and format (after a save changed the format).
 void doc_show_info(int16_t doc);
 struct DOCWIN;

@@ -3,16 +3,15 @@
 #include <cstring>
 
 #include "documents/doc_drop.h"
+#include "documents/doc_listener.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
-#include "editor/edit_follow.h"
 
 void doc_remove_icon(int16_t d, int16_t doc) {
     if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return;
     DOCWIN& D = doc_win[doc];
     const int16_t n = int16_t(D.icon_count);
     if (D.icons == nullptr || D.tree == nullptr || d < 0 || d >= n) return;
-    edit_follow_removal(&D, d);
 
     // Object j + 1 keeps pointing at entry j: moving the entries down moves
     // the pictures down the grid. The planes and caption of the removed icon
@@ -23,6 +22,7 @@ void doc_remove_icon(int16_t d, int16_t doc) {
     D.tree[n].ob_flags &= uint16_t(~LASTOB);
     D.icon_count = uint16_t(n - 1);
     D.tree[n - 1].ob_flags |= LASTOB;
+    doc_announce_removed(doc, d);
 }
 
 void doc_delete_icon(int16_t d, int16_t doc) {
@@ -32,5 +32,5 @@ void doc_delete_icon(int16_t d, int16_t doc) {
     doc_change_remove(&change, doc, d);
     doc_remove_icon(d, doc);
     doc_change_end(&change);
-    doc_show_changed(doc);
+    doc_announce_changed(doc);
 }

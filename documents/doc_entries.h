@@ -1,8 +1,8 @@
 // Putting an icon's entry back into a document, at the level of the icon
 // store: the entries after its place make room, the object tree keeps one
 // object per icon, and the planes and caption the entry points at are the
-// ones still in the document's buffers. Editors on later icons follow theirs.
-// No layout, no redraw. (Taking an entry out is doc_remove_icon.)
+// ones still in the document's buffers. The insertion is announced; the
+// collection is not yet shown anew. (Taking an entry out is doc_remove_icon.)
 #pragma once
 #include <cstdint>
 

@@ -2,13 +2,9 @@
 #include "documents/doc_new.h"
 
 #include <cstdio>
-#include <new>
 
 #include "documents/doc_store.h"
-#include "doc_windows/doc_window.h"
 #include "documents/sample_icons.h"
-#include "base/resource_strings.h"
-#include "tambex_rsc.h"
 
 namespace {
 // A run of icons made from one template, captioned by a format with the
@@ -42,9 +38,9 @@ constexpr NewKind kind_of(const SampleRun (&runs)[N], int16_t format) {
 constexpr NewKind KINDS[] = {
     kind_of(DESK_32, FMT_DESKTOP), kind_of(DESK_48, FMT_DESKTOP), kind_of(ICO_32, FMT_ICO),
     kind_of(ICO_48, FMT_ICO), kind_of(ICO_BOTH, FMT_ICO)};
-constexpr int16_t KIND_COUNT = int16_t(sizeof KINDS / sizeof KINDS[0]);
+static_assert(sizeof KINDS / sizeof KINDS[0] == DOC_NEW_KINDS);
 
-bool valid_kind(int16_t kind) { return kind >= 1 && kind <= KIND_COUNT; }
+bool valid_kind(int16_t kind) { return kind >= 1 && kind <= DOC_NEW_KINDS; }
 
 int16_t add_run(int16_t doc, const SampleRun& run) {
     for (int16_t i = 0; i < run.count; ++i) {
@@ -62,25 +58,5 @@ int16_t doc_fill_new(int16_t doc, int16_t kind) {
     for (int16_t r = 0; r < k.run_count; ++r)
         if (add_run(doc, k.runs[r]) != 0) return -1;
     doc_win[doc].format = k.format;
-    doc_layout(doc);
     return 0;
-}
-
-int16_t doc_new(int16_t kind) {
-    if (!valid_kind(kind)) return -1;
-    int16_t doc = -1;
-    try {
-        doc = doc_alloc();
-        if (doc < 0) {
-            alert_rsrc(AL_NO_SLOT, 1);
-            return -1;
-        }
-        std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " Untitled ");
-        if (doc_open_window(doc) == 0 && doc_fill_new(doc, kind) == 0) return 0;
-    } catch (const std::bad_alloc&) {
-        // The window system or the library ran out of memory: like an icon
-        // that cannot be added, the half-made document goes, with no alert.
-    }
-    doc_free(doc);
-    return -1;
 }

@@ -2,8 +2,10 @@
 #pragma once
 #include <cstdint>
 
-// Creates, opens and fills a new document of the given kind (1 to 5); 0, or -1.
-int16_t doc_new(int16_t kind);
-// Adds the sample icons of the kind to a freshly opened, empty document, sets
-// its format and lays it out; 0, or -1 when an icon was refused.
+// The kinds of new collection, numbered from 1.
+constexpr int16_t DOC_NEW_KINDS = 5;
+
+// Adds the sample icons of the kind (1 to 5) to a freshly made, empty
+// document and sets its format; 0, or -1 when an icon was refused. (File >
+// New, which also opens the window, is doc_new.)
 int16_t doc_fill_new(int16_t doc, int16_t kind);

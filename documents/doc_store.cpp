@@ -4,9 +4,8 @@
 
 #include <cstring>
 
+#include "documents/doc_listener.h"
 #include "documents/doc_undo.h"
-#include "doc_windows/doc_window.h"
-#include "editor/edit_open.h"
 #include "tambex_rsc.h"
 #include "base/gem_handles.h"
 #include "base/display_settings.h"
@@ -115,9 +114,9 @@ void doc_free(int16_t doc) {
     if (!valid_doc(doc)) return;
     DOCWIN* d = &doc_win[doc];
     d->in_use = 0;
-    edit_forget_doc(d);
     doc_undo_close(doc);
-    if (d->handle != -1) doc_close_window(doc);
+    // Its window closes and its editors let go of it while its icons are still there.
+    doc_announce_freed(doc);
     // Freed pointers are cleared so that nothing can follow them.
     if (d->icons) mem_free(d->icons);
     if (d->text) mem_free(d->text);

@@ -98,3 +98,9 @@ inline int32_t doc_plane_bytes(int16_t w, int16_t h) {
 }
 // The root's box colour word from the window colour and shade settings.
 OBSPEC doc_root_colour();
+// How far down its cell an icon reaches, picture or caption box: a
+// document's rows are as tall as its tallest icon.
+inline int32_t doc_icon_reach(const ICONBLK& ib) {
+    const int32_t picture = int32_t(ib.ib_yicon) + ib.ib_hicon, caption = int32_t(ib.ib_ytext) + ib.ib_htext;
+    return picture > caption ? picture : caption;
+}

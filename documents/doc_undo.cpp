@@ -8,9 +8,8 @@
 
 #include "documents/doc_drop.h"
 #include "documents/doc_entries.h"
+#include "documents/doc_listener.h"
 #include "documents/doc_store.h"
-#include "doc_windows/doc_window.h"
-#include "editor/edit_follow.h"
 #include "base/memory.h"
 #include "undo/byte_diff.h"
 #include "undo/undo_history.h"
@@ -177,7 +176,7 @@ void do_part(const Part& part, int16_t op, bool redo, Place& put) {
         break;
     case DOC_PART_REMOVE:
         // Taken out after one was put in: the icon moves, and its editors with it.
-        if (put.doc >= 0) edit_follow_move(&d, k, &doc_win[put.doc], put.index);
+        if (put.doc >= 0) doc_announce_moved(part.head.doc, k, put.doc, put.index);
         doc_remove_icon(k, part.head.doc);
         break;
     case DOC_PART_CONTENT: {
@@ -245,7 +244,7 @@ bool apply_doc(UNDO_STEP* step, bool redo) {
         if (to > w->to) w->to = to;
     }
     for (const Touched& w : touched)
-        if (w.doc >= 0) doc_relayout_places(w.doc, w.from, w.to);
+        if (w.doc >= 0) doc_announce_stepped(w.doc, w.from, w.to);
     return true;
 }
 

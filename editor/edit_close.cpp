@@ -1,25 +1,21 @@
 // Closing an editor: its copy of the icon goes back into the document it came
 // from, and the slot is freed.
 #include <cstring>
-#include <new>
 
+#include "documents/doc_listener.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
-#include "doc_windows/doc_window.h"
 #include "editor/edit_open.h"
 #include "editor/edit_pixels.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
 #include "base/current_windows.h"
-#include "shell/menu_enable.h"
-#include "shell/routing.h"
-#include "base/windows_util.h"
 
 namespace {
 
 // The slot of the source document while it is still open, else -1. An editor
 // knows its icon only by document and index; a document closed while the
-// editor stayed open has let go of it (edit_forget_doc).
+// editor stayed open has let go of it (edit_follow.h).
 int16_t source_slot(const EDITWIN* ed) {
     for (int16_t d = 0; d < MAX_DOCS; ++d)
         if (ed->src_doc == &doc_win[d]) return doc_win[d].in_use ? d : -1;
@@ -71,17 +67,9 @@ void edit_closed(int16_t slot, const void*) {
     EDITWIN* ed = edit_slot(slot);
     if (ed == nullptr) return;
     edit_store_back(slot);
+    // The document shows the stored icon, wherever its window lies.
     const int16_t doc = source_slot(ed);
-    if (doc >= 0) {
-        // The icon is stored; the editor closes even when the window system
-        // has no memory to show the layout, which the document's next one mends.
-        try {
-            doc_layout(doc);
-        } catch (const std::bad_alloc&) {
-        }
-        // The document shows the stored icon, wherever its window lies.
-        if (doc_win[doc].handle > 0) post_redraw(doc_win[doc].handle, doc_win[doc].work);
-    }
+    if (doc >= 0) doc_announce_changed(doc);
     graf_shrinkbox(ed->icon_rect.g_x, ed->icon_rect.g_y, ed->icon_rect.g_w, ed->icon_rect.g_h, ed->work.g_x,
                    ed->work.g_y, ed->work.g_w, ed->work.g_h);
     if (ed->handle > 0) {
@@ -92,10 +80,4 @@ void edit_closed(int16_t slot, const void*) {
     if (cur_edit == slot) cur_edit = -1;
     edit_release(slot);
     pick_current();
-    update_menu();
-}
-
-void edit_forget_doc(const DOCWIN* doc) {
-    for (EDITWIN& ed : edit_win)
-        if (ed.in_use && ed.src_doc == doc) ed.src_doc = nullptr;
 }

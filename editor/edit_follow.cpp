@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <new>
 
+#include "documents/doc_listener.h"
 #include "documents/doc_store.h"
 #include "editor/edit_open.h"
 #include "editor/edit_window.h"
 #include "base/current_windows.h"
-#include "shell/menu_enable.h"
-#include "shell/routing.h"
 #include "base/windows_util.h"
 
 namespace {
@@ -46,10 +45,8 @@ void close_unstored(int16_t slot) {
     edit_release(slot);
 }
 
-}  // namespace
-
-void edit_follow_removal(const DOCWIN* doc, int16_t index) {
-    if (doc == nullptr) return;
+void follow_removal(int16_t doc_slot, int16_t index) {
+    const DOCWIN* doc = &doc_win[doc_slot];
     bool closing[MAX_EDITS] = {}, moved[MAX_EDITS] = {};
     for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
         EDITWIN& ed = edit_win[slot];
@@ -73,13 +70,12 @@ void edit_follow_removal(const DOCWIN* doc, int16_t index) {
             show_title(edit_win[slot]);
         }
     }
-    if (!closed) return;
-    pick_current();
-    update_menu();
+    if (closed) pick_current();
 }
 
-void edit_follow_move(const DOCWIN* from, int16_t index, DOCWIN* to, int16_t to_index) {
-    if (from == nullptr || to == nullptr) return;
+void follow_move(int16_t from_slot, int16_t index, int16_t to_slot, int16_t to_index) {
+    const DOCWIN* from = &doc_win[from_slot];
+    DOCWIN* to = &doc_win[to_slot];
     bool moved[MAX_EDITS] = {};
     for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
         EDITWIN& ed = edit_win[slot];
@@ -93,8 +89,8 @@ void edit_follow_move(const DOCWIN* from, int16_t index, DOCWIN* to, int16_t to_
         if (moved[slot]) show_title(edit_win[slot]);
 }
 
-void edit_follow_insertion(const DOCWIN* doc, int16_t index) {
-    if (doc == nullptr) return;
+void follow_insertion(int16_t doc_slot, int16_t index) {
+    const DOCWIN* doc = &doc_win[doc_slot];
     bool moved[MAX_EDITS] = {};
     for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
         EDITWIN& ed = edit_win[slot];
@@ -106,3 +102,17 @@ void edit_follow_insertion(const DOCWIN* doc, int16_t index) {
     for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
         if (moved[slot]) show_title(edit_win[slot]);
 }
+
+void forget_doc(int16_t doc_slot) {
+    const DOCWIN* doc = &doc_win[doc_slot];
+    for (EDITWIN& ed : edit_win)
+        if (ed.in_use && ed.src_doc == doc) ed.src_doc = nullptr;
+}
+
+const DOC_LISTENER editor_listener = {
+    follow_insertion, follow_removal, follow_move, nullptr, nullptr, nullptr, forget_doc,
+};
+
+}  // namespace
+
+void edit_follow_documents() { doc_listen(&editor_listener); }

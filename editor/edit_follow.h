@@ -1,18 +1,12 @@
 // Editors keep editing the same icon while its document changes around it:
-// the document tells them of every icon it removes or moves, so that no
+// they follow what the documents announce (doc_listener.h), so that no
 // editor stores back into another icon, past the last one, or into nothing.
+// An icon taken out closes its editors without storing back (their icon is
+// gone); editors on later icons follow theirs one place down, and one place
+// up when an icon is put in before them; an icon moved to another document
+// takes its editors along; a document freed leaves its editors storing back
+// into nothing, even once its slot holds another document.
 #pragma once
-#include <cstdint>
 
-struct DOCWIN;
-
-// Icon `index` of `doc` is going away: editors on it close without storing
-// back (their icon is gone); editors on later icons of the document follow
-// theirs one place down. Call before the icons close up.
-void edit_follow_removal(const DOCWIN* doc, int16_t index);
-// An icon is about to be put in at place `index` of `doc`: editors on that
-// icon and later ones follow theirs one place up.
-void edit_follow_insertion(const DOCWIN* doc, int16_t index);
-// Icon `index` of `from` has been appended to `to` as icon `to_index` and is
-// about to be removed from `from`: its editors go with it.
-void edit_follow_move(const DOCWIN* from, int16_t index, DOCWIN* to, int16_t to_index);
+// From the first editor on, editors follow the documents: edit_open says so.
+void edit_follow_documents();

@@ -8,6 +8,7 @@
 
 #include "documents/doc_store.h"
 #include "editor/edit_draw.h"
+#include "editor/edit_follow.h"
 #include "editor/edit_pixels.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_table.h"
@@ -18,7 +19,6 @@
 #include "base/desktop.h"
 #include "base/gem_handles.h"
 #include "base/memory.h"
-#include "shell/menu_enable.h"
 #include "base/resource_strings.h"
 #include "base/windows_util.h"
 #include "tambex_rsc.h"
@@ -118,7 +118,6 @@ void abandon_open(int16_t slot, const OpenState& before) {
     cur_edit = before.cur_edit;
     edit_cascade_x = before.cascade_x;
     edit_cascade_y = before.cascade_y;
-    update_menu();
 }
 
 }  // namespace
@@ -135,6 +134,7 @@ void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {
     const int16_t slot = free_slot();
     if (slot < 0) return;  // eight editors are open: nothing happens
     EDITWIN* ed = &edit_win[slot];
+    edit_follow_documents();
 
     ed->icon_blk = src;
     if (!copy_planes(ed, src)) return;  // the slot stays free
@@ -182,6 +182,5 @@ int16_t edit_open_window(int16_t slot) {
     edit_layout(slot);
 
     next_cascade();
-    update_menu();
     return 0;
 }

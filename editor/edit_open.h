@@ -26,6 +26,3 @@ void edit_store_back(int16_t slot);
 void edit_release(int16_t slot);
 // Loads icon `index` of `doc` into the open editor `ed`.
 void edit_drop_icon(DOCWIN* doc, EDITWIN* ed, int16_t index);
-// A document is going away: editors opened on its icons keep working but
-// store back into nothing, even once its slot holds another document.
-void edit_forget_doc(const DOCWIN* doc);

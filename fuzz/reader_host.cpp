@@ -1,17 +1,14 @@
 // What the icon readers and the store reach outside themselves and outside
 // the small utilities linked beside them: two calls of our GEM (the device
 // form, bytes of each word swapped here, and the tree link of objc_add), the
-// log file of the load check, and the three things the store still tells
-// when a document is claimed or freed.
+// log file of the load check. No window, editor or shell is linked: the store
+// only announces its changes, and nothing listens here.
 #include <cstdio>
 #include <utility>
 
 #include "gem/gem.h"
 #include "base/bitmaps.h"
 #include "documents/doc_store.h"
-#include "documents/doc_undo.h"
-#include "doc_windows/doc_window.h"
-#include "editor/edit_open.h"
 #include "gem/dos/dos.h"
 
 int16_t vdi_handle = 1;
@@ -52,10 +49,3 @@ int16_t objc_add(OBJECT* tree, int16_t parent, int16_t child) {
 // it keeps no log.
 FILE* dos_fopen(const char*, const char*) { return nullptr; }
 
-// doc_alloc and doc_free still open and close the document's history and
-// tell its window and editors themselves. A fuzzed document keeps no
-// history, and has no window or editor to tell.
-void doc_undo_open(int16_t) {}
-void doc_undo_close(int16_t) {}
-void doc_close_window(int16_t) {}
-void edit_forget_doc(const DOCWIN*) {}

@@ -5,6 +5,7 @@
 #include "base/desktop.h"
 #include "base/event_outputs.h"
 #include "shell/menu_command.h"
+#include "shell/menu_enable.h"
 #include "tambex_rsc.h"
 #include "shell/routing.h"
 
@@ -27,6 +28,9 @@ int16_t event_loop() {
         if ((which & MU_MESAG) && (r = handle_message()) != 0) return r;
         if ((which & MU_BUTTON) && (r = handle_button()) != 0) return r;
         if ((which & MU_KEYBD) && (r = handle_key(key_code)) != 0) return r;
+        // What the event did to the windows and histories shows in the menu
+        // once, here, whatever command or window changed them.
+        update_menu();
         wind_update(END_UPDATE);
     }
 }

@@ -2,7 +2,7 @@
 #include "shell/menu_command.h"
 #include "shell/format_dialogs.h"
 #include "shell/prefs_dialog.h"
-#include "documents/doc_new.h"
+#include "doc_windows/doc_new_window.h"
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
 #include "shell/load_icon_file.h"
@@ -15,7 +15,6 @@
 #include "base/event_outputs.h"
 #include "base/current_windows.h"
 #include "tambex_rsc.h"
-#include "shell/menu_enable.h"
 #include "shell/quit_command.h"
 #include "shell/routing.h"
 #include "shell/save_commands.h"
@@ -32,13 +31,11 @@ char path_buf[GEM_PATH_MAX];
 void open_command() {
     FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb");
     if (f != nullptr) load_icon_file(path_buf, f);
-    update_menu();
 }
 
 void new_command() {
     const int16_t kind = new_dialog();
     if (kind >= 1) doc_new(kind);
-    update_menu();
 }
 
 void save_as_command();

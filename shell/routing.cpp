@@ -16,7 +16,6 @@
 #include "base/windows_util.h"
 #include "shell/menu_command.h"
 #include "tambex_rsc.h"
-#include "shell/menu_enable.h"
 
 namespace {
 struct Route {
@@ -69,7 +68,6 @@ int16_t handle_message() {
         for (const Route& route : routes)
             if (route.type == type) route_message(route);
     }
-    update_menu();
     return result;
 }
 
@@ -139,36 +137,4 @@ int16_t handle_button() {
         if (e.handle >= 0 && in_work_area(e.work)) edit_click(cur_edit);
     }
     return 0;
-}
-
-namespace {
-// Runs after a window has closed, also on the way out of a failed operation,
-// so it must not fail itself: the window topped is on top even when the
-// window system had no memory to draw it there (it mends what it can).
-void top_window(int16_t handle) {
-    try {
-        wind_set_str(handle, WF_TOP, nullptr);
-    } catch (const std::bad_alloc&) {
-    }
-}
-}  // namespace
-
-void pick_current() {
-    if (cur_doc != -1 || cur_edit != -1) return;
-    for (int16_t e = 0; e < MAX_EDITS; ++e) {
-        if (edit_win[e].in_use && edit_win[e].handle >= 0) {
-            top_window(edit_win[e].handle);
-            cur_edit = e;
-            cur_doc = -1;
-            return;
-        }
-    }
-    for (int16_t d = 0; d < MAX_DOCS; ++d) {
-        if (doc_win[d].in_use && doc_win[d].handle >= 0) {
-            top_window(doc_win[d].handle);
-            cur_doc = d;
-            cur_edit = -1;
-            return;
-        }
-    }
 }

@@ -15,5 +15,3 @@ void route_window(int16_t handle, const void* param, WIN_HANDLER doc_handler, WI
 void handle_waiting_redraws();
 // A left press goes to the current window when it lies in its work area; returns 0.
 int16_t handle_button();
-// After a window has gone: makes another one current if none is.
-void pick_current();

@@ -9,7 +9,6 @@
 #include "gem/gem.h"
 #include "base/current_windows.h"
 #include "base/gem_handles.h"
-#include "shell/menu_enable.h"
 #include "tambex_rsc.h"
 #include "undo/undo_history.h"
 
@@ -64,7 +63,6 @@ void undo_command(bool redo) {
         undo_undo(h);
     // A document's modified flag follows where its history stands now.
     doc_sync_modified();
-    update_menu();
 }
 
 void update_undo_items() {

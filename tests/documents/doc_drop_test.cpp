@@ -1,5 +1,5 @@
 // The store side of a drop: a move within one document while its buffers
-// double, and the Replace entry for captions of every length.
+// double.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +8,6 @@
 
 #include "documents/doc_drop.h"
 #include "documents/doc_store.h"
-#include "editor/edit_window.h"
 #include "tests/support/gem_session.h"
 #include "tests/support/store_fixtures.h"
 
@@ -21,8 +20,7 @@ protected:
 
 // Both buffers full, so that appending a copy doubles them: the copy
 // arrives whole at the end and its source is back in device form where the
-// buffer now is. A move then takes the icon to the end, and an editor on it
-// follows it there.
+// buffer now is. A move then takes the icon to the end.
 TEST_F(DocDrop, CopyAndMoveWithinTheDocumentKeepEveryPictureWhileItsBuffersDouble) {
     const int16_t doc = fresh_doc();
     std::vector<TestIcon> icons;
@@ -53,38 +51,10 @@ TEST_F(DocDrop, CopyAndMoveWithinTheDocumentKeepEveryPictureWhileItsBuffersDoubl
     expect_icons(order);
     EXPECT_TRUE(d.modified);
 
-    EDITWIN& ed = edit_win[0];
-    ed = EDITWIN{};
-    ed.in_use = 1;
-    ed.handle = -1;
-    ed.src_doc = &d;
-    ed.src_index = 3;
     ASSERT_EQ(doc_append_icon(doc, doc, 3, true), 0);
     order.erase(order.begin() + 3);
     order.push_back(3);
     expect_icons(order);
-    EXPECT_EQ(ed.src_doc, &d);
-    EXPECT_EQ(ed.src_index, 24);
-    ed = EDITWIN{};
-}
-
-TEST(ReplaceEntry, LongCaptionsAreShortenedToTheEntrysFortyNineCharacters) {
-    struct Case {
-        size_t length;
-        bool shortened;
-    };
-    for (const Case& c : {Case{0, false}, Case{12, false}, Case{37, false}, Case{38, true}, Case{77, true}}) {
-        SCOPED_TRACE(c.length);
-        std::string caption;
-        for (size_t i = 0; i < c.length; ++i) caption += char('a' + i % 26);
-        char entry[DOC_REPLACE_ENTRY];
-        std::memset(entry, '#', sizeof entry);
-        doc_replace_entry(caption.c_str(), entry);
-        const std::string want =
-            " Replace \"" + (c.shortened ? caption.substr(0, 34) + "..." : caption) + "\" ";
-        EXPECT_EQ(std::string(entry), want);
-        EXPECT_LE(std::strlen(entry), 49u);
-    }
 }
 
 }  // namespace

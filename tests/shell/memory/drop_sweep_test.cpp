@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "documents/doc_drop.h"
-#include "documents/doc_new.h"
+#include "doc_windows/doc_new_window.h"
 #include "doc_windows/doc_window.h"
 #include "editor/edit_table.h"
 #include "tests/shell/memory/failure_sweep.h"

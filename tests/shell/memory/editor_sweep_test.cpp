@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/doc_new.h"
+#include "doc_windows/doc_new_window.h"
 #include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
 #include "editor/edit_table.h"

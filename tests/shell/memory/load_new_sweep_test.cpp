@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/doc_new.h"
+#include "doc_windows/doc_new_window.h"
 #include "doc_windows/doc_window.h"
 #include "shell/load_icon_file.h"
 #include "tests/shell/memory/failure_sweep.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/doc_new.h"
+#include "doc_windows/doc_new_window.h"
 #include "shell/save_commands.h"
 #include "tambex_rsc.h"
 #include "tests/shell/memory/failure_sweep.h"
