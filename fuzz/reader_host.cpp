@@ -1,8 +1,8 @@
-// What the icon readers and the store reach outside themselves and outside
-// the small utilities linked beside them: two calls of our GEM (the device
-// form, bytes of each word swapped here, and the tree link of objc_add), the
-// log file of the load check. No window, editor or shell is linked: the store
-// only announces its changes, and nothing listens here.
+// What the icon readers and the store reach outside themselves, the small
+// utilities and the AES's object calls linked beside them: the device form
+// (bytes of each word swapped here) and the log file of the load check. No
+// window, editor or shell is linked: the store only announces its changes,
+// and nothing listens here.
 #include <cstdio>
 #include <utility>
 
@@ -36,14 +36,6 @@ void to_device_form(void* src, int16_t src_bpr, void* dst, int16_t dst_bpr, int1
     }
 }
 
-int16_t objc_add(OBJECT* tree, int16_t parent, int16_t child) {
-    OBJECT& p = tree[parent];
-    if (p.ob_tail < 0) p.ob_head = child;
-    else tree[p.ob_tail].ob_next = child;
-    p.ob_tail = child;
-    tree[child].ob_next = parent;
-    return 1;
-}
 
 // A failed load check ends the process, which the fuzzer reports as a fault;
 // it keeps no log.
