@@ -5,7 +5,7 @@
 
 #include "tests/support/format_fixtures.h"
 #include "formats/icon_readers.h"
-#include "shell/load_icon_file.h"
+#include "formats/read_icon_file.h"
 #include "documents/doc_store.h"
 #include "tests/support/gem_session.h"
 
@@ -256,7 +256,12 @@ TEST_F(RcsReader, EverySampleOpensAsOneIconWhoseMaskIsItsArray) {
         const std::string name = text.substr(declared, text.find_first_of(std::string("[\0", 2), declared) - declared);
 
         for (int16_t i = 0; i < MAX_DOCS; ++i) doc_free(i);
-        ASSERT_EQ(load_icon_file(path.c_str(), file_of(b)), 0);
+        FILE* f = file_of(b);
+        int16_t doc = -1;
+        IconFileKind kind = IconFileKind::DESKTOP;
+        ASSERT_EQ(read_new_doc(f, &doc, &kind), FILE_OK);
+        std::fclose(f);
+        ASSERT_EQ(doc, 0);
         const DOCWIN& d = doc_win[0];
         ASSERT_EQ(d.icon_count, 1);
         EXPECT_EQ(d.format, FMT_RCS);
