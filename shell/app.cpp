@@ -76,10 +76,11 @@ bool open_workstation() {
     return vdi_handle != 0;
 }
 
-// A failed consistency check takes the program down as a normal quit does.
+// A failed consistency check takes the program down as a normal quit does,
+// but ends with a failure's status, so that scripts see it.
 [[noreturn]] void stop_after_assert(const char*) {
     app_shutdown(0);
-    std::exit(0);
+    std::exit(ASSERT_EXIT_STATUS);
 }
 
 void load_command_line(int argc, char** argv) {
@@ -141,7 +142,9 @@ int app_shutdown(int16_t stage) {
         graf_mouse(ARROW, nullptr);
         v_clsvwk(vdi_handle);
         wind_update(END_UPDATE);
-        return appl_exit();
+        appl_exit();
+        // A normal quit succeeds, as Linux programs report it.
+        return 0;
     case STAGE_REGISTERED:
         wind_update(END_UPDATE);
         return appl_exit();

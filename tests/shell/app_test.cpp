@@ -14,6 +14,10 @@
 #include "base/desktop.h"
 #include "base/current_windows.h"
 #include "tambex_rsc.h"
+#include "base/assert_fail.h"
+#include "gem/dos/dos.h"
+#include "gem/host/headless.h"
+#include "shell/app.h"
 #include "tests/support/app_runner.h"
 
 namespace fs = std::filesystem;
@@ -117,13 +121,13 @@ TEST_F(App, AboutBoxOpensFromTheDeskMenuAndItsButtonClosesIt) {
     shot_on_failure(app);
 }
 
-TEST_F(App, CtrlQQuitsWithStatusOne) {
+TEST_F(App, CtrlQQuitsWithStatusZero) {
     AppRunner app;
     ASSERT_TRUE(app.start());
     app.host.key(CTRL_Q, K_CTRL);
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.ended());
-    EXPECT_EQ(app.exit_status(), 1);
+    EXPECT_EQ(app.exit_status(), 0);
 }
 
 TEST_F(App, HostCloseButtonQuitsLikeFileQuit) {
@@ -132,7 +136,7 @@ TEST_F(App, HostCloseButtonQuitsLikeFileQuit) {
     app.host.quit();
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.ended());
-    EXPECT_EQ(app.exit_status(), 1);
+    EXPECT_EQ(app.exit_status(), 0);
 }
 
 TEST_F(App, OtherControlKeysAreIgnored) {
@@ -146,6 +150,25 @@ TEST_F(App, OtherControlKeysAreIgnored) {
     EXPECT_FALSE(app.ended());
     EXPECT_TRUE(app.host.screen() == before);
     shot_on_failure(app);
+}
+
+// The program started on this thread, then stopped by a failed consistency
+// check inside the lock, as loading holds it.
+[[noreturn]] void start_then_fail_the_check() {
+    gemhost::HeadlessHost host;
+    gemhost::install(&host);
+    dos_set_app_dir(TAMBEX_BIN_DIR);
+    char program[] = TAMBEX_BIN_DIR "/tambex";
+    char* argv[] = {program, nullptr};
+    if (app_init(1, argv) != 0) std::exit(99);
+    wind_update(BEG_UPDATE);
+    assert_fail("Load ICN file", "Icon 0 bitmap below range");
+}
+
+// It ends the program through its teardown with a failure's status.
+TEST(AppStartDeathTest, AConsistencyFailureEndsWithAFailureStatus) {
+    EXPECT_NE(ASSERT_EXIT_STATUS, 0);
+    EXPECT_EXIT(start_then_fail_the_check(), testing::ExitedWithCode(ASSERT_EXIT_STATUS), "");
 }
 
 TEST(AppStart, WithoutADisplayPrintsTwoLinesAndEndsWithStatusOne) {
@@ -268,7 +291,7 @@ TEST_F(App, ANameThatCannotBeOpenedBringsTheSelectorBack) {
     app.host.quit();
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.ended());
-    EXPECT_EQ(app.exit_status(), 1);
+    EXPECT_EQ(app.exit_status(), 0);
     shot_on_failure(app);
 }
 
