@@ -97,6 +97,7 @@ std::string batch_alert_text(int16_t n) {
         return "this GEM resource file holds an icon or image of no size, or an icon too large for TAMBEX or not a "
                "multiple of 16 pixels wide";
     case AL_RSC_MANY: return "this GEM resource file holds more icons than the 72 that one collection can take";
+    case AL_ICO_TOO_BIG: return "an ICO file holds icons of at most 256 x 256 pixels; this collection has a larger one";
     case AL_RSC_EMPTY: return "this GEM resource file has no icon and no image that TAMBEX can show";
     default: return "refused (alert " + std::to_string(n) + ")";
     }

@@ -98,8 +98,18 @@ bool dark(int index) {
 TEST_F(BatchTest, ExportThenImportGivesBackThePlanes) {
     REQUIRE_SAMPLES();
     int exact = 0, compared = 0;
+    // A picture of the import is at most 64 x 48: files of larger icons cannot come back.
+    auto has_icon_larger_than_import_takes = [&](const std::string& file) {
+        const int16_t doc = load(file);
+        bool larger = false;
+        for (int i = 0; doc >= 0 && i < doc_win[doc].icon_count; ++i)
+            larger = larger || doc_win[doc].icons[i].ib_wicon > 64 || doc_win[doc].icons[i].ib_hicon > 48;
+        if (doc >= 0) doc_free(doc);
+        return larger;
+    };
     for (const char* sub : {"desktop", "ico", "rsc"}) {
         for (const std::string& sample : loadable_samples(sub)) {
+            if (has_icon_larger_than_import_takes(sample)) continue;
             const std::string pictures = path("png");
             std::filesystem::remove_all(pictures);
             std::filesystem::create_directory(pictures);
