@@ -54,14 +54,23 @@ OBJECT* tree_of(int16_t n) {
     return tree;
 }
 
-// The resource file loaded and holds the trees the program opens without further checks.
+// The resource file loaded and holds every tree the program uses with all
+// the objects the program was built with: the trees are opened without
+// further checks, so a short or older file is refused here, at the start.
 bool resource_usable() {
     if (rsrc_load("TAMBEX.RSC") == 0) return false;
-    OBJECT* about = tree_of(ABOUT_TREE);
-    if (tree_of(MENU_TREE) == nullptr || tree_of(EDITOR_TREE) == nullptr || about == nullptr ||
-        !tree_has_object(about, ABOUT_PICTURE)) {
-        rsrc_free();
-        return false;
+    const struct {
+        int16_t tree, objects;
+    } used[] = {{MENU_TREE, MENU_TREE_COUNT},       {PREFS_TREE, PREFS_TREE_COUNT},
+                {CAPTION_TREE, CAPTION_TREE_COUNT}, {EDITOR_TREE, EDITOR_TREE_COUNT},
+                {ABOUT_TREE, ABOUT_TREE_COUNT},     {NEW_TREE, NEW_TREE_COUNT},
+                {SAVEAS_TREE, SAVEAS_TREE_COUNT}};
+    for (const auto& u : used) {
+        const OBJECT* tree = tree_of(u.tree);
+        if (tree == nullptr || !tree_has_object(tree, int16_t(u.objects - 1))) {
+            rsrc_free();
+            return false;
+        }
     }
     return true;
 }
