@@ -140,7 +140,8 @@ TEST_F(BatchTest, BadUsageEndsWithStatusTwoBeforeAnyWork) {
         {{"--convert", "--output", "x.png", "a.ico"}, "x.png: no format for this name"},
         {{"--export-png", "--output", ".", "--scale", "0", "a.ico"}, "--scale needs a whole number from 1 to 32"},
         {{"--export-png", "--output", ".", "--scale", "33", "a.ico"}, "--scale needs a whole number"},
-        {{"--list", "--scale", "2", "a.ico"}, "--scale goes with --export-png only"},
+        {{"--list", "--scale", "2", "a.ico"}, "--scale goes with --export-png and --import-png only"},
+        {{"--convert", "--output", "x.ico", "--scale", "2", "a.ico"}, "--scale goes with --export-png and --import-png only"},
         {{"--list", "--format", "ico", "a.ico"}, "--format goes with --convert and --import-png only"},
         {{"--convert", "a.ico", "--output"}, "--output needs a value"},
     };
