@@ -162,10 +162,7 @@ TEST_F(BatchTest, IconsLargerThanIcoHoldsAreRefusedForIco) {
     const int16_t doc = new_doc();
     ASSERT_GE(doc, 0);
     ASSERT_EQ(add_icon(doc, icon_of(272, 16, 5, "Wide")), 0);
-    FILE* f = std::fopen(path("wide.icn").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(write_rcs_icons(doc, f), 0);
-    std::fclose(f);
+    write_file(write_rcs_icons, doc, "wide.icn");
     const ProcessResult r = tambex({"--convert", "--output", "wide.ico", "wide.icn"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("tambex: wide.ico: not written: an ICO file holds icons of at most 256 x 256 pixels"),
@@ -176,10 +173,7 @@ TEST_F(BatchTest, IconsLargerThanIcoHoldsAreRefusedForIco) {
     free_all_docs();
     const int16_t fits = new_doc();
     ASSERT_EQ(add_icon(fits, icon_of(256, 16, 5, "Wide")), 0);
-    f = std::fopen(path("fits.icn").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(write_rcs_icons(fits, f), 0);
-    std::fclose(f);
+    write_file(write_rcs_icons, fits, "fits.icn");
     const ProcessResult ok = tambex({"--convert", "--output", "fits.ico", "fits.icn"});
     EXPECT_EQ(ok.status, 0) << ok.err;
     const ProcessResult list = tambex({"--list", "fits.ico"});

@@ -171,11 +171,7 @@ TEST_F(PngExportTest, LettersAreDrawnAsGemDrawsThem) {
         s.ychar = int16_t(i * 5 % 28);
         ASSERT_EQ(add_icon(doc, s), 0);
     }
-    const Written file = write_with(write_desktop_icons, doc);
-    ASSERT_EQ(file.result, 0);
-    FILE* f = std::fopen(path("letters.icn").c_str(), "wb");
-    std::fwrite(file.bytes.data(), 1, file.bytes.size(), f);
-    std::fclose(f);
+    write_file(write_desktop_icons, doc, "letters.icn");
     std::filesystem::create_directory(path("png"));
     const ProcessResult r = tambex({"--export-png", "--output", "png", "letters.icn"});
     ASSERT_EQ(r.status, 0) << r.err;

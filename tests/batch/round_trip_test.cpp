@@ -204,11 +204,7 @@ TEST_F(BatchTest, ScaledPicturesAndCaptionsWithSpacesComeBack) {
         const std::string caption = i >= 8 && i < 11 ? captions[i - 8] : "Icon " + std::to_string(i);
         ASSERT_EQ(add_icon(doc, icon_of(32, 32, uint32_t(i), caption)), 0);
     }
-    const Written file = write_with(write_desktop_icons, doc);
-    ASSERT_EQ(file.result, 0);
-    FILE* f = std::fopen(path("spaced.icn").c_str(), "wb");
-    std::fwrite(file.bytes.data(), 1, file.bytes.size(), f);
-    std::fclose(f);
+    write_file(write_desktop_icons, doc, "spaced.icn");
     std::filesystem::create_directory(path("png"));
     ASSERT_EQ(tambex({"--export-png", "--scale", "3", "--output", "png", "spaced.icn"}).status, 0);
     EXPECT_TRUE(std::filesystem::exists(path("png/spaced-08- Trash .png")));
