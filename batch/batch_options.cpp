@@ -84,8 +84,8 @@ bool check(const BatchOptions& o, bool format_given, bool scale_given, bool outp
         error = "--format goes with --convert and --import-png only";
         return false;
     }
-    if (scale_given && !exports) {
-        error = "--scale goes with --export-png only";
+    if (scale_given && !exports && o.command != BatchCommand::IMPORT_PNG) {
+        error = "--scale goes with --export-png and --import-png only";
         return false;
     }
     if (o.files.empty()) {

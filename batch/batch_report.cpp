@@ -82,6 +82,8 @@ std::string batch_fault_text(FileFault fault) {
                "multiple of 16 pixels wide";
     case FILE_RSC_MANY: return "this GEM resource file holds more icons than the 72 that one collection can take";
     case FILE_RSC_EMPTY: return "this GEM resource file has no icon and no image that TAMBEX can show";
+    case FILE_ICO_TOO_BIG:
+        return "an ICO file holds icons of at most 256 x 256 pixels; this collection has a larger one";
     default: return "";
     }
 }

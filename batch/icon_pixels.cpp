@@ -48,6 +48,21 @@ void icon_to_rgba(const uint8_t* mask, const uint8_t* data, int16_t w, int16_t h
     }
 }
 
+void glyph_to_rgba(const uint16_t rows[16], int16_t gw, int16_t gh, int x, int y, const uint8_t fg[3], uint8_t* rgba,
+                   int16_t w, int16_t h) {
+    for (int r = 0; r < gh && r < 16; ++r) {
+        const int py = y + r;
+        if (py < 0 || py >= h) continue;
+        for (int c = 0; c < gw && c < 16; ++c) {
+            const int px = x + c;
+            if (px < 0 || px >= w || (rows[r] & (0x8000 >> c)) == 0) continue;
+            uint8_t* p = rgba + (size_t(py) * size_t(w) + size_t(px)) * 4;
+            std::memcpy(p, fg, 3);
+            p[3] = 255;
+        }
+    }
+}
+
 void rgba_to_icon(const uint8_t* rgba, int pw, int ph, int16_t w, uint8_t* mask, uint8_t* data) {
     const int rb = plane_row_bytes(w);
     std::memset(mask, 0, size_t(rb) * size_t(ph));

@@ -23,6 +23,7 @@ enum FileFault : int16_t {
     // the first: nothing was written, and the caller decides whether to
     // write all the same (write_rcs_definitions does).
     FILE_RCS_SEVERAL = -11,
+    FILE_ICO_TOO_BIG = -12,  // an icon wider or taller than the 256 pixels an ICO file can say
 };
 
 // A result of the store's doc_add_icon or doc_add_icons as the fault of the

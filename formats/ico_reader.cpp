@@ -181,11 +181,11 @@ FileFault read_ico_file(int16_t doc, FILE* f) {
         uint8_t entry[ICO_DIR_ENTRY];
         if (std::fseek(f, ICO_DIR_HEAD + long(e) * ICO_DIR_ENTRY, SEEK_SET) != 0) return FILE_FAILED;
         if (std::fread(entry, 1, sizeof entry, f) != sizeof entry) return FILE_FAILED;
-        const int8_t bw = int8_t(entry[0]), bh = int8_t(entry[1]);
+        // A size byte is unsigned, and 0 stands for 256.
+        const int16_t bw = entry[0] == 0 ? 256 : entry[0], bh = entry[1] == 0 ? 256 : entry[1];
         const uint8_t colours = entry[2];
         if (colours != 2 && colours != 16) continue;
-        // Sizes of 0 (256) or 128 and more read as no size at all, and the
-        // store keeps whole-word rows only: such images are skipped.
+        // The store keeps whole-word rows only: other images are skipped.
         if (doc_plane_bytes(bw, bh) < 0) continue;
 
         // The same template as an icon source's: neither format has more to say.

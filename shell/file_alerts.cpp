@@ -16,6 +16,7 @@ int16_t file_fault_alert(FileFault fault) {
     case FILE_RSC_MANY: return AL_RSC_MANY;
     case FILE_RSC_EMPTY: return AL_RSC_EMPTY;
     case FILE_RCS_SEVERAL: return AL_RCS_ONE;
+    case FILE_ICO_TOO_BIG: return AL_ICO_TOO_BIG;
     default: return -1;
     }
 }

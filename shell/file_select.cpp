@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
@@ -62,8 +63,14 @@ bool join_path(char* path, size_t cap, const char* name) {
 }
 
 bool file_choose(char* path, const char* pattern) {
+    // Out of memory before the selector opens (the selector itself ends as
+    // cancelled when memory runs out inside it): no file is chosen.
     for (;;) {
-        default_path(path, GEM_PATH_MAX, pattern);
+        try {
+            default_path(path, GEM_PATH_MAX, pattern);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
         char name[GEM_NAME_MAX] = {};
         int16_t button = 0;
         fsel_input(path, name, &button);

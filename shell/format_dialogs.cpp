@@ -1,6 +1,8 @@
 // The New and Save-as dialogs: a row of radio buttons, Cancel and OK.
 #include "shell/format_dialogs.h"
 
+#include <new>
+
 #include "gem/gem.h"
 #include "base/gem_handles.h"
 #include "base/bitmaps.h"
@@ -50,13 +52,20 @@ int16_t run_format_dialog(const FormatDialog& dlg) {
     form_center(tree, &box.g_x, &box.g_y, &box.g_w, &box.g_h);
 
     form_dial(FMD_START, title.g_x, title.g_y, title.g_w, title.g_h, box.g_x, box.g_y, box.g_w, box.g_h);
-    form_dial(FMD_GROW, title.g_x, title.g_y, title.g_w, title.g_h, box.g_x, box.g_y, box.g_w, box.g_h);
-    objc_draw(tree, ROOT, MAX_DEPTH, box.g_x, box.g_y, box.g_w, box.g_h);
-    run_form(tree);
+    // Out of memory while the dialog draws or runs, it ends as if cancelled;
+    // the AES gives back its locks and the pointer, the finish the screen.
+    bool cancelled = false;
+    try {
+        form_dial(FMD_GROW, title.g_x, title.g_y, title.g_w, title.g_h, box.g_x, box.g_y, box.g_w, box.g_h);
+        objc_draw(tree, ROOT, MAX_DEPTH, box.g_x, box.g_y, box.g_w, box.g_h);
+        run_form(tree);
+    } catch (const std::bad_alloc&) {
+        cancelled = true;
+    }
     form_dial(FMD_SHRINK, title.g_x, title.g_y, title.g_w, title.g_h, box.g_x, box.g_y, box.g_w, box.g_h);
     form_dial(FMD_FINISH, title.g_x, title.g_y, title.g_w, title.g_h, box.g_x, box.g_y, box.g_w, box.g_h);
 
-    const int16_t result = choice(tree, dlg);
+    const int16_t result = cancelled ? int16_t(-1) : choice(tree, dlg);
     tree[dlg.ok].ob_state &= uint16_t(~SELECTED);
     tree[dlg.cancel].ob_state &= uint16_t(~SELECTED);
     return result;

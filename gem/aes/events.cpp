@@ -88,8 +88,10 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
         case gemhost::EventType::Release: vdi::set_mouse_buttons(int16_t(buttons & ~button_bit(ev.button))); break;
         case gemhost::EventType::Key:
             // Type-ahead, whoever waits: a key typed during a menu or a drag is not lost.
+            // When it is full the oldest key goes: the latest typing is what counts.
             g_kstate = int16_t(ev.shift);
-            if (g_keys.size() < KEY_LIMIT) g_keys.push_back(ev.key);
+            if (g_keys.size() >= KEY_LIMIT) g_keys.pop_front();
+            g_keys.push_back(ev.key);
             break;
         case gemhost::EventType::Quit: {
             // The host window is going: no button stays held, so no drag waits for a release.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -377,10 +378,16 @@ void copy_out(const std::string& s, char* out, size_t cap) {
 
 int16_t fsel_input(char* path, char* sel, int16_t* button) {
     if (!path || !sel) return 0;
-    aes::fsel::Dialog dialog(path, sel);
-    const int16_t b = dialog.run();
-    aes::fsel::copy_out(dialog.dir_text(), path, GEM_PATH_MAX);
-    aes::fsel::copy_out(dialog.sel_text(), sel, GEM_NAME_MAX);
-    if (button) *button = b;
+    // Out of memory, the selector ends as cancelled, path and name as they
+    // were: the dialog's scope puts back the screen and gives back the locks.
+    try {
+        aes::fsel::Dialog dialog(path, sel);
+        const int16_t b = dialog.run();
+        aes::fsel::copy_out(dialog.dir_text(), path, GEM_PATH_MAX);
+        aes::fsel::copy_out(dialog.sel_text(), sel, GEM_NAME_MAX);
+        if (button) *button = b;
+    } catch (const std::bad_alloc&) {
+        if (button) *button = 0;
+    }
     return 1;
 }

@@ -60,7 +60,8 @@ std::string dos_typed_char(uint8_t ch);
 // "*.IC?,*.RSC" is a list of patterns, matched by a name that matches any.
 bool dos_match(const char* name, const char* pattern);
 
-// Whole file into memory; .gz files are inflated. False when unreadable, when
+// Whole file into memory; .gz files are inflated. False when no plain file
+// (a pipe or a device is not read), when unreadable, when
 // a .gz file is no whole, sound gzip stream, or when the file (or what it
 // inflates to) holds more than limit bytes.
 bool dos_read_file(const std::string& host_path, std::vector<uint8_t>& out, size_t limit = SIZE_MAX);

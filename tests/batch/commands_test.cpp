@@ -45,10 +45,10 @@ TEST_F(BatchTest, ImportTakesCaptionsFromTheFileNames) {
     REQUIRE_SAMPLES();
     std::filesystem::create_directory(path("png"));
     ASSERT_EQ(tambex({"--export-png", "--output", "png", samples_dir() + "/ico/putty_putty.ico"}).status, 0);
-    std::filesystem::rename(path("png/putty_putty-00-Icon_1.png"), path("png/a-very-long-picture-name.png"));
-    std::filesystem::rename(path("png/putty_putty-01-Icon_2.png"), path("png/Trash.png"));
+    std::filesystem::rename(path("png/putty_putty-00-Icon 1.png"), path("png/a-very-long-picture-name.png"));
+    std::filesystem::rename(path("png/putty_putty-01-Icon 2.png"), path("png/Trash.png"));
     const ProcessResult r = tambex({"--import-png", "--output", "back.icn", "--format", "rcs",
-                                    "png/putty_putty-02-Icon_3.png", "png/Trash.png", "png/a-very-long-picture-name.png"});
+                                    "png/putty_putty-02-Icon 3.png", "png/Trash.png", "png/a-very-long-picture-name.png"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("only the first is read back"), std::string::npos) << r.err;
     std::ifstream in(path("back.icn"));

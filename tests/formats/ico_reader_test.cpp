@@ -245,7 +245,7 @@ TEST_F(IcoReader, UnusableImagesAreSkipped) {
     disagree.pixels.resize(16 * 32);
     disagree.clear.resize(16 * 32);
     IcoImage big = image(16, 32, 32, 0);
-    big.dir_w = big.dir_h = 0;  // 256 pixels
+    big.dir_w = big.dir_h = 0;  // 256 pixels, but the header says 32
     IcoImage odd = image(2, 24, 24, 0);
     IcoImage deep = image(16, 32, 32, 0);
     deep.colours = 0;  // 256 colours
@@ -286,7 +286,7 @@ TEST_F(IcoReader, SamplesGiveTheirTwoAndSixteenColourImages) {
         {"putty_putty.ico", 6, 16},          {"putty_pageants.ico", 2, 16},
         {"putty_puttyins.ico", 6, 16},       {"infozip_punzip.ico", 2, 32},
         {"infozip_sfxw.ico", 1, 32},         {"nsis_classic-install.ico", 2, 16},
-        {"nsis_System_Icon.ico", 2, 16},     {"nsis_MakeLangId.ico", 3, 48},
+        {"nsis_System_Icon.ico", 2, 16},     {"nsis_MakeLangId.ico", 4, 128},
         {"nsis_orange-install.ico", 3, 16},  {"nsis_nsis3-install.ico", 2, 32},
         {"pillow_black_and_white.ico", 1, 16}, {"imagers_smile.ico", 2, 32},
         {"imagers_multiple_entries_with_different_bit_depth.ico", 2, 32},

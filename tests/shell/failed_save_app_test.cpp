@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,37 @@ TEST_F(FailedSave, DecliningTheOneIconQuestionKeepsTheFile) {
     EXPECT_EQ(s.rfind("/* GEM Icon Definition: */\r\n", 0), 0u);
     EXPECT_NE(s.find("UWORD x24[DATASIZE]"), std::string::npos) << s.substr(0, 200);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICR"});
+}
+
+// An RCS icon source of one array (the picture and its mask) of a black icon of w x h.
+std::string one_array_rcs(int w, int h) {
+    const int words = (w + 15) / 16 * h;
+    char head[160];
+    std::snprintf(head, sizeof head,
+                  "/* GEM Icon Definition: */\r\n#define ICON_W 0x%04X\r\n#define ICON_H 0x%04X\r\n"
+                  "#define DATASIZE 0x%04X\r\nUWORD wide[DATASIZE] =\r\n",
+                  w, h, words);
+    std::string t = head;
+    for (int i = 0; i < words; ++i) t += std::string(i == 0 ? "{ " : i % 4 == 0 ? "  " : "") + "0xFFFF, " + (i % 4 == 3 ? "\r\n" : "");
+    return t + "};\r\n";
+}
+
+// ICO holds sides of at most 256 pixels: Save as ICO of a wider icon says so
+// and writes nothing; the collection keeps its name and format.
+TEST_F(FailedSave, AnIconTooLargeForIcoIsRefusedWithAnAlert) {
+    ui::ScratchDir dir("tooforico");
+    const std::string text = one_array_rcs(272, 16);
+    ui::write_bytes(dir.path("WIDE.ICN"), std::vector<uint8_t>(text.begin(), text.end()));
+    AppRunner& app = start({dir.path("WIDE.ICN").string()});
+    ASSERT_EQ(doc_win[0].icon_count, 1);
+    ASSERT_EQ(doc_win[0].icons[0].ib_wicon, 272);
+    const std::string title = doc_win[0].title;
+    const std::vector<uint8_t> before = screen();
+    ui::save_as(app, FMT_ICO, "WIDE.ICO");
+    answer_alert(before, 1, 1);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"WIDE.ICN"});
+    EXPECT_EQ(std::string(doc_win[0].title), title);
+    EXPECT_EQ(doc_win[0].format, FMT_RCS);
 }
 
 // The folder of a saved collection is taken away or replaced by a file; Save

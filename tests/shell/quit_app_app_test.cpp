@@ -94,7 +94,7 @@ TEST_F(Quit, UnsavedCollectionsAskFirstAndCancelLeavesEverythingAsItWas) {
         }
     }
 
-    // The second button quits, unsaved, with the usual status.
+    // The second button quits, unsaved, with a normal quit's status.
     WAYS[0].quit(app);
     ASSERT_TRUE(app.idle());
     const std::vector<Point> buttons = alert_buttons(app.host, 2);
@@ -102,7 +102,7 @@ TEST_F(Quit, UnsavedCollectionsAskFirstAndCancelLeavesEverythingAsItWas) {
     app.host.click(buttons[1].x, buttons[1].y);
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.ended());
-    EXPECT_EQ(app.exit_status(), 1);
+    EXPECT_EQ(app.exit_status(), 0);
     shot_on_failure(app);
 }
 
@@ -116,7 +116,7 @@ TEST_F(Quit, NothingUnsavedEndsAtOnce) {
         way.quit(app);
         ASSERT_TRUE(app.idle());
         EXPECT_TRUE(app.ended()) << "no question";
-        EXPECT_EQ(app.exit_status(), 1);
+        EXPECT_EQ(app.exit_status(), 0);
     }
 }
 
