@@ -15,10 +15,14 @@ ln -s "$(readlink -f /usr/include/pnglibconf.h)" "$zinc"/pnglibconf.h
 # The resource's names header is generated from rsc/tambex.rsd, as the build does.
 g++ -std=c++20 -O1 -I. -o "$zinc/rcomp" tools/rcomp/*.cpp
 "$zinc/rcomp" --header "$zinc/tambex_rsc.h" rsc/tambex.rsd "$zinc/TAMBEX.RSC" >/dev/null
+# So is the small font's table, from its text source.
+g++ -std=c++20 -O1 -I. -o "$zinc/fontc" tools/fontc/fontc.cpp
+"$zinc/fontc" --name kSmallFont gem/vdi/fonts/small_6x6.font "$zinc/small_font.cpp"
 export zinc
 check() { em++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I. -I"$zinc" "$1" || { echo "emscripten: $1 does not compile"; exit 255; }; }
 export -f check
 git ls-files 'shell/*.cpp' 'documents/*.cpp' 'undo/*.cpp' 'formats/*.cpp' 'editor/*.cpp' 'dialogs/*.cpp' \
              'gem/aes/*.cpp' 'gem/vdi/*.cpp' 'gem/dos/*.cpp' | grep -v '^shell/main\.cpp$' |
     xargs -P "$(nproc)" -n 1 bash -c 'check "$0"'
+check "$zinc/small_font.cpp"
 echo "emscripten: everything outside gem/host compiles"
