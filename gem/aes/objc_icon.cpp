@@ -14,7 +14,8 @@ void draw_icon(const ICONBLK& ib, int16_t x, int16_t y, bool selected, const GRE
     paint_bitmap(ib.ib_pmask, ib.ib_wicon, ib.ib_hicon, ix, iy, bg);
     const char* caption = ib.ib_ptext ? ib.ib_ptext : "";
     const GRECT box{int16_t(x + ib.ib_xtext), int16_t(y + ib.ib_ytext), ib.ib_wtext, ib.ib_htext};
-    if (caption[0] != '\0' && box.g_w > 0 && box.g_h > 0) paint_solid(box, bg, MD_REPLACE);
+    // The box is filled wherever it has a size, with a caption or without.
+    if (box.g_w > 0 && box.g_h > 0) paint_solid(box, bg, MD_REPLACE);
     paint_bitmap(ib.ib_pdata, ib.ib_wicon, ib.ib_hicon, ix, iy, fg);
     const char letter[2] = {char(ib.ib_char & 0xFF), '\0'};
     if (letter[0] != '\0') paint_text(int16_t(ix + ib.ib_xchar), int16_t(iy + ib.ib_ychar), letter, true, fg, false);

@@ -303,6 +303,25 @@ TEST_F(DrawTest, IconNormalAndSelected) {
     EXPECT_EQ(snapshot(), selected);
 }
 
+// A caption box with a size is filled in the background colour, selected in
+// the foreground colour, even when the caption is empty; one without a
+// width is not drawn at all.
+TEST_F(DrawTest, EmptyCaptionBoxIsFilledWhereItHasASize) {
+    for (const int16_t wtext : {24, 0}) {
+        SCOPED_TRACE(testing::Message() << "box width " << wtext);
+        IconFixture ic;
+        ic.caption[0] = '\0';
+        ic.ib.ib_wtext = wtext;
+        Tree t = tree();
+        const int16_t icon = t.add(ROOT, G_ICON, SELECTABLE, NORMAL, reinterpret_cast<OBSPEC>(&ic.ib), 100, 100, 24, 26);
+        draw(t);
+        EXPECT_EQ(count(100, 116, 24, 10, YELLOW), wtext * 10);
+        EXPECT_EQ(count(100, 116, 24, 10, WHITE), (24 - wtext) * 10);
+        objc_change(t.get(), icon, 0, 0, 0, SCREEN_W, SCREEN_H, SELECTED, 1);
+        EXPECT_EQ(count(100, 116, 24, 10, RED), wtext * 10);
+    }
+}
+
 TEST_F(DrawTest, ImageInItsColourTransparent) {
     uint8_t bits[8] = {0xF0, 0x00, 0xF0, 0x00, 0x0F, 0x00, 0x0F, 0x00};  // 16 x 4, device form
     BITBLK bb{reinterpret_cast<int16_t*>(bits), 2, 4, 0, 0, BLUE};
