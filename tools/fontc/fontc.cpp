@@ -76,6 +76,7 @@ private:
     }
 
     bool read_setting(std::istringstream& words, const std::string& key, FontSource& f) {
+        if (glyphs_ > 0) return fail("the settings come before the first character");
         int v = -1;
         std::string rest;
         if (!(words >> v) || (words >> rest)) return fail(key + " takes one number");

@@ -59,6 +59,7 @@ TEST(Fontc, FaultsAreReportedWithTheirLine) {
         {kCell + "char 41 a\n#x#\n", "bad.font:5:", "only '#' and '.'"},
         {kCell + "char 41 a\n###\n", "bad.font:5:", "ends inside character 41"},
         {kCell + "glyph 41\n", "bad.font:4:", "neither a setting nor a character"},
+        {kCell + "char 41 a\n###\n###\nwidth 4\n", "bad.font:7:", "come before the first character"},
         {kCell, "bad.font:3:", "no character"},
     };
     for (const auto& c : cases) {
