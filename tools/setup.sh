@@ -5,8 +5,9 @@ TAMBEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TAMBEX_JOBS=${TAMBEX_JOBS:-$(nproc)}
 
 # Building and testing: compilers, CMake, SDL2, zlib, libpng, GoogleTest,
-# Google Benchmark; the bitmap fonts the VDI reads at run time; Xvfb for
-# running the window on a machine without a display.
+# Google Benchmark; the console font the VDI reads at run time, and the X
+# bitmap fonts its font readers are tested on; Xvfb for running the window
+# on a machine without a display.
 TAMBEX_PACKAGES=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev libpng-dev
                  libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xfonts-base
                  xvfb xauth)

@@ -29,7 +29,7 @@ int alert_width(int16_t n) {
     for (const std::string& s : t.lines) line = std::max(line, s.size());
     for (const std::string& s : t.buttons) button = std::max(button, s.size());
     const int text_col = t.icon != 0 ? 8 : 2;
-    return (text_col + int(line) + 3 + int(button) + 2 + 2) * 8;
+    return (text_col + int(line) + 1 + int(button) + 1 + 2) * 8;
 }
 
 // The one-button alert on the screen, by its width (it is centred across the

@@ -51,7 +51,7 @@ int alert_width(const std::string& text) {
     size_t line = 0, button = 0;
     for (const std::string& s : t.lines) line = std::max(line, s.size());
     for (const std::string& s : t.buttons) button = std::max(button, s.size());
-    return ((t.icon != 0 ? 8 : 2) + int(line) + 3 + int(button) + 2 + 2) * 8;
+    return ((t.icon != 0 ? 8 : 2) + int(line) + 1 + int(button) + 1 + 2) * 8;
 }
 
 // The alert is centred across the screen, its buttons' right edge two cells in from the box's.

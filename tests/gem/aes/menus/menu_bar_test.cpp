@@ -2,6 +2,7 @@
 // title, items light up, a press chooses or closes, and the screen comes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -120,6 +121,23 @@ TEST_F(MenuBarTest, BarSpansTheScreenWithALineUnderIt) {
     EXPECT_EQ(prog.count(0, 18, SCREEN_W, 1, BLACK), SCREEN_W);
     EXPECT_GT(prog.count(16, 0, 96, 18, BLACK), 0);      // the titles' text
     EXPECT_EQ(prog.count(400, 0, 240, 18, WHITE), 240 * 18);  // the bar's far end is plain
+}
+
+// The line lies at the bar's height as GEM has it, row 18 under a 19-pixel
+// bar box, whatever the height of the resource's bar object: a lower one
+// leaves white rows above the line, a taller one goes on below it.
+TEST_F(MenuBarTest, TheLineLiesAtTheBarsHeightWhateverTheBarObjectSays) {
+    for (const int16_t height : {16, 22}) {
+        SCOPED_TRACE(testing::Message() << "bar object " << height << " high");
+        key('r');
+        for (int16_t obj : {1, 2, 3, 4}) tree[size_t(obj)].ob_height = height;
+        key('b');
+        EXPECT_EQ(prog.count(0, 18, SCREEN_W, 1, BLACK), SCREEN_W);
+        EXPECT_EQ(prog.count(400, 0, 240, 18, WHITE), 240 * 18);
+        EXPECT_EQ(prog.count(400, 19, 240, height - 19, WHITE), 240 * std::max(0, height - 19));
+    }
+    key('r');
+    EXPECT_EQ(prog.host.screen(), plain) << "the bar and its line taken away whole";
 }
 
 TEST_F(MenuBarTest, MenuDropsOnTitleAndItemsHighlight) {
