@@ -9,6 +9,8 @@ var TAMBEX_FOLDER = TAMBEX_HOME + '/ICONS';
 var TAMBEX_SETTINGS = [TAMBEX_HOME + '/.config/', TAMBEX_HOME + '/.local/'];
 
 Module['iconFolder'] = TAMBEX_FOLDER;
+// True when every change made so far is in the browser's storage.
+Module['filesKept'] = function() { return !tambexStore.timer && !tambexStore.syncing && !tambexStore.again; };
 
 var tambexStore = {
   kept: true,       // false when the browser gives the page no storage
@@ -73,7 +75,10 @@ var tambexStore = {
   }
 };
 
-// Puts the given files (File objects) into the folder of icons, then opens each.
+// Puts the given files (File objects) into the folder of icons, then opens
+// each. The program is handed the bare name: the folder is its working
+// folder for the whole run, so the name finds the file as a name given on
+// the desktop program's command line does, and its windows show it so.
 Module['addFiles'] = function(files) {
   var list = Array.prototype.slice.call(files);
   return Promise.all(list.map(function(file) {
@@ -82,11 +87,12 @@ Module['addFiles'] = function(files) {
       var path = TAMBEX_FOLDER + '/' + name;
       FS.writeFile(path, new Uint8Array(data));
       tambexStore.changed();
-      return path;
+      return name;
     });
-  })).then(function(paths) {
-    paths.forEach(function(path) { Module['openFile'](path); });
-    return paths;
+  })).then(function(names) {
+    names.forEach(function(name) { Module['openFile'](name); });
+    Module['filesGiven'] = (Module['filesGiven'] || 0) + names.length;
+    return names;
   });
 };
 

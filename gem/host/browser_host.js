@@ -6,8 +6,11 @@
 mergeInto(LibraryManager.library, {
   // The page's script hands over a file it put into the file system, for the
   // program to open: it waits in the queue with the input.
+  // Module.atRest() tells a test that the program waits for input with no
+  // time-out and nothing queued: all it was given is done.
   $TbHost__postset: 'Module["openFile"] = function(path) { TbHost.push({type: TbHost.OPEN, x: 0, y: 0, ' +
-                    'button: 0, mods: 0, time: Math.floor(performance.now()) >>> 0, text: path}); };',
+                    'button: 0, mods: 0, time: Math.floor(performance.now()) >>> 0, text: path}); };' +
+                    'Module["atRest"] = function() { return TbHost.resting && !TbHost.queue.length; };',
   $TbHost: {
     canvas: null,
     ctx: null,
@@ -21,6 +24,7 @@ mergeInto(LibraryManager.library, {
     shape: 0,
     cursor: 'default',
     scale: 1,
+    resting: false,     // waiting with no time-out
 
     MOTION: 0, PRESS: 1, RELEASE: 2, KEY: 3, OPEN: 4,
 
@@ -29,6 +33,7 @@ mergeInto(LibraryManager.library, {
       var q = TbHost.queue;
       if (ev.type === TbHost.MOTION && q.length && q[q.length - 1].type === TbHost.MOTION) q.pop();
       q.push(ev);
+      TbHost.resting = false;
       if (TbHost.wake) {
         var w = TbHost.wake;
         TbHost.wake = null;
@@ -141,10 +146,16 @@ mergeInto(LibraryManager.library, {
 
   tb_host_wait__deps: ['$TbHost'],
   tb_host_wait: function(timeout) {
-    if (TbHost.queue.length) return 1;
+    // Always through handleSleep: the program comes back into this call when
+    // it resumes, and only handleSleep ends that.
     return Asyncify.handleSleep(function(wakeUp) {
+      if (TbHost.queue.length) {
+        wakeUp(1);  // at once: nothing unwinds
+        return;
+      }
       var timer = 0;
       TbHost.wake = function(v) {
+        TbHost.resting = false;
         if (timer) clearTimeout(timer);
         wakeUp(v);
       };
@@ -154,7 +165,8 @@ mergeInto(LibraryManager.library, {
           wakeUp(0);
         }, timeout);
       }
-      if (Module['onIdle']) Module['onIdle']();
+      TbHost.resting = timeout < 0;
+      if (Module['onIdle']) Module['onIdle'](timeout);
     });
   },
 
