@@ -92,6 +92,10 @@ describe('the page', { skip: missing || false }, () => {
       let black = 0;
       for (let i = 0; i < 640 * 18 * 3; i += 3) if (first[i] === 0 && first[i + 1] === 0 && first[i + 2] === 0) ++black;
       assert.ok(black > 200, `the menu bar holds ${black} black pixels`);
+      // Idle, the program stays in its wait: nothing runs until input comes.
+      const waits = await screen.page.evaluate(() => window.tambexIdle);
+      await screen.page.waitForTimeout(300);
+      assert.equal(await screen.page.evaluate(() => window.tambexIdle), waits, 'no wait ended while idle');
     });
   });
 
