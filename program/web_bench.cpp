@@ -16,8 +16,10 @@
 #include "gem/vdi/screen.h"
 
 namespace {
-volatile uint8_t g_sink;  // keeps a floor's stores from being dropped
-}
+// Tells the compiler that the buffer is read after its stores, as Google
+// Benchmark's DoNotOptimize and ClobberMemory do for the desktop's floors.
+void keep(const void* p) { __asm__ volatile("" : : "r"(p) : "memory"); }
+}  // namespace
 
 extern "C" {
 
@@ -26,7 +28,7 @@ EMSCRIPTEN_KEEPALIVE double tambex_bench_memset(int iterations) {
     const double start = emscripten_get_now();
     for (int i = 0; i < iterations; ++i) {
         std::memset(screen.data(), i & 0xFF, screen.size());
-        g_sink = screen[size_t(i) % screen.size()];
+        keep(screen.data());
     }
     return (emscripten_get_now() - start) / iterations;
 }
