@@ -1,5 +1,6 @@
 #include "gem/host/browser_keys.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "gem/host/sdl_keys.h"
@@ -31,6 +32,25 @@ constexpr NamedKey kNamedKeys[] = {
     {"NumpadSubtract", SDLK_KP_MINUS}, {"NumpadAdd", SDLK_KP_PLUS},    {"NumpadDivide", SDLK_KP_DIVIDE},
 };
 
+// The US keyboard's character, without Shift, at the DOM's key position; 0
+// for a position that types none.
+char us_character(const char* code) {
+    const size_t n = std::strlen(code);
+    if (n == 4 && std::strncmp(code, "Key", 3) == 0 && code[3] >= 'A' && code[3] <= 'Z') return char(code[3] | 0x20);
+    if (n == 6 && std::strncmp(code, "Digit", 5) == 0 && code[5] >= '0' && code[5] <= '9') return code[5];
+    static constexpr struct {
+        const char* code;
+        char c;
+    } kSigns[] = {
+        {"Minus", '-'},     {"Equal", '='},     {"BracketLeft", '['}, {"BracketRight", ']'}, {"Semicolon", ';'},
+        {"Quote", '\''},    {"Backquote", '`'}, {"Backslash", '\\'},  {"Comma", ','},        {"Period", '.'},
+        {"Slash", '/'},     {"Space", ' '},
+    };
+    for (const auto& k : kSigns)
+        if (std::strcmp(k.code, code) == 0) return k.c;
+    return 0;
+}
+
 uint16_t sdl_mod(uint16_t mods) {
     uint16_t m = 0;
     if (mods & PAGE_LSHIFT) m |= KMOD_LSHIFT;
@@ -52,14 +72,17 @@ uint16_t page_bios_key(const char* code, const char* key, uint16_t mods) {
     const uint16_t mod = sdl_mod(mods);
     for (const NamedKey& k : kNamedKeys)
         if (std::strcmp(k.code, code) == 0) return sdl_bios_key_typed(k.key, mod, 0);
-    // A key that types one character: the window system names such a key by
-    // the layout's character without Shift, and the layout's text comes
-    // beside it. The page gives the character with Shift applied; the table
-    // behind finds the key from either.
+    // A key that types one character. The window system names such a key by
+    // the layout's character without Shift and sends the typed text beside
+    // it; the page gives only the text, with Shift applied, and where the
+    // key sits. Letters are named by the layout's letter (so Ctrl+Z is Z on
+    // any layout), the other keys by the US keyboard's character at their place.
     if (std::strlen(key) != 1) return 0;  // a modifier alone, a dead key, a character beyond ASCII
     const char c = key[0];
     if (c < 0x20 || c >= 0x7F) return 0;
-    const char sym = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    char sym = us_character(code);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) sym = char(c | 0x20);
+    if (sym == 0) sym = c;
     // Control and Alt do not type: the window system sends no text with them.
     const bool types = (mods & PAGE_ALTGR) || !(mods & (PAGE_LCTRL | PAGE_RCTRL | PAGE_LALT | PAGE_RALT));
     return sdl_bios_key_typed(SDL_Keycode(sym), mod, types ? c : 0);
