@@ -103,8 +103,9 @@ mergeInto(LibraryManager.library, {
       c.addEventListener('contextmenu', function(e) { e.preventDefault(); });
       var modifierKey = /^(Shift|Control|Alt|Meta)(Left|Right)$/;
       window.addEventListener('keydown', function(e) {
-        // Keys typed into the page's own controls stay theirs.
-        if (e.target && e.target !== c && e.target !== document.body && e.target.tagName !== 'HTML') return;
+        // Keys typed into the page's own text fields stay theirs.
+        var t = e.target;
+        if (t && (t.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(t.tagName))) return;
         if (modifierKey.test(e.code)) { TbHost.held[e.code] = true; return; }
         if (e.metaKey) return;  // the system's own shortcuts
         e.preventDefault();     // Ctrl+S, Ctrl+O and the like are the program's
