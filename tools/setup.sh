@@ -12,6 +12,8 @@ TAMBEX_PACKAGES=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev libpng-
                  libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xfonts-base
                  xvfb xauth)
 
+source "$TAMBEX_ROOT/tools/web_build.sh"
+
 # Installs the given packages that are missing: with apt-get when root,
 # otherwise prints the line to run and stops.
 tambex_need_packages() {
