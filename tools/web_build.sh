@@ -1,6 +1,6 @@
 # The page's build, shared by ./run --web and ./test (sourced by tools/setup.sh).
 # It needs the desktop build in build/ for TAMBEX.RSC and the header of its
-# names, zlib's Debian sources (fetched once into build-web/debian-src), and
+# names and for the small font's table, zlib's Debian sources (fetched once into build-web/debian-src), and
 # playwright-core for the browser tests, locked by web/package-lock.json.
 
 # Debian's emscripten and the system Chromium the browser tests drive.
@@ -10,7 +10,7 @@ TAMBEX_WEB_PACKAGES=(emscripten chromium dpkg-dev)
 # Builds the page into build-web/ (index.html, tambex.js, tambex.wasm, tambex.data).
 tambex_web_build() {
     local web="$TAMBEX_ROOT/build-web" zlib
-    cmake --build "$TAMBEX_ROOT/build" --target tambex_rsc >/dev/null
+    cmake --build "$TAMBEX_ROOT/build" --target tambex_rsc small_font >/dev/null
     zlib=$("$TAMBEX_ROOT/tools/debian_source.sh" zlib "$web/debian-src")
     # Debian's emscripten finds its JavaScript parser among Debian's node modules.
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
