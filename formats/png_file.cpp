@@ -1,7 +1,7 @@
 // libpng reports errors by a long jump back to the setjmp of its caller: the
 // functions that set one up hold nothing that needs destroying, and every
 // buffer they fill is made before the jump point.
-#include "batch/png_file.h"
+#include "formats/png_file.h"
 
 #include <png.h>
 
