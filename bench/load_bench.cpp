@@ -59,7 +59,8 @@ void BM_Dither16Colour32(benchmark::State& state) {
         std::fseek(f, 22, SEEK_SET);
         ICONBLK ib{};
         ib.ib_wicon = ib.ib_hicon = 32;
-        if (read_ico_16colour(f, &ib) != 0) state.SkipWithError("conversion failed");
+        SkipReason why;
+        if (read_ico_image(f, &ib, 4, &why) != 0) state.SkipWithError("conversion failed");
         benchmark::DoNotOptimize(ib.ib_pdata);
         mem_free(ib.ib_pdata);
         mem_free(ib.ib_pmask);

@@ -22,6 +22,22 @@ bool desktop_holds(int16_t doc) {
     return true;
 }
 
+// An RCS icon source gives back at most 4095 words a plane: 256 x 256 pixels have 4096.
+bool rcs_holds(int16_t doc) {
+    const DOCWIN& d = doc_win[doc];
+    for (int i = 0; i < d.icon_count; ++i)
+        if (doc_plane_bytes(d.icons[i].ib_wicon, d.icons[i].ib_hicon) / 2 > 0xFFF) return false;
+    return true;
+}
+
+// What --import-png takes: pictures of at most 64 x 48.
+bool importable(int16_t doc) {
+    const DOCWIN& d = doc_win[doc];
+    for (int i = 0; i < d.icon_count; ++i)
+        if (d.icons[i].ib_wicon > 64 || d.icons[i].ib_hicon > 48) return false;
+    return true;
+}
+
 void expect_same_planes(int16_t a, int ia, int16_t b, int ib, const std::string& what) {
     EXPECT_EQ(doc_win[b].icons[ib].ib_wicon, doc_win[a].icons[ia].ib_wicon) << what;
     EXPECT_EQ(doc_win[b].icons[ib].ib_hicon, doc_win[a].icons[ia].ib_hicon) << what;
@@ -46,6 +62,12 @@ TEST_F(BatchTest, EverySampleConvertsToEachFormatAndBackWithTheSamePlanes) {
                     // Refused, said so, and nothing written.
                     EXPECT_EQ(r.status, 1) << what;
                     EXPECT_NE(r.err.find("desktop format needs exactly 72 icons"), std::string::npos) << r.err;
+                    EXPECT_FALSE(exists(t.name)) << what;
+                    continue;
+                }
+                if (std::string(t.format) == "rcs" && !rcs_holds(original)) {
+                    EXPECT_EQ(r.status, 1) << what;
+                    EXPECT_NE(r.err.find("RCS icon source holds at most 4095 words"), std::string::npos) << r.err;
                     EXPECT_FALSE(exists(t.name)) << what;
                     continue;
                 }
@@ -100,6 +122,10 @@ TEST_F(BatchTest, ExportThenImportGivesBackThePlanes) {
     int exact = 0, compared = 0;
     for (const char* sub : {"desktop", "ico", "rsc"}) {
         for (const std::string& sample : loadable_samples(sub)) {
+            const int16_t sized = load(sample);
+            const bool imports = importable(sized);
+            doc_free(sized);
+            if (!imports) continue;
             const std::string pictures = path("png");
             std::filesystem::remove_all(pictures);
             std::filesystem::create_directory(pictures);
