@@ -2,6 +2,8 @@
 // becomes one icon; the others are counted as skipped, by why.
 
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "documents/doc_store.h"
 #include "formats/dither_row.h"
@@ -186,45 +188,46 @@ void read_16colour(FILE* f, const Bitmap& bm, Planes& p) {
     read_and_mask(f, p);
 }
 
-// 8, 24 and 32 bits: the pixel rows are read whole, and an image cut short
-// in them is skipped as damaged (there is no older rule for these depths to
-// keep). 0, ICO_SKIP or -1, as read_ico_image.
+// 8, 24 and 32 bits: a row is read whole before it is converted, and an
+// image cut short in its pixel rows is skipped as damaged (there is no older
+// rule for these depths to keep). 0, ICO_SKIP or -1, as read_ico_image.
 int16_t read_deep(FILE* f, const Bitmap& bm, Planes& p, SkipReason* why) {
-    const int32_t row_bytes = file_row_bytes(p.w, bm.bits);
-    const size_t bytes = size_t(row_bytes) * size_t(p.h);
-    auto* px = static_cast<uint8_t*>(mem_alloc(bytes));
-    if (px == nullptr) return -1;
-    if (std::fread(px, 1, bytes, f) != bytes) {
-        mem_free(px);
-        return std::ferror(f) ? -1 : skip(SKIP_DAMAGED, why);
+    const size_t row_bytes = size_t(file_row_bytes(p.w, bm.bits));
+    std::vector<uint8_t> row;
+    try {
+        row.resize(row_bytes);
+    } catch (const std::bad_alloc&) {
+        return -1;
     }
     const DitherRows& rows = dither_rows();
-    bool alpha_says = false;
-    if (bm.bits == 8) {
-        uint8_t light[256];
-        for (int i = 0; i < 256; ++i) light[i] = uint8_t(dither_lightness(bm.palette[4 * i], bm.palette[4 * i + 1], bm.palette[4 * i + 2]));
-        uint8_t set[8][256];
-        for (int y = 0; y < 8; ++y)
-            for (int i = 0; i < 256; ++i) set[y][i] = rows.bits[y][light[i]];
-        for (int32_t y = 0; y < p.h; ++y)
-            dither_index_row(px + size_t(p.h - 1 - y) * size_t(row_bytes), p.w, set[y & 7], p.data + y * p.rb);
-    } else {
-        const int32_t step = bm.bits / 8;
-        for (int32_t y = 0; y < p.h; ++y)
-            dither_colour_row(px + size_t(p.h - 1 - y) * size_t(row_bytes), p.w, step, 0, rows.bits[y & 7],
-                              p.data + y * p.rb);
-        // Images of 32 bits whose alpha is 0 throughout come from programs that
-        // leave it unused: their AND bitmap is the mask.
-        if (bm.bits == 32)
-            for (size_t i = 3; i < bytes && !alpha_says; i += 4) alpha_says = px[i] != 0;
-        if (alpha_says) {
-            for (int32_t y = 0; y < p.h; ++y)
-                alpha_row(px + size_t(p.h - 1 - y) * size_t(row_bytes), p.w, 4, 3, p.mask + y * p.rb);
-            for (size_t i = 0; i < p.bytes(); ++i) p.data[i] = uint8_t(p.data[i] & p.mask[i]);
+    // The set pixels of each palette colour in each row phase.
+    uint8_t set[8][256];
+    if (bm.bits == 8)
+        for (int i = 0; i < 256; ++i) {
+            const uint8_t* bgr = bm.palette + 4 * i;
+            const int light = dither_lightness(bgr[0], bgr[1], bgr[2]);
+            for (int y = 0; y < 8; ++y) set[y][i] = rows.bits[y][light];
         }
+    // Images of 32 bits whose alpha is 0 throughout come from programs that
+    // leave it unused: their AND bitmap is the mask.
+    bool alpha_says = false;
+    for (int32_t y = p.h - 1; y >= 0; --y) {
+        if (std::fread(row.data(), 1, row_bytes, f) != row_bytes) return std::ferror(f) ? -1 : skip(SKIP_DAMAGED, why);
+        uint8_t* data = p.data + y * p.rb;
+        if (bm.bits == 8) {
+            dither_index_row(row.data(), p.w, set[y & 7], data);
+            continue;
+        }
+        dither_colour_row(row.data(), p.w, bm.bits / 8, 0, rows.bits[y & 7], data);
+        if (bm.bits != 32) continue;
+        alpha_row(row.data(), p.w, 4, 3, p.mask + y * p.rb);
+        for (int32_t x = 0; x < p.w && !alpha_says; ++x) alpha_says = row[size_t(x) * 4 + 3] != 0;
     }
-    mem_free(px);
-    if (!alpha_says) read_and_mask(f, p);
+    if (!alpha_says) {
+        read_and_mask(f, p);
+        return 0;
+    }
+    for (size_t i = 0; i < p.bytes(); ++i) p.data[i] = uint8_t(p.data[i] & p.mask[i]);
     return 0;
 }
 
