@@ -11,8 +11,8 @@
 #include "batch/batch_names.h"
 #include "batch/batch_output.h"
 #include "batch/batch_report.h"
-#include "batch/icon_pixels.h"
-#include "batch/png_file.h"
+#include "formats/icon_pixels.h"
+#include "formats/png_file.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 
 namespace {
 const char* const ICON_PATTERN = "*.IC?";
-// Resource files are opened for their icons; TAMBEX never writes one.
-const char* const OPEN_PATTERN = "*.IC?,*.RSC";
+// Resource files and PNG pictures are opened for their icons; TAMBEX writes neither.
+const char* const OPEN_PATTERN = "*.IC?,*.RSC,*.PNG";
 char path_buf[GEM_PATH_MAX];
 
 void open_command() {

@@ -2,7 +2,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "formats/png_file.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/ico_files.h"
 
 TEST_F(BatchTest, ListGivesALinePerFileAndPerIcon) {
     REQUIRE_SAMPLES();
@@ -76,4 +78,38 @@ TEST_F(BatchTest, ListShowsControlCodesInCaptionsAsCodes) {
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(r.out.find('\x07'), std::string::npos);
     EXPECT_NE(r.out.find("\"\\x1B]0;x\\x07\\x22\\x5C\\xE9\"\n"), std::string::npos) << r.out;
+}
+
+// The batch commands read ICO files of any depth and PNG files through the
+// same readers as the editor; images left out are a note on stderr, and a
+// file whose every image is left out fails saying why.
+TEST_F(BatchTest, ImagesLeftOutAreANoteAndAFileOfNoneFailsSayingWhy) {
+    const IcoFile partly({32, 24});
+    ProcessResult r = tambex({"--list", partly.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), partly.path() + ": ico, 1 icon");
+    EXPECT_EQ(r.err, "tambex: " + partly.path() +
+                         ": note: 1 image left out: 1 of a size TAMBEX cannot hold (too large, or not a multiple of 16 "
+                         "pixels wide)\n");
+
+    const IcoFile none({24}, "none");
+    r = tambex({"--convert", "--output", "out.ico", none.path()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(none.path() + ": this ICO file holds no image that TAMBEX can read: its images are 1 of a size"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(exists("out.ico"));
+
+    RgbaImage pic;
+    pic.width = 16, pic.height = 16;
+    pic.pixels.assign(16 * 16 * 4, 0);
+    for (size_t i = 0; i < pic.pixels.size(); i += 4) pic.pixels[i + 3] = 255;  // opaque black
+    FILE* f = std::fopen(path("pic.png").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::string error;
+    ASSERT_TRUE(png_write_rgba(f, pic, error)) << error;
+    std::fclose(f);
+    r = tambex({"--list", path("pic.png")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, path("pic.png") + ": png, 1 icon\n   0  16 x 16  colours  1 on 0   letter -     \"Icon 1\"\n");
 }

@@ -22,6 +22,22 @@ bool desktop_holds(int16_t doc) {
     return true;
 }
 
+// An RCS icon source gives back at most 4095 words a plane: 256 x 256 pixels have 4096.
+bool rcs_holds(int16_t doc) {
+    const DOCWIN& d = doc_win[doc];
+    for (int i = 0; i < d.icon_count; ++i)
+        if (doc_plane_bytes(d.icons[i].ib_wicon, d.icons[i].ib_hicon) / 2 > 0xFFF) return false;
+    return true;
+}
+
+// What --import-png takes: pictures of at most 64 x 48.
+bool importable(int16_t doc) {
+    const DOCWIN& d = doc_win[doc];
+    for (int i = 0; i < d.icon_count; ++i)
+        if (d.icons[i].ib_wicon > 64 || d.icons[i].ib_hicon > 48) return false;
+    return true;
+}
+
 void expect_same_planes(int16_t a, int ia, int16_t b, int ib, const std::string& what) {
     EXPECT_EQ(doc_win[b].icons[ib].ib_wicon, doc_win[a].icons[ia].ib_wicon) << what;
     EXPECT_EQ(doc_win[b].icons[ib].ib_hicon, doc_win[a].icons[ia].ib_hicon) << what;
@@ -60,6 +76,12 @@ TEST_F(BatchTest, EverySampleConvertsToEachFormatAndBackWithTheSamePlanes) {
                     // Refused, said so, and nothing written.
                     EXPECT_EQ(r.status, 1) << what;
                     EXPECT_NE(r.err.find("desktop format needs exactly 72 icons"), std::string::npos) << r.err;
+                    EXPECT_FALSE(exists(t.name)) << what;
+                    continue;
+                }
+                if (std::string(t.format) == "rcs" && !rcs_holds(original)) {
+                    EXPECT_EQ(r.status, 1) << what;
+                    EXPECT_NE(r.err.find("RCS icon source holds at most 4095 words"), std::string::npos) << r.err;
                     EXPECT_FALSE(exists(t.name)) << what;
                     continue;
                 }
@@ -115,9 +137,7 @@ TEST_F(BatchTest, ExportThenImportGivesBackThePlanes) {
     // A picture of the import is at most 64 x 48: files of larger icons cannot come back.
     auto has_icon_larger_than_import_takes = [&](const std::string& file) {
         const int16_t doc = load(file);
-        bool larger = false;
-        for (int i = 0; doc >= 0 && i < doc_win[doc].icon_count; ++i)
-            larger = larger || doc_win[doc].icons[i].ib_wicon > 64 || doc_win[doc].icons[i].ib_hicon > 48;
+        const bool larger = doc >= 0 && !importable(doc);
         if (doc >= 0) doc_free(doc);
         return larger;
     };

@@ -144,7 +144,7 @@ TEST_F(BadInput, EachFileLoadsWhatItHoldsOrLeavesNothing) {
         {"ICO of one 2-colour image", ico_file({mono}), 1},
         {"ICO sizes 128 and 0 (256) read, 200 skipped", ico_file({wide, wider, zero, sixteen}), 3},
         {"ICO header and entry disagree", ico_file({tall_header, mono}), 1},
-        {"ICO PNG images skipped", ico_file({png, png16, sixteen}), 1},
+        {"ICO damaged PNG images skipped", ico_file({png, png16, sixteen}), 1},
         {"ICO run-length coded images skipped", ico_file({rle, mono}), 1},
         {"ICO of run-length coded images only", ico_file({rle}), 0},
         {"ICO of unusable images only", ico_file({wider, tall_header, png}), 0},

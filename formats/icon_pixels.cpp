@@ -1,5 +1,5 @@
 // The pixel rule of icons, both ways, as pure functions over planes.
-#include "batch/icon_pixels.h"
+#include "formats/icon_pixels.h"
 
 #include <cstring>
 
