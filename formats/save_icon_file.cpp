@@ -12,7 +12,7 @@ FileFault save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name,
     DOCWIN& d = doc_win[doc];
     // The title must hold " name " whole, or a later Save would write to a
     // shortened name: such a name is refused before anything is written.
-    if (std::strlen(name) > sizeof d.title - 3) return FILE_FAILED;
+    if (std::strlen(name) > sizeof d.title - 3 || std::strlen(name) >= sizeof d.path) return FILE_FAILED;
     if (format == -1) format = d.format;
 
     FileFault result;
@@ -29,6 +29,7 @@ FileFault save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name,
 
     // The window, if any, is told by whoever saved.
     std::snprintf(d.title, sizeof d.title, " %s ", name);
+    std::snprintf(d.path, sizeof d.path, "%s", name);
     d.format = format;
     return FILE_OK;
 }

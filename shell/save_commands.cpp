@@ -1,6 +1,7 @@
 // Save and Save as: the new file replaces the old one only once it is completely written.
 #include "shell/save_commands.h"
 
+#include <cstring>
 #include <new>
 
 #include "documents/doc_store.h"
@@ -9,7 +10,11 @@
 #include "base/resource_strings.h"
 #include "base/windows_util.h"
 #include "formats/save_file.h"
+#include "gem/dos/dos.h"
+#include "shell/routing.h"
 #include "shell/file_alerts.h"
+#include "shell/file_select.h"
+#include "shell/format_dialogs.h"
 #include "tambex_rsc.h"
 
 namespace {
@@ -36,7 +41,55 @@ void tell_window_retold(int16_t doc) {
     }
 }
 
+constexpr char ICON_PATTERN[] = "*.IC?";
+char path_buf[GEM_PATH_MAX];
+
+// Whether doc may be written to path: never over the file another open
+// collection shows (that window would show icons its file no longer holds,
+// and saving it later would destroy this one in turn), and over another
+// existing file only once the user says so.
+bool may_write_to(int16_t doc, const char* path) {
+    for (int16_t other = 0; other < MAX_DOCS; ++other) {
+        const DOCWIN& o = doc_win[other];
+        if (other == doc || !o.in_use || o.path[0] == '\0') continue;
+        if (dos_same_file(o.path, path)) {
+            alert_rsrc(AL_OPEN_ELSEWHERE, 1);
+            return false;
+        }
+    }
+    const DOCWIN& d = doc_win[doc];
+    // The collection's own file is what Save replaces without a question.
+    if (d.path[0] != '\0' && dos_same_file(d.path, path)) return true;
+    // A folder of that name is no file to replace: the save fails and says so.
+    if (!dos_exists(path) || dos_is_dir(path)) return true;
+    return alert_rsrc(AL_REPLACE, 2) == 1;
+}
+
 }  // namespace
+
+int16_t save_command(int16_t doc) {
+    if (doc < 0 || !doc_win[doc].in_use) return -1;
+    const DOCWIN& d = doc_win[doc];
+    // A collection made by New or read from a resource file has no file of
+    // its own: a fixed name would replace another collection's file.
+    if (d.format == FMT_NONE || d.path[0] == '\0') return save_as_command(doc);
+    static char name[sizeof DOCWIN::path];  // a whole host path, made without memory
+    std::memcpy(name, d.path, sizeof name);
+    return save_document(doc, name, -1);
+}
+
+int16_t save_as_command(int16_t doc) {
+    if (doc < 0 || !doc_win[doc].in_use) return -1;
+    const int16_t format = saveas_dialog();
+    if (format < 0) return -1;
+    // The windows under the dialog are drawn again before the selector or an
+    // alert about the file takes a copy of the screen.
+    handle_waiting_redraws();
+    // Cancel, or OK without a name: nothing is written.
+    if (!file_choose(path_buf, ICON_PATTERN) || !path_names_file(path_buf)) return -1;
+    if (!may_write_to(doc, path_buf)) return -1;
+    return save_document(doc, path_buf, format);
+}
 
 int16_t save_document(int16_t doc, const char* name, int16_t format) {
     SaveResult saved = save_to_file(doc, name, format);

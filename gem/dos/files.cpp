@@ -97,3 +97,16 @@ bool dos_parent_is_dir(const char* name) {
     std::error_code ec;
     return parent.empty() || std::filesystem::is_directory(parent, ec);
 }
+
+bool dos_exists(const char* name) {
+    const std::string path = dos_host_path(name);
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+bool dos_same_file(const char* a, const char* b) {
+    const std::string pa = dos_host_path(a), pb = dos_host_path(b);
+    struct stat sa, sb;
+    if (pa.empty() || pb.empty() || ::stat(pa.c_str(), &sa) != 0 || ::stat(pb.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}

@@ -98,6 +98,7 @@ TEST_F(FailedSave, DecliningTheOneIconQuestionKeepsTheFile) {
     ui::new_collection(app, 5);
     const std::vector<uint8_t> before = screen();
     ui::save_as(app, FMT_RCS, "TWO.ICR");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Replace
     answer_alert(before, 2, 2);  // alert 6, not the first button
     EXPECT_EQ(ui::read_bytes(dir.path("TWO.ICR")), precious(900));
     EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICR"});
@@ -105,6 +106,7 @@ TEST_F(FailedSave, DecliningTheOneIconQuestionKeepsTheFile) {
 
     // Confirmed, both icons are written over it.
     ui::save_as(app, FMT_RCS, "TWO.ICR");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Replace
     const std::vector<ui::Point> b = ui::alert_buttons(app, 2);
     ASSERT_EQ(b.size(), 2u);
     app.host.click(b[0].x, b[0].y);

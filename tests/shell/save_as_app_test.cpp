@@ -149,4 +149,54 @@ TEST_F(SaveAs, TheDialogKeepsTheFormatAndCancelWritesNothing) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICO"});
 }
 
+// A file that is there already is replaced only once the user says so:
+// Return takes Cancel, the default, and the file stays byte for byte.
+TEST_F(SaveAs, AnExistingFileIsReplacedOnlyAfterTheQuestion) {
+    ui::ScratchDir dir("replace");
+    const std::vector<uint8_t> old = {'o', 'l', 'd'};
+    ui::write_bytes(dir.path("ICON.ICO"), old);
+    AppRunner& app = start();
+    ui::new_collection(app, 3);
+    ui::save_as(app, FMT_ICO, "ICON.ICO");
+    ASSERT_EQ(ui::alert_buttons(app, 2).size(), 2u) << "Replace or Cancel is asked";
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(ui::read_bytes(dir.path("ICON.ICO")), old) << "Cancel is the default";
+    EXPECT_EQ(std::string(doc_win[0].path), "");
+
+    ui::save_as(app, FMT_ICO, "ICON.ICO");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Replace
+    EXPECT_EQ(ui::read_bytes(dir.path("ICON.ICO")).size(), 326u) << "the collection replaced it";
+    EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path("ICON.ICO")));
+
+    // Its own file again: Save as asks nothing, as Save does not.
+    ui::write_bytes(dir.path("ICON.ICO"), old);
+    const std::vector<uint8_t> before = app.host.screen();
+    ui::save_as(app, FMT_ICO, "ICON.ICO");
+    EXPECT_TRUE(app.host.screen() == before) << "no alert";
+    EXPECT_EQ(ui::read_bytes(dir.path("ICON.ICO")).size(), 326u);
+}
+
+// The file of another open collection is never written over, whatever the
+// name it is reached by: the alert says why, and both files stay.
+TEST_F(SaveAs, TheFileOfAnotherOpenCollectionIsRefused) {
+    ui::ScratchDir dir("openelsewhere");
+    AppRunner& app = start();
+    ui::new_collection(app, 3);
+    ui::save_as(app, FMT_ICO, "ONE.ICO");
+    const std::vector<uint8_t> one = ui::read_bytes(dir.path("ONE.ICO"));
+    ui::new_collection(app, 5);
+    ASSERT_TRUE(doc_win[1].in_use);
+    for (const char* name : {"ONE.ICO", "one.ico"}) {
+        SCOPED_TRACE(name);
+        ui::save_as(app, FMT_ICO, name);
+        ASSERT_EQ(ui::alert_buttons(app, 1).size(), 1u) << "an alert with OK";
+        ASSERT_TRUE(ui::answer(app, 1, 0));
+        EXPECT_TRUE(ui::alert_buttons(app, 2).empty()) << "no question follows";
+        EXPECT_EQ(ui::read_bytes(dir.path("ONE.ICO")), one);
+        EXPECT_EQ(std::string(doc_win[1].path), "");
+    }
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"ONE.ICO"});
+}
+
 }  // namespace

@@ -73,6 +73,9 @@ TEST_F(SaveNames, SavingThroughALinkWritesWhereItPoints) {
         AppRunner& app = start();
         ui::new_collection(app, 3);
         ui::save_as(app, FMT_ICO, "LINK.ICO");
+        if (c.exists) {
+            EXPECT_TRUE(ui::answer(app, 2, 0)) << "Replace";
+        }
         EXPECT_TRUE(fs::is_symlink(dir.path("LINK.ICO"))) << "the link is kept";
         EXPECT_EQ(fs::read_symlink(dir.path("LINK.ICO")), fs::path(c.points_to));
         EXPECT_TRUE(is_ico(ui::read_bytes(dir.path(c.target)))) << "the icons are where the link points";
