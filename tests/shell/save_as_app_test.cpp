@@ -199,4 +199,33 @@ TEST_F(SaveAs, TheFileOfAnotherOpenCollectionIsRefused) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"ONE.ICO"});
 }
 
+// Save on a collection that has no file of its own asks for a format and a
+// name as Save as does; it never writes a file of a fixed name.
+TEST_F(SaveAs, SaveWithoutAFileGoesThroughSaveAs) {
+    ui::ScratchDir dir("savenew");
+    AppRunner& app = start();
+    ui::new_collection(app, 3);
+    app.host.key(ui::CTRL_S, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    EXPECT_TRUE(dir.names().empty()) << "nothing is written before a name is given";
+    OBJECT* t = ui::resource_tree(SAVEAS_TREE);
+    ASSERT_NE(t, nullptr);
+    ui::click(app, t, SAVEAS_ICO);
+    ui::click(app, t, SAVEAS_OK);
+    ui::type(app, "MINE.ICO");
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"MINE.ICO"});
+    EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path("MINE.ICO")));
+
+    // Cancelled, the second new one writes nothing at all.
+    ui::new_collection(app, 3);
+    app.host.key(ui::CTRL_S, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    ui::click(app, t, SAVEAS_CANCEL);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"MINE.ICO"});
+    EXPECT_TRUE(doc_win[1].in_use);
+    EXPECT_EQ(std::string(doc_win[1].path), "");
+}
+
 }  // namespace
