@@ -43,6 +43,8 @@ void tell_window_retold(int16_t doc) {
 
 constexpr char ICON_PATTERN[] = "*.IC?";
 char path_buf[GEM_PATH_MAX];
+// The format the last save wrote, offered for a collection of no format.
+int16_t last_saved_format = FMT_DESKTOP;
 
 // Whether doc may be written to path: never over the file another open
 // collection shows (that window would show icons its file no longer holds,
@@ -80,7 +82,8 @@ int16_t save_command(int16_t doc) {
 
 int16_t save_as_command(int16_t doc) {
     if (doc < 0 || !doc_win[doc].in_use) return -1;
-    const int16_t format = saveas_dialog();
+    const DOCWIN& d = doc_win[doc];
+    const int16_t format = saveas_dialog(d.format != FMT_NONE ? d.format : last_saved_format);
     if (format < 0) return -1;
     // The windows under the dialog are drawn again before the selector or an
     // alert about the file takes a copy of the screen.
@@ -112,6 +115,7 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
     }
     switch (saved.outcome) {
     case SaveOutcome::WRITTEN:
+        last_saved_format = doc_win[doc].format;
         tell_window_retold(doc);
         // The file holds the document as it is: no unsaved changes until one
         // is made or undone. The history stays.

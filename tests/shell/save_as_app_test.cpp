@@ -12,6 +12,7 @@
 #include "tambex_rsc.h"
 #include "tests/support/ui.h"
 #include "tests/support/app_test.h"
+#include "tests/support/rsc_builder.h"
 
 namespace fs = std::filesystem;
 
@@ -226,6 +227,50 @@ TEST_F(SaveAs, SaveWithoutAFileGoesThroughSaveAs) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"MINE.ICO"});
     EXPECT_TRUE(doc_win[1].in_use);
     EXPECT_EQ(std::string(doc_win[1].path), "");
+}
+
+// The Save-as dialog opens on the collection's own format; a collection of
+// none (read from a resource file) gets the format of the last save.
+TEST_F(SaveAs, TheDialogOffersTheCollectionsOwnFormat) {
+    ui::ScratchDir dir("ownformat");
+    ui::write_bytes(dir.path("GEM.RSC"), rsctest::build_rsc(true).b);
+    AppRunner& app = start();
+    OBJECT* t = ui::resource_tree(SAVEAS_TREE);
+    ASSERT_NE(t, nullptr);
+    const auto shown = [&] {
+        int16_t n = 0;
+        for (int16_t obj = SAVEAS_DESKTOP; obj <= SAVEAS_RCS; ++obj)
+            if (t[obj].ob_state & SELECTED) n = int16_t(n * 10 + obj - SAVEAS_DESKTOP + 1);
+        return n;
+    };
+    const auto open_dialog = [&] {
+        app.host.key(ui::CTRL_A, K_CTRL);
+        ASSERT_TRUE(app.idle());
+    };
+    ui::new_collection(app, 3);  // ICO
+    open_dialog();
+    EXPECT_EQ(shown(), FMT_ICO);
+    ui::click(app, t, SAVEAS_RCS);
+    ui::click(app, t, SAVEAS_OK);
+    ui::type(app, "ONE.ICR");
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    ASSERT_EQ(doc_win[0].format, FMT_RCS);
+
+    ui::new_collection(app, 1);  // desktop
+    open_dialog();
+    EXPECT_EQ(shown(), FMT_DESKTOP) << "not the choice left from the last time";
+    ui::click(app, t, SAVEAS_CANCEL);
+
+    ui::choose(app, T_FILE, OPEN);
+    ui::type(app, "GEM.RSC");
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    ASSERT_TRUE(doc_win[2].in_use);
+    ASSERT_EQ(doc_win[2].format, FMT_NONE);
+    open_dialog();
+    EXPECT_EQ(shown(), FMT_RCS) << "the format of the last save";
+    ui::click(app, t, SAVEAS_CANCEL);
 }
 
 }  // namespace
