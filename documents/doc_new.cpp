@@ -15,10 +15,12 @@ struct SampleRun {
     int16_t count;
 };
 
+// The desktop format keeps one caption for an application and its
+// documents: the document icons show the caption their file will hold.
 constexpr SampleRun DESK_32[] = {
-    {SAMPLE_DRIVE_32, "Drive %d", 8}, {SAMPLE_APP_32, "App %d", 32}, {SAMPLE_DOC_32, "Doc %d", 32}};
+    {SAMPLE_DRIVE_32, "Drive %d", 8}, {SAMPLE_APP_32, "App %d", 32}, {SAMPLE_DOC_32, "App %d", 32}};
 constexpr SampleRun DESK_48[] = {
-    {SAMPLE_DRIVE_48, "Drive %d", 8}, {SAMPLE_APP_48, "App %d", 32}, {SAMPLE_DOC_48, "Doc %d", 32}};
+    {SAMPLE_DRIVE_48, "Drive %d", 8}, {SAMPLE_APP_48, "App %d", 32}, {SAMPLE_DOC_48, "App %d", 32}};
 constexpr SampleRun ICO_32[] = {{SAMPLE_DRIVE_32, "Icon", 1}};
 constexpr SampleRun ICO_48[] = {{SAMPLE_DRIVE_48, "Icon", 1}};
 constexpr SampleRun ICO_BOTH[] = {{SAMPLE_DRIVE_32, "32x32", 1}, {SAMPLE_DRIVE_48, "48x24", 1}};

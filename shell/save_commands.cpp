@@ -3,7 +3,9 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 
+#include "documents/caption_pairs.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
 #include "doc_windows/doc_window.h"
@@ -67,34 +69,27 @@ bool may_write_to(int16_t doc, const char* path) {
     return alert_rsrc(AL_REPLACE, 2) == 1;
 }
 
+// Whether the user lets the file hold less than the collection shows: the
+// questions come before anything is written, Cancel their default.
+bool losses_accepted(int16_t doc, int16_t format) {
+    const DOCWIN& d = doc_win[doc];
+    if (format == -1) format = d.format;
+    if (format == FMT_DESKTOP) {
+        const int16_t pairs = doc_pairs_differing(&d);
+        if (pairs > 0 && alert_rsrc_with(AL_PAIRED_CAPTIONS, 2, std::to_string(pairs)) != 1) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-int16_t save_command(int16_t doc) {
-    if (doc < 0 || !doc_win[doc].in_use) return -1;
-    const DOCWIN& d = doc_win[doc];
-    // A collection made by New or read from a resource file has no file of
-    // its own: a fixed name would replace another collection's file.
-    if (d.format == FMT_NONE || d.path[0] == '\0') return save_as_command(doc);
-    static char name[sizeof DOCWIN::path];  // a whole host path, made without memory
-    std::memcpy(name, d.path, sizeof name);
-    return save_document(doc, name, -1);
-}
-
-int16_t save_as_command(int16_t doc) {
-    if (doc < 0 || !doc_win[doc].in_use) return -1;
-    const DOCWIN& d = doc_win[doc];
-    const int16_t format = saveas_dialog(d.format != FMT_NONE ? d.format : last_saved_format);
-    if (format < 0) return -1;
-    // The windows under the dialog are drawn again before the selector or an
-    // alert about the file takes a copy of the screen.
-    handle_waiting_redraws();
-    // Cancel, or OK without a name: nothing is written.
-    if (!file_choose(path_buf, ICON_PATTERN) || !path_names_file(path_buf)) return -1;
-    if (!may_write_to(doc, path_buf)) return -1;
-    return save_document(doc, path_buf, format);
-}
-
 int16_t save_document(int16_t doc, const char* name, int16_t format) {
+    try {
+        if (!losses_accepted(doc, format)) return -1;
+    } catch (const std::bad_alloc&) {
+        alert_rsrc_if_possible(AL_SAVE_NO_MEMORY, 1);
+        return -1;
+    }
     SaveResult saved = save_to_file(doc, name, format);
     try {
         if (saved.outcome == SaveOutcome::REFUSED && saved.fault == FILE_RCS_SEVERAL) {
@@ -124,4 +119,29 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
     case SaveOutcome::NO_MEMORY: alert_rsrc_if_possible(AL_SAVE_NO_MEMORY, 1); return -1;
     default: alert_rsrc(AL_NOT_WRITTEN, 1); return -1;
     }
+}
+
+int16_t save_command(int16_t doc) {
+    if (doc < 0 || !doc_win[doc].in_use) return -1;
+    const DOCWIN& d = doc_win[doc];
+    // A collection made by New or read from a resource file has no file of
+    // its own: a fixed name would replace another collection's file.
+    if (d.format == FMT_NONE || d.path[0] == '\0') return save_as_command(doc);
+    static char name[sizeof DOCWIN::path];  // a whole host path, made without memory
+    std::memcpy(name, d.path, sizeof name);
+    return save_document(doc, name, -1);
+}
+
+int16_t save_as_command(int16_t doc) {
+    if (doc < 0 || !doc_win[doc].in_use) return -1;
+    const DOCWIN& d = doc_win[doc];
+    const int16_t format = saveas_dialog(d.format != FMT_NONE ? d.format : last_saved_format);
+    if (format < 0) return -1;
+    // The windows under the dialog are drawn again before the selector or an
+    // alert about the file takes a copy of the screen.
+    handle_waiting_redraws();
+    // Cancel, or OK without a name: nothing is written.
+    if (!file_choose(path_buf, ICON_PATTERN) || !path_names_file(path_buf)) return -1;
+    if (!may_write_to(doc, path_buf)) return -1;
+    return save_document(doc, path_buf, format);
 }
