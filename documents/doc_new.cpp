@@ -59,6 +59,11 @@ int16_t doc_fill_new(int16_t doc, int16_t kind) {
     const NewKind& k = KINDS[kind - 1];
     for (int16_t r = 0; r < k.run_count; ++r)
         if (add_run(doc, k.runs[r]) != 0) return -1;
-    doc_win[doc].format = k.format;
+    DOCWIN& d = doc_win[doc];
+    // An ICO file keeps no drive letter: the new set shows none, as its
+    // file will.
+    if (k.format == FMT_ICO)
+        for (int16_t i = 0; i < d.icon_count; ++i) d.icons[i].ib_char = int16_t(d.icons[i].ib_char & 0xFF00);
+    d.format = k.format;
     return 0;
 }

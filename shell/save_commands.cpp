@@ -12,6 +12,7 @@
 #include "base/resource_strings.h"
 #include "base/windows_util.h"
 #include "formats/save_file.h"
+#include "formats/save_losses.h"
 #include "gem/dos/dos.h"
 #include "shell/routing.h"
 #include "shell/file_alerts.h"
@@ -78,7 +79,8 @@ bool losses_accepted(int16_t doc, int16_t format) {
         const int16_t pairs = doc_pairs_differing(&d);
         if (pairs > 0 && alert_rsrc_with(AL_PAIRED_CAPTIONS, 2, std::to_string(pairs)) != 1) return false;
     }
-    return true;
+    const uint16_t lost = save_losses(doc, format);
+    return lost == 0 || alert_rsrc_with(AL_SAVE_LOSES, 2, save_losses_text(lost, "|and ")) == 1;
 }
 
 }  // namespace

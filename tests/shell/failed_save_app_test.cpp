@@ -245,6 +245,10 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
         AppRunner& app = start();
         ui::new_collection(app, 1);
         ui::save_as(app, c.format, c.name);
+        // The desktop set's captions and letters do not go into an ICO file.
+        if (c.format == FMT_ICO) {
+            ASSERT_TRUE(ui::answer(app, 2, 0));
+        }
         ASSERT_EQ(dir.names(), std::vector<std::string>{c.name});
         const std::string title = doc_win[0].title;
         ui::write_bytes(dir.path(c.name), precious(5000));
@@ -253,6 +257,9 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
             FileSizeLimit limit(1024);
             app.host.key(ui::CTRL_S, K_CTRL);
             ASSERT_TRUE(app.idle());
+            if (c.format == FMT_ICO) {
+                ASSERT_TRUE(ui::answer(app, 2, 0));  // Save without them
+            }
         }
         answer_alert(before, 1, 1);  // the file was not written
         EXPECT_EQ(ui::read_bytes(dir.path(c.name)), precious(5000));
@@ -263,6 +270,9 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
         // With room again, Save writes the file.
         app.host.key(ui::CTRL_S, K_CTRL);
         ASSERT_TRUE(app.idle());
+        if (c.format == FMT_ICO) {
+            ASSERT_TRUE(ui::answer(app, 2, 0));
+        }
         EXPECT_NE(ui::read_bytes(dir.path(c.name)), precious(5000));
         app_.reset();
     }

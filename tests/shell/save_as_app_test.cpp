@@ -273,4 +273,28 @@ TEST_F(SaveAs, TheDialogOffersTheCollectionsOwnFormat) {
     ui::click(app, t, SAVEAS_CANCEL);
 }
 
+// Saved as ICO, a collection loses what the format cannot hold: the question
+// names it first, Cancel its default; an ICO collection as TAMBEX made it
+// asks nothing.
+TEST_F(SaveAs, SavingWhatTheFormatCannotHoldAsksFirst) {
+    ui::ScratchDir dir("losses");
+    AppRunner& app = start();
+    ui::new_collection(app, 5);  // ICO: nothing an ICO file drops
+    ui::save_as(app, FMT_ICO, "TWO.ICO");
+    EXPECT_TRUE(ui::alert_buttons(app, 2).empty()) << "no question";
+    ASSERT_EQ(dir.names(), std::vector<std::string>{"TWO.ICO"});
+
+    ui::new_collection(app, 1);  // the desktop set: captions and letters
+    ui::save_as(app, FMT_ICO, "DESK.ICO");
+    ASSERT_EQ(ui::alert_buttons(app, 2).size(), 2u) << "Save or Cancel";
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICO"}) << "Cancel writes nothing";
+    EXPECT_EQ(doc_win[1].format, FMT_DESKTOP);
+    ui::save_as(app, FMT_ICO, "DESK.ICO");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Save
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"DESK.ICO", "TWO.ICO"}));
+    EXPECT_EQ(doc_win[1].format, FMT_ICO);
+}
+
 }  // namespace
