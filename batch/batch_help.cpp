@@ -11,7 +11,7 @@ namespace {
 constexpr char HELP[] =
     "Usage: tambex [FILE...]\n"
     "       tambex --list FILE...\n"
-    "       tambex --convert --output OUT [--format desktop|ico|rcs] FILE...\n"
+    "       tambex --convert --output OUT [--format desktop|ico|rcs] [--strict] FILE...\n"
     "       tambex --export-png --output DIR [--scale N] FILE...\n"
     "       tambex --import-png --output OUT [--format desktop|ico|rcs] [--scale N] PNG...\n"
     "\n"
@@ -32,6 +32,9 @@ constexpr char HELP[] =
     "                 ICO, .icn the desktop format\n"
     "  --scale N      --export-png draws each pixel N x N (1 to 32); --import-png\n"
     "                 reads each N x N square back as one pixel\n"
+    "  --strict       what OUT's format cannot keep (captions, letters, colours,\n"
+    "                 text boxes, differing paired captions), a warning without\n"
+    "                 it, fails the run and nothing is written\n"
     "  --help, --version\n"
     "  --             ends the options (for file names beginning with '-')\n"
     "\n"

@@ -140,6 +140,10 @@ bool parse_batch_options(int argc, char** argv, BatchOptions& out, std::string& 
             }
         }
         if (known) continue;
+        if (arg == "--strict") {
+            out.strict = true;
+            continue;
+        }
 
         // The options that take a value, as "--name VALUE" or "--name=VALUE".
         const size_t eq = arg.find('=');

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "documents/caption_pairs.h"
 #include "documents/doc_drop.h"
 #include "documents/doc_listener.h"
 #include "documents/doc_store.h"
@@ -73,6 +74,10 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     DOC_CHANGE change;
     doc_change_begin(&change, "replace icon");
     doc_change_content(&change, target, t);
+    // In the desktop format the pair's other icon shows the caption too.
+    const int16_t partner = doc_caption_partner(&T, t);
+    const bool pair_changes = partner >= 0 && std::strcmp(T.icons[partner].ib_ptext, from.ib_ptext) != 0;
+    if (pair_changes) doc_change_content(&change, target, partner);
 
     // Both are in device form: the bytes go over as they are.
     std::memmove(to.ib_pmask, from.ib_pmask, size_t(plane));
@@ -85,7 +90,9 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     to.ib_wtext = from.ib_wtext;
     to.ib_htext = from.ib_htext;
     doc_set_caption(t, &T, from.ib_ptext);
+    if (pair_changes) doc_set_caption(partner, &T, T.icons[t].ib_ptext);
     doc_change_end(&change);
+    if (pair_changes) doc_announce_replaced(target, partner);
 
     // A taller or lower caption box may change the height of the rows.
     if (doc_icon_reach(to) != reach_before)

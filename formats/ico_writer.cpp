@@ -96,15 +96,21 @@ int16_t write_ico_image(FILE* f, const ICONBLK* ib, int16_t index, DOCWIN* d) {
     return out.finish() ? 0 : -1;
 }
 
-FileFault write_ico_file(int16_t doc, FILE* f) {
+FileFault ico_refusal(int16_t doc) {
     if (!valid_doc(doc)) return FILE_FAILED;
+    const DOCWIN& d = doc_win[doc];
+    for (int i = 0; i < d.icon_count; ++i)
+        if (stored_plane_bytes(d, i) < 0) return FILE_FAILED;
+    for (int i = 0; i < d.icon_count; ++i)
+        if (d.icons[i].ib_wicon > ICO_MAX_SIDE || d.icons[i].ib_hicon > ICO_MAX_SIDE) return FILE_ICO_TOO_BIG;
+    return FILE_OK;
+}
+
+FileFault write_ico_file(int16_t doc, FILE* f) {
+    // Every icon is checked before the first byte, so that a refusal leaves an empty file.
+    if (const FileFault refused = ico_refusal(doc); refused != FILE_OK) return refused;
     DOCWIN& d = doc_win[doc];
     const uint16_t count = d.icon_count;
-    // Every icon is checked before the first byte, so that a refusal leaves an empty file.
-    for (int i = 0; i < count; ++i)
-        if (stored_plane_bytes(d, i) < 0) return FILE_FAILED;
-    for (int i = 0; i < count; ++i)
-        if (d.icons[i].ib_wicon > ICO_MAX_SIDE || d.icons[i].ib_hicon > ICO_MAX_SIDE) return FILE_ICO_TOO_BIG;
 
     ByteSink out(f);
     out.put16(0);  // reserved

@@ -75,8 +75,12 @@ bool file_choose(char* path, const char* pattern) {
         int16_t button = 0;
         fsel_input(path, name, &button);
         if (button == 0) return false;
-        // A name that does not fit would name another file: ask again.
-        if (join_path(path, GEM_PATH_MAX, name)) return true;
+        // A name cut to fit would name another file: it is refused whole,
+        // with an alert, and the selector comes back.
+        if (!fsel_name_too_long() && join_path(path, GEM_PATH_MAX, name) &&
+            (!path_names_file(path) || dos_name_fits(path)))
+            return true;
+        alert_rsrc(AL_NAME_TOO_LONG, 1);
     }
 }
 

@@ -42,10 +42,16 @@ int16_t choice(const OBJECT* tree, const FormatDialog& dlg) {
 }
 
 // Grows the dialog out of the File menu title, runs it and shrinks it back.
-// The radio buttons keep their state for the next time; the exit buttons do not.
-int16_t run_format_dialog(const FormatDialog& dlg) {
+// The radio buttons show choice `preset` (1 on), or, for 0, keep their state
+// from the last time; the exit buttons never keep theirs.
+int16_t run_format_dialog(const FormatDialog& dlg, int16_t preset = 0) {
     OBJECT* tree = nullptr;
     if (rsrc_gaddr(R_TREE, dlg.tree, &tree) == 0 || tree == nullptr) return -1;
+    if (preset >= 1 && preset <= dlg.last_radio - dlg.first_radio + 1)
+        for (int16_t obj = dlg.first_radio; obj <= dlg.last_radio; ++obj) {
+            if (obj - dlg.first_radio + 1 == preset) tree[obj].ob_state |= SELECTED;
+            else tree[obj].ob_state &= uint16_t(~SELECTED);
+        }
     GRECT title;
     obj_rect(menu_tree, T_FILE, &title);
     GRECT box;
@@ -74,4 +80,4 @@ int16_t run_format_dialog(const FormatDialog& dlg) {
 
 int16_t new_dialog() { return run_format_dialog(NEW_DIALOG); }
 
-int16_t saveas_dialog() { return run_format_dialog(SAVEAS_DIALOG); }
+int16_t saveas_dialog(int16_t format) { return run_format_dialog(SAVEAS_DIALOG, format); }

@@ -357,7 +357,10 @@ private:
     std::vector<Entry> entries_;
     size_t top_ = 0;
     int chosen_ = -1;
-    Field dir_{size_t(GEM_PATH_MAX - 1)}, sel_{size_t(GEM_NAME_MAX - 1)};
+    // The name line takes as much as the folder line: a name too long for
+    // the caller is refused whole when the selector ends, never cut by
+    // keys that silently stop counting.
+    Field dir_{size_t(GEM_PATH_MAX - 1)}, sel_{size_t(GEM_PATH_MAX - 1)};
     int16_t active_ = O_SEL;
     ReadFault fault_ = ReadFault::none;  // of the folder listed last, until told
 
@@ -372,9 +375,13 @@ void copy_out(const std::string& s, char* out, size_t cap) {
     out[n] = '\0';
 }
 
+bool name_too_long = false;
+
 }  // namespace
 
 }  // namespace aes::fsel
+
+bool fsel_name_too_long() { return aes::fsel::name_too_long; }
 
 int16_t fsel_input(char* path, char* sel, int16_t* button) {
     if (!path || !sel) return 0;
@@ -384,7 +391,9 @@ int16_t fsel_input(char* path, char* sel, int16_t* button) {
         aes::fsel::Dialog dialog(path, sel);
         const int16_t b = dialog.run();
         aes::fsel::copy_out(dialog.dir_text(), path, GEM_PATH_MAX);
-        aes::fsel::copy_out(dialog.sel_text(), sel, GEM_NAME_MAX);
+        const std::string& name = dialog.sel_text();
+        aes::fsel::name_too_long = name.size() > size_t(GEM_NAME_MAX - 1);
+        aes::fsel::copy_out(aes::fsel::name_too_long ? std::string() : name, sel, GEM_NAME_MAX);
         if (button) *button = b;
     } catch (const std::bad_alloc&) {
         if (button) *button = 0;

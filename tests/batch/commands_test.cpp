@@ -113,3 +113,28 @@ TEST_F(BatchTest, ImagesLeftOutAreANoteAndAFileOfNoneFailsSayingWhy) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, path("pic.png") + ": png, 1 icon\n   0  16 x 16  colours  1 on 0   letter -     \"Icon 1\"\n");
 }
+
+// What OUT's format cannot keep is a warning on standard error (exit 0, the
+// file written); with --strict an error (exit 1, nothing written). An ICO
+// file converted to ICO loses nothing and says nothing.
+TEST_F(BatchTest, ConvertWarnsOfWhatTheFormatDropsAndStrictRefusesIt) {
+    REQUIRE_SAMPLES();
+    const std::string desk = samples_dir() + "/desktop/gemxm_DESKHI.ICN";
+    const std::string ico = samples_dir() + "/ico/putty_putty.ico";
+    const ProcessResult warned = tambex({"--convert", "--output", "OUT.ICO", desk});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_NE(warned.err.find("warning: its format cannot keep the captions"), std::string::npos) << warned.err;
+    EXPECT_NE(warned.err.find("drive letters"), std::string::npos) << warned.err;
+    EXPECT_TRUE(exists("OUT.ICO"));
+
+    const ProcessResult strict = tambex({"--convert", "--strict", "--output", "STRICT.ICO", desk});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_NE(strict.err.find("not written (--strict): its format cannot keep the captions"), std::string::npos)
+        << strict.err;
+    EXPECT_FALSE(exists("STRICT.ICO"));
+
+    const ProcessResult same = tambex({"--convert", "--strict", "--output", "SAME.ICO", ico});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.err.find("cannot keep"), std::string::npos) << same.err;
+    EXPECT_TRUE(exists("SAME.ICO"));
+}

@@ -99,6 +99,7 @@ TEST_F(FailedSave, DecliningTheOneIconQuestionKeepsTheFile) {
     ui::new_collection(app, 5);
     const std::vector<uint8_t> before = screen();
     ui::save_as(app, FMT_RCS, "TWO.ICR");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Replace
     answer_alert(before, 2, 2);  // alert 6, not the first button
     EXPECT_EQ(ui::read_bytes(dir.path("TWO.ICR")), precious(900));
     EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICR"});
@@ -106,6 +107,7 @@ TEST_F(FailedSave, DecliningTheOneIconQuestionKeepsTheFile) {
 
     // Confirmed, both icons are written over it.
     ui::save_as(app, FMT_RCS, "TWO.ICR");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Replace
     const std::vector<ui::Point> b = ui::alert_buttons(app, 2);
     ASSERT_EQ(b.size(), 2u);
     app.host.click(b[0].x, b[0].y);
@@ -275,6 +277,10 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
         AppRunner& app = start();
         ui::new_collection(app, 1);
         ui::save_as(app, c.format, c.name);
+        // The desktop set's captions and letters do not go into an ICO file.
+        if (c.format == FMT_ICO) {
+            ASSERT_TRUE(ui::answer(app, 2, 0));
+        }
         ASSERT_EQ(dir.names(), std::vector<std::string>{c.name});
         const std::string title = doc_win[0].title;
         ui::write_bytes(dir.path(c.name), precious(5000));
@@ -283,6 +289,9 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
             FileSizeLimit limit(1024);
             app.host.key(ui::CTRL_S, K_CTRL);
             ASSERT_TRUE(app.idle());
+            if (c.format == FMT_ICO) {
+                ASSERT_TRUE(ui::answer(app, 2, 0));  // Save without them
+            }
         }
         answer_alert(before, 1, 1);  // the file was not written
         EXPECT_EQ(ui::read_bytes(dir.path(c.name)), precious(5000));
@@ -293,6 +302,9 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
         // With room again, Save writes the file.
         app.host.key(ui::CTRL_S, K_CTRL);
         ASSERT_TRUE(app.idle());
+        if (c.format == FMT_ICO) {
+            ASSERT_TRUE(ui::answer(app, 2, 0));
+        }
         EXPECT_NE(ui::read_bytes(dir.path(c.name)), precious(5000));
         app_.reset();
     }

@@ -65,6 +65,13 @@ void save_as(AppRunner& app, int16_t format, const std::string& name) {
     ASSERT_TRUE(app.idle());
 }
 
+bool answer(AppRunner& app, size_t n, size_t which) {
+    const std::vector<Point> b = alert_buttons(app, n);
+    if (b.size() != n || which >= n) return false;
+    app.host.click(b[which].x, b[which].y);
+    return app.idle();
+}
+
 Point selector_row(int n) {
     const int x = (SCREEN_W - 62 * 8) / 2, y = (SCREEN_H - 280) / 2;
     return {x + 16 + 40, y + 100 + 2 + n * 16 + 8};

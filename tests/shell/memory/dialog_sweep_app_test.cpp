@@ -64,7 +64,7 @@ std::string nothing() { return ""; }
 
 TEST_F(Dialogs, TheNewAndSaveAsDialogsEndAsCancelled) {
     sweep_dialog("New", [] { return int(new_dialog()); }, nothing, -1);
-    sweep_dialog("Save as", [] { return int(saveas_dialog()); }, nothing, -1);
+    sweep_dialog("Save as", [] { return int(saveas_dialog(FMT_DESKTOP)); }, nothing, -1);
 }
 
 TEST_F(Dialogs, TheFileSelectorEndsAsCancelled) {
