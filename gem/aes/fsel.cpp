@@ -21,6 +21,8 @@ constexpr int ROWS = 10;        // names shown at a time
 constexpr int ROW_COLS = 39;    // characters of a row
 constexpr int DIR_COLS = 47;    // characters of the directory line
 constexpr int SEL_COLS = 29;    // characters of the selection line
+constexpr size_t TITLE_COLS = 58;  // characters of the title line
+constexpr long WHEEL_ROWS = 3;  // rows a notch of the wheel scrolls
 
 // The dialog's objects, in tree order.
 enum : int16_t {
@@ -63,7 +65,10 @@ private:
 
 class Dialog {
 public:
-    Dialog(const char* path, const char* sel) {
+    Dialog(const char* path, const char* sel, const char* label) {
+        // What the selector is for, in its title line, cut to what the line holds.
+        title_ = label && *label ? label : "ITEM SELECTOR";
+        if (title_.size() > TITLE_COLS) title_.resize(TITLE_COLS);
         build();
         sel_.set(sel ? sel : "");
         go(split_spec(path ? path : ""));
@@ -81,6 +86,7 @@ public:
         const HandBack hand_back(held_messages_);
         const RestoredArea put_back(saved_);
         const HeldLock update(BEG_UPDATE), mouse(BEG_MCTRL);
+        const WheelTaker wheel;
         draw(O_ROOT);
         tell_fault();
         return loop();
@@ -96,7 +102,8 @@ private:
         const int16_t W = WCHAR, H = HCHAR;
         place(O_ROOT, G_BOX, WHITE_BOX, 0, 0, 62 * W, 280);
         tree_[O_ROOT].ob_state = OUTLINED;
-        place(O_TITLE, G_STRING, text_spec("ITEM SELECTOR"), (62 * W - 13 * W) / 2, 8, 13 * W, H);
+        const int title_w = int(title_.size()) * W;
+        place(O_TITLE, G_STRING, text_spec(title_.c_str()), (62 * W - title_w) / 2, 8, title_w, H);
         place(O_DIR_LABEL, G_STRING, text_spec("Directory:"), 2 * W, 40, 10 * W, H);
         place(O_DIR, G_BOXTEXT, ted_spec(dir_ted_, dir_show_.data()), 13 * W, 38, (DIR_COLS + 1) * W, 20);
         place(O_SEL_LABEL, G_STRING, text_spec("Selection:"), 2 * W, 68, 10 * W, H);
@@ -246,6 +253,7 @@ private:
                 if (msg[0] == AP_TERM) return 0;  // the host is closing: leave as Cancel
             }
             int16_t r = -1;
+            if (ev == 0) scroll_to(long(top_) + WHEEL_ROWS * take_wheel());
             if (ev & MU_BUTTON) r = on_press(mx, my, clicks);
             if (r < 0 && (ev & MU_KEYBD)) r = on_key(uint16_t(key));
             if (r >= 0) return r;
@@ -345,6 +353,7 @@ private:
         return -1;
     }
 
+    std::string title_;
     std::vector<OBJECT> tree_;
     TEDINFO dir_ted_{}, sel_ted_{};
     char empty_[1] = "";
@@ -375,9 +384,11 @@ void copy_out(const std::string& s, char* out, size_t cap) {
 
 }  // namespace aes::fsel
 
-int16_t fsel_input(char* path, char* sel, int16_t* button) {
+int16_t fsel_input(char* path, char* sel, int16_t* button) { return fsel_exinput(path, sel, button, nullptr); }
+
+int16_t fsel_exinput(char* path, char* sel, int16_t* button, const char* label) {
     if (!path || !sel) return 0;
-    aes::fsel::Dialog dialog(path, sel);
+    aes::fsel::Dialog dialog(path, sel, label);
     const int16_t b = dialog.run();
     aes::fsel::copy_out(dialog.dir_text(), path, GEM_PATH_MAX);
     aes::fsel::copy_out(dialog.sel_text(), sel, GEM_NAME_MAX);
