@@ -31,7 +31,7 @@ const char* const OPEN_PATTERN = "*.IC?,*.RSC";
 char path_buf[GEM_PATH_MAX];
 
 void open_command() {
-    FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb");
+    FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb", "Open");
     if (f != nullptr) load_icon_file(path_buf, f);
 }
 
@@ -60,6 +60,25 @@ void save_command() {
     save_document(cur_doc, name, -1);
 }
 
+// The name of the collection's own file, to offer again; null when it has
+// none (read from a resource file, or new: its title names no file).
+const char* current_name(int16_t doc) {
+    if (doc_win[doc].format == FMT_NONE) return nullptr;
+    static char name[GEM_NAME_MAX];
+    const char* title = doc_win[doc].title;
+    if (std::strpbrk(title, "/\\:") == nullptr) return nullptr;
+    const char* start = title;
+    for (const char* p = title; *p != '\0'; ++p)
+        if (*p == '/' || *p == '\\' || *p == ':') start = p + 1;
+    while (*start == ' ') ++start;
+    size_t len = std::strlen(start);
+    while (len > 0 && start[len - 1] == ' ') --len;
+    if (len == 0 || len >= sizeof name) return nullptr;
+    std::memcpy(name, start, len);
+    name[len] = '\0';
+    return name;
+}
+
 void save_as_command() {
     if (cur_doc < 0) return;
     const int16_t format = saveas_dialog();
@@ -68,7 +87,7 @@ void save_as_command() {
     // alert about the file takes a copy of the screen.
     handle_waiting_redraws();
     // Cancel, or OK without a name: nothing is written.
-    if (!file_choose(path_buf, ICON_PATTERN) || !path_names_file(path_buf)) return;
+    if (!file_choose(path_buf, ICON_PATTERN, "Save as", current_name(cur_doc)) || !path_names_file(path_buf)) return;
     save_document(cur_doc, path_buf, format);
 }
 

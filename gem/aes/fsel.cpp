@@ -71,6 +71,8 @@ public:
         if (title_.size() > TITLE_COLS) title_.resize(TITLE_COLS);
         build();
         sel_.set(sel ? sel : "");
+        // A name offered is taken whole by Return, and replaced by what is typed.
+        offered_ = !sel_.empty();
         go(split_spec(path ? path : ""));
     }
 
@@ -323,6 +325,7 @@ private:
         }
         chosen_ = int(idx);
         sel_.set(e.name);
+        offered_ = false;
         draw_fields();
         draw_list();
         return clicks >= 2 ? 1 : -1;
@@ -330,6 +333,8 @@ private:
 
     int16_t on_key(uint16_t key) {
         const uint8_t ch = uint8_t(key & 0xFF);
+        const bool offered = offered_;
+        offered_ = false;
         Field& text = active_ == O_DIR ? dir_ : sel_;
         if (ch == '\r') return confirm();
         if (key == KEY_PGUP) {
@@ -345,6 +350,7 @@ private:
         } else if (ch == '\b') {
             text.erase_last();
         } else if (ch >= 0x20 && ch != 0x7F) {
+            if (offered && active_ == O_SEL) text.clear();
             text.type(ch);
         } else {
             return -1;
@@ -367,6 +373,7 @@ private:
     int chosen_ = -1;
     Field dir_{size_t(GEM_PATH_MAX - 1)}, sel_{size_t(GEM_NAME_MAX - 1)};
     int16_t active_ = O_SEL;
+    bool offered_ = false;  // the selection line holds the name offered, untouched
     ReadFault fault_ = ReadFault::none;  // of the folder listed last, until told
 
     GRECT area_{0, 0, 0, 0};
