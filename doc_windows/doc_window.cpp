@@ -334,6 +334,14 @@ void doc_arrowed(int16_t doc, const void* param) {
     sync_after_scroll(d, int16_t(s));
 }
 
+void doc_scroll_to(int16_t doc, int32_t scroll) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr) return;
+    const int16_t before = d->scroll_y;
+    set_scroll(d, scroll);
+    sync_after_scroll(d, before);
+}
+
 void doc_vslid(int16_t doc, const void* param) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr || param == nullptr) return;

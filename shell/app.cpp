@@ -20,6 +20,7 @@
 #include "base/assert_fail.h"
 #include "tambex_rsc.h"
 #include "shell/menu_enable.h"
+#include "shell/file_select.h"
 
 namespace {
 constexpr int16_t STAGE_RUNNING = 0;
@@ -39,6 +40,7 @@ void reset_state() {
     editor_tree = nullptr;
     vdi_handle = 0;
     config_path[0] = '\0';
+    file_select_forget_folder();
 }
 
 // True when object obj exists in tree (no earlier object carries LASTOB).

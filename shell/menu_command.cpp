@@ -19,6 +19,8 @@
 #include "shell/routing.h"
 #include "shell/save_commands.h"
 #include "shell/undo_commands.h"
+#include "shell/window_menu.h"
+#include "doc_windows/doc_window.h"
 
 #include <cstring>
 
@@ -28,7 +30,7 @@ const char* const OPEN_PATTERN = "*.IC?,*.RSC,*.PNG";
 char path_buf[GEM_PATH_MAX];
 
 void open_command() {
-    FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb");
+    FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb", "Open");
     if (f != nullptr) load_icon_file(path_buf, f);
 }
 
@@ -67,6 +69,7 @@ int16_t menu_command(int16_t title, int16_t item) {
         if (title == T_FILE) result = file_command(item);
         if (item == TILE) tile_windows();
         if (item == CASCADE) cascade_windows();
+        if (title == T_WINDOW) window_menu_command(item);
         to_editor(item);
         break;
     case T_EDIT:
@@ -74,6 +77,10 @@ int16_t menu_command(int16_t title, int16_t item) {
             prefs_dialog();
         else if (item == UNDO || item == REDO)
             undo_command(item == REDO);
+        else if (cur_doc >= 0 && item == COPY)
+            doc_copy_command(cur_doc);
+        else if (cur_doc >= 0 && item == PASTE)
+            doc_paste_command(cur_doc);
         else
             to_editor(item);
         break;

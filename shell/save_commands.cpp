@@ -84,6 +84,19 @@ bool losses_accepted(int16_t doc, int16_t format) {
     return lost == 0 || alert_rsrc_with(AL_SAVE_LOSES, 2, save_losses_text(lost, "|and ")) == 1;
 }
 
+// The name of the collection's own file, without its folder, to offer
+// again; null when it has none (new, or read from a resource file or a picture).
+const char* own_file_name(const DOCWIN& d) {
+    if (d.path[0] == '\0') return nullptr;
+    const char* start = d.path;
+    for (const char* p = d.path; *p != '\0'; ++p)
+        if (*p == '/' || *p == '\\' || *p == ':') start = p + 1;
+    static char name[GEM_NAME_MAX];
+    if (*start == '\0' || std::strlen(start) >= sizeof name) return nullptr;
+    std::strcpy(name, start);
+    return name;
+}
+
 }  // namespace
 
 int16_t save_document(int16_t doc, const char* name, int16_t format) {
@@ -151,7 +164,7 @@ int16_t save_as_command(int16_t doc) {
     // alert about the file takes a copy of the screen.
     handle_waiting_redraws();
     // Cancel, or OK without a name: nothing is written.
-    if (!file_choose(path_buf, ICON_PATTERN) || !path_names_file(path_buf)) return -1;
+    if (!file_choose(path_buf, ICON_PATTERN, "Save as", own_file_name(d)) || !path_names_file(path_buf)) return -1;
     if (!may_write_to(doc, path_buf)) return -1;
     return save_document(doc, path_buf, format);
 }

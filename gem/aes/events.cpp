@@ -100,8 +100,15 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
             post_message(msg);
             break;
         }
-        case gemhost::EventType::Motion: break;
+        case gemhost::EventType::Motion:
+        case gemhost::EventType::Wheel: break;
     }
+    return true;
+}
+
+bool drop_typed_key() {
+    if (g_keys.empty()) return false;
+    g_keys.pop_back();
     return true;
 }
 
@@ -205,7 +212,17 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
         if (!next_input(ev, wait)) continue;
         had_input = true;
         switch (ev.type) {
-            case gemhost::EventType::Key: break;  // taken into the type-ahead already
+            case gemhost::EventType::Key:
+                // Taken into the type-ahead already, unless it opens a menu from the keyboard.
+                if (screen_manager_active() && menu_key_opens(ev.key, int16_t(ev.shift))) {
+                    drop_typed_key();
+                    menu_keys(ev.key, int16_t(ev.shift));
+                }
+                break;
+            case gemhost::EventType::Wheel:
+                if (wheel_taken(ev.wheel)) return 0;
+                if (screen_manager_active()) wm_wheel(ev.x, ev.y, ev.wheel);
+                break;
             case gemhost::EventType::Motion:
                 if (screen_manager_active() && ev.y < menu_bar_height()) menu_track(ev.x, ev.y);
                 break;

@@ -99,6 +99,7 @@ void draw_bar(OBJECT* tree, const GRECT& clip) {
     GRECT area;
     if (!intersect(whole, clip, area)) return;
     objc_draw(tree, BAR, MAX_DEPTH, area.g_x, area.g_y, area.g_w, area.g_h);
+    underline_titles(tree, area);
     const int16_t h = aes::vdi();
     const int16_t clip_pxy[4] = {area.g_x, area.g_y, int16_t(area.g_x + area.g_w - 1),
                                  int16_t(area.g_y + area.g_h - 1)};

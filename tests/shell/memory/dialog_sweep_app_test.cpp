@@ -72,7 +72,7 @@ TEST_F(Dialogs, TheFileSelectorEndsAsCancelled) {
         "file selector",
         [] {
             char path[GEM_PATH_MAX];
-            return file_choose(path, "*.IC?") ? 1 : 0;
+            return file_choose(path, "*.IC?", "Open", nullptr) ? 1 : 0;
         },
         nothing, 0);
 }
