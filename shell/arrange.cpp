@@ -97,12 +97,6 @@ void column(int16_t first, int16_t count, int16_t x, int16_t w) {
     for (int16_t i = 0; i < count; ++i) place(win_list[first + i], {x, int16_t(desk_area.g_y + i * h), w, h});
 }
 
-int16_t current_handle() {
-    if (cur_doc >= 0) return doc_win[cur_doc].handle;
-    if (cur_edit >= 0) return edit_win[cur_edit].handle;
-    return 0;
-}
-
 // The height of a title bar: a window further down by at least this leaves it uncovered.
 int16_t title_bar_h() {
     GRECT wk{};
@@ -110,9 +104,15 @@ int16_t title_bar_h() {
     return wk.g_y;
 }
 
-void top(int16_t handle) { route_window(handle, nullptr, doc_topped, edit_topped); }
-
 }  // namespace
+
+int16_t current_handle() {
+    if (cur_doc >= 0) return doc_win[cur_doc].handle;
+    if (cur_edit >= 0) return edit_win[cur_edit].handle;
+    return 0;
+}
+
+void top_window(int16_t handle) { route_window(handle, nullptr, doc_topped, edit_topped); }
 
 void tile_windows() {
     const int16_t n = collect_windows();
@@ -163,5 +163,5 @@ void cascade_windows() {
     for (int16_t i = 0; i < n; ++i)
         place(order[i], {int16_t(word_align_x(int16_t(desk_area.g_x + i * dx)) - 1),
                          int16_t(desk_area.g_y + i * dy), w, h});
-    for (int16_t i = 0; i < n; ++i) top(order[i]);
+    for (int16_t i = 0; i < n; ++i) top_window(order[i]);
 }
