@@ -1,4 +1,4 @@
-// A new collection opens in its window before its sample icons are added,
+// A new collection opens in its window before its icons are added,
 // and goes again whole when either fails.
 #include "doc_windows/doc_new_window.h"
 
@@ -11,7 +11,7 @@
 #include "base/resource_strings.h"
 #include "tambex_rsc.h"
 
-int16_t doc_new(int16_t kind) {
+int16_t doc_new(int16_t kind, const BlankSet& blank) {
     if (kind < 1 || kind > DOC_NEW_KINDS) return -1;
     int16_t doc = -1;
     try {
@@ -21,7 +21,7 @@ int16_t doc_new(int16_t kind) {
             return -1;
         }
         std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " Untitled ");
-        if (doc_open_window(doc) == 0 && doc_fill_new(doc, kind) == 0) {
+        if (doc_open_window(doc) == 0 && doc_fill_new(doc, kind, blank) == 0) {
             doc_layout(doc);
             return 0;
         }

@@ -35,8 +35,9 @@ void open_command() {
 }
 
 void new_command() {
-    const int16_t kind = new_dialog();
-    if (kind >= 1) doc_new(kind);
+    BlankSet blank;
+    const int16_t kind = new_dialog(&blank);
+    if (kind >= 1) doc_new(kind, blank);
 }
 
 int16_t file_command(int16_t item) {

@@ -27,14 +27,6 @@ const char* title_of(int16_t handle) {
     return "";
 }
 
-int16_t current_handle() {
-    if (cur_doc >= 0) return doc_win[cur_doc].handle;
-    if (cur_edit >= 0) return edit_win[cur_edit].handle;
-    return 0;
-}
-
-void top(int16_t handle) { route_window(handle, nullptr, doc_topped, edit_topped); }
-
 }  // namespace
 
 void update_window_menu() {
@@ -68,7 +60,7 @@ void update_window_menu() {
 void window_menu_command(int16_t item) {
     const int16_t i = int16_t(item - WIN_1);
     if (i < 0 || i >= WINDOW_ITEMS || i >= collect_windows()) return;
-    top(win_list[i]);
+    top_window(win_list[i]);
 }
 
 void cycle_windows(int dir) {
@@ -80,7 +72,7 @@ void cycle_windows(int dir) {
         if (win_list[i] == current) at = i;
     // Without a current window the first (or, backwards, the last) comes up.
     const int16_t next = at < 0 ? int16_t(dir > 0 ? 0 : n - 1) : int16_t((at + dir + n) % n);
-    top(win_list[next]);
+    top_window(win_list[next]);
 }
 
 void close_current_window() {

@@ -1,6 +1,6 @@
 // The keyboard focus of form_do: Tab and Shift-Tab go round the editable
 // fields, each group of radio buttons (as one stop, at its selected button)
-// and the exit buttons, in the order of the tree; a ring outside a focused
+// and the exit buttons, in the order the tree lists them; a ring outside a focused
 // button shows where the focus is (a field shows its text cursor instead).
 // The arrows move the choice within a radio group, Space and Return choose
 // the focused button, and Escape is the Cancel button where there is one
@@ -134,14 +134,40 @@ void form_focus_start(Form& f, int16_t start) {
 void form_focus_end(Form& f) { focus_on(f, 0); }
 
 void form_focus_step(Form& f, int dir) {
-    const int16_t n = count_objects(f.tree);
-    int16_t o = current(f);
-    for (int16_t i = 0; i < n; ++i) {
-        o = int16_t(o + dir);
-        if (o <= ROOT) o = int16_t(n - 1);
-        if (o >= n) o = 1;
-        if (is_stop(f.tree, o)) {
-            focus_on(f, o);
+    // The objects as the tree lists them: each before its children, the
+    // children in turn. An object added to a box later has a later index but
+    // its place among its siblings, and the focus follows that place.
+    int16_t order[256];
+    int16_t n = 0, at = 0;
+    const int16_t cur = current(f);
+    int16_t o = ROOT;
+    for (int steps = 0; steps < LINK_LIMIT && n < 256; ++steps) {
+        if (o == cur) at = n;
+        order[n++] = o;
+        if (f.tree[o].ob_head >= 0 && !(f.tree[o].ob_flags & HIDETREE)) {
+            o = f.tree[o].ob_head;
+            continue;
+        }
+        // Up through the parents whose last child this is, to the next sibling.
+        int climbs = 0;
+        while (o != ROOT && climbs++ < LINK_LIMIT) {
+            const int16_t next = f.tree[o].ob_next;
+            if (next < 0) {
+                o = ROOT;
+                break;
+            }
+            if (f.tree[next].ob_tail != o) {
+                o = next;
+                break;
+            }
+            o = next;
+        }
+        if (o == ROOT) break;
+    }
+    for (int16_t i = 1; i < n; ++i) {
+        const int16_t k = int16_t(((at + dir * i) % n + n) % n);
+        if (order[k] != ROOT && is_stop(f.tree, order[k])) {
+            focus_on(f, order[k]);
             return;
         }
     }

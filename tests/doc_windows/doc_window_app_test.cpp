@@ -430,16 +430,20 @@ TEST_F(DocWindowApp, TileAndCascadePlaceDocumentWindowsExactly) {
     const GRECT& a = desk_area;
 
     choose(T_WINDOW, TILE);
-    // One on the left at full height, two on the right at half height each.
+    // One on the left at full height, two on the right at half height each;
+    // the right column a word narrower than half, so that its frame, rounded
+    // out to whole words, stays on the screen.
     const int16_t half_w = int16_t(a.g_w / 2);
+    const int16_t right_w = int16_t(half_w - 16);
     const GRECT want[3] = {
         sized({int16_t(word_align_x(a.g_x) - 1), a.g_y, half_w, a.g_h}),
-        sized({int16_t(word_align_x(int16_t(a.g_x + half_w)) - 1), a.g_y, half_w, int16_t(a.g_h / 2)}),
-        sized({int16_t(word_align_x(int16_t(a.g_x + half_w)) - 1), int16_t(a.g_y + a.g_h / 2), half_w,
+        sized({int16_t(word_align_x(int16_t(a.g_x + half_w)) - 1), a.g_y, right_w, int16_t(a.g_h / 2)}),
+        sized({int16_t(word_align_x(int16_t(a.g_x + half_w)) - 1), int16_t(a.g_y + a.g_h / 2), right_w,
                int16_t(a.g_h / 2)}),
     };
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(same(outer_of(doc_win[i].handle), want[i])) << "tiled window " << i;
+        EXPECT_LE(want[i].g_x + want[i].g_w, a.g_x + a.g_w + 1) << "on the screen " << i;
         EXPECT_EQ(doc_win[i].work.g_w, work_of(doc_win[i].handle).g_w) << "laid out again";
     }
 

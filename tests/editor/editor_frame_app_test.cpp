@@ -149,12 +149,15 @@ TEST_F(EditorFrame, TileAndCascadeArrangeEditorsWithTheDocuments) {
     const int16_t half_w = int16_t(a.g_w / 2);
 
     choose(T_WINDOW, TILE);
-    // The document on the left at full height, the editors on the right, each
-    // at half height but no smaller than its panel needs.
-    const int16_t right_x = int16_t(word_align_x(int16_t(a.g_x + half_w)) - 1);
-    EXPECT_TRUE(same(outer_of(edit_win[0].handle), settled({right_x, a.g_y, half_w, int16_t(a.g_h / 2)}, true)));
-    EXPECT_TRUE(same(outer_of(edit_win[1].handle),
-                     settled({right_x, int16_t(a.g_y + a.g_h / 2), half_w, int16_t(a.g_h / 2)}, true)));
+    // The document on the left at full height, the editors on the right: a
+    // half-height cell is smaller than the panel needs, so each takes its
+    // smallest size, moved in where the cell's corner would put it past the
+    // screen's right or bottom edge.
+    const GRECT least = settled({0, a.g_y, 1, 1}, true);
+    const int16_t right = int16_t(a.g_x + a.g_w + 1), bottom = int16_t(a.g_y + a.g_h);
+    const int16_t in_x = int16_t(((right - least.g_w + 1) & ~15) - 1);
+    EXPECT_TRUE(same(outer_of(edit_win[0].handle), {in_x, a.g_y, least.g_w, least.g_h}));
+    EXPECT_TRUE(same(outer_of(edit_win[1].handle), {in_x, int16_t(bottom - least.g_h), least.g_w, least.g_h}));
     EXPECT_EQ(doc_win[doc].work.g_h, work_of(doc_win[doc].handle).g_h);
     for (const EDITWIN& ed : edit_win) {
         if (ed.in_use) {
@@ -163,11 +166,17 @@ TEST_F(EditorFrame, TileAndCascadeArrangeEditorsWithTheDocuments) {
     }
 
     choose(T_WINDOW, CASCADE);
-    const int16_t dx = int16_t(half_w / 3), dy = int16_t(a.g_h / 2 / 3);
+    // The cascade is as wide and tall as the largest smallest size, and its
+    // steps leave room for it on the screen.
+    const int16_t dx = int16_t(std::min(half_w / 3, (a.g_w - least.g_w) / 2));
+    const int16_t dy = int16_t(std::min(a.g_h / 2 / 3, (a.g_h - least.g_h) / 2));
     for (int i = 1; i <= 2; ++i) {
-        const GRECT r{int16_t(word_align_x(int16_t(a.g_x + i * dx)) - 1), int16_t(a.g_y + i * dy), half_w,
-                      int16_t(a.g_h / 2)};
+        const GRECT r{int16_t(word_align_x(int16_t(a.g_x + i * dx)) - 1), int16_t(a.g_y + i * dy), least.g_w,
+                      least.g_h};
         EXPECT_TRUE(same(outer_of(edit_win[i - 1].handle), settled(r, true))) << "editor " << i - 1;
+        const GRECT o = outer_of(edit_win[i - 1].handle);
+        EXPECT_LE(o.g_x + o.g_w, right);
+        EXPECT_LE(o.g_y + o.g_h, bottom);
     }
     EXPECT_EQ(wrong_cells(app->host, edit_win[1]), 0) << "the last editor ends on top, drawn";
 

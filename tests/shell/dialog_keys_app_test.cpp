@@ -56,6 +56,12 @@ TEST_F(DialogKeysApp, NewIsAnsweredByArrowsTabAndSpace) {
     EXPECT_FALSE(t[NEW_DESK32].ob_state & SELECTED);
     EXPECT_TRUE(ringed(app, t, NEW_ICO32));
     EXPECT_FALSE(ringed(app, t, NEW_DESK32)) << "the ring left the first button";
+    // Tab goes as the dialog reads: the count of blank icons and their size
+    // (added to the tree later, listed where they are drawn), then the buttons.
+    key(app, TAB);
+    EXPECT_FALSE(ringed(app, t, NEW_ICO32)) << "in the count field: its cursor, no ring";
+    key(app, TAB);
+    EXPECT_TRUE(ringed(app, t, NEW_SIZE32)) << "the size group, at its choice";
     key(app, TAB);
     EXPECT_TRUE(ringed(app, t, NEW_CANCEL));
     key(app, TAB);
@@ -63,16 +69,56 @@ TEST_F(DialogKeysApp, NewIsAnsweredByArrowsTabAndSpace) {
     EXPECT_FALSE(ringed(app, t, NEW_CANCEL));
     key(app, TAB);
     EXPECT_TRUE(ringed(app, t, NEW_ICO32)) << "round to the format choice";
-    key(app, TAB);
-    key(app, 0x0F00, K_LSHIFT);  // Shift+Tab: from Cancel back to the choice
-    EXPECT_TRUE(ringed(app, t, NEW_ICO32));
-    key(app, TAB);
-    key(app, TAB);
+    key(app, 0x0F00, K_LSHIFT);  // Shift+Tab: from the choice back to OK
+    EXPECT_TRUE(ringed(app, t, NEW_OK));
     key(app, SPACE);  // chooses the focused OK
     ASSERT_EQ(cur_doc, 0);
     EXPECT_EQ(doc_win[0].format, FMT_ICO);
     ASSERT_EQ(doc_win[0].icon_count, 1);
     EXPECT_EQ(doc_win[0].icons[0].ib_wicon, 32);
+    shot_on_failure(app);
+}
+
+TEST_F(DialogKeysApp, NewMakesBlankIconsOfTheChosenCountAndSizeOrAnEmptyCollectionWithoutAFormat) {
+    AppRunner app;
+    ASSERT_TRUE(app.start());
+    OBJECT* t = ui::resource_tree(NEW_TREE);
+    ASSERT_NE(t, nullptr);
+    key(app, ui::CTRL_N, K_CTRL);
+    for (int i = 0; i < 6; ++i) key(app, DOWN);
+    EXPECT_TRUE(t[NEW_BLANK].ob_state & SELECTED);
+    key(app, TAB);
+    key(app, ui::ESCAPE);  // clears the field's 8
+    ui::type(app, "12");
+    key(app, TAB);
+    key(app, DOWN);
+    key(app, DOWN);
+    key(app, ui::RETURN);
+    ASSERT_EQ(cur_doc, 0);
+    const DOCWIN& d = doc_win[0];
+    EXPECT_EQ(d.format, FMT_NONE) << "no one format holds every count and size";
+    EXPECT_STREQ(d.info, "No default format. 12 icons.");
+    ASSERT_EQ(d.icon_count, 12);
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_EQ(d.icons[k].ib_wicon, 64);
+        EXPECT_EQ(d.icons[k].ib_hicon, 48);
+        EXPECT_EQ(std::string(d.icons[k].ib_ptext), "Icon " + std::to_string(k + 1));
+        for (int w = 0; w < 4 * 48; ++w) EXPECT_EQ(d.icons[k].ib_pmask[w] | d.icons[k].ib_pdata[w], 0) << k;
+    }
+    EXPECT_EQ(d.modified, 0);
+
+    // The choice is kept: one step up is the empty collection.
+    key(app, ui::CTRL_N, K_CTRL);
+    key(app, UP);
+    key(app, ui::RETURN);
+    ASSERT_EQ(cur_doc, 1);
+    EXPECT_EQ(doc_win[1].icon_count, 0);
+    EXPECT_EQ(doc_win[1].format, FMT_NONE);
+    // Its first Save asks for a format.
+    OBJECT* s = ui::resource_tree(SAVEAS_TREE);
+    key(app, ui::CTRL_S, K_CTRL);
+    EXPECT_TRUE(ringed(app, s, SAVEAS_DESKTOP) || ringed(app, s, SAVEAS_ICO) || ringed(app, s, SAVEAS_RCS));
+    key(app, ui::ESCAPE);
     shot_on_failure(app);
 }
 

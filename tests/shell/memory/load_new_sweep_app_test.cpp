@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(NewAndLoad, EveryKindOfNewCollectionIsWholeOrGone) {
-    for (int16_t kind = 1; kind <= 5 && !HasFailure(); ++kind)
+    for (int16_t kind = 1; kind <= DOC_NEW_KINDS && !HasFailure(); ++kind)
         sweep_making("New of kind " + std::to_string(kind), [kind] { return doc_new(kind) == 0; });
 }
 

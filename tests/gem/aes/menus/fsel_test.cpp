@@ -376,6 +376,29 @@ TEST_F(FselDialogTest, ArrowsScrollTenThousandFilesByLine) {
     EXPECT_EQ(finish().sel, "f00001.icn");
 }
 
+TEST_F(FselDialogTest, TheWheelScrollsTheListThreeRowsANotchAndStopsAtTheTop) {
+    open(dos(make_big()) + "\\*.ICN");
+    const int x = row_x(), y = row_y(4);
+    // Two notches towards the user: six rows down, the top row the seventh
+    // entry (after .. and f00000.icn to f00004.icn).
+    prog.host.wheel(x, y, 2);
+    ASSERT_TRUE(prog.idle());
+    EXPECT_TRUE(shows(row_area(0), "f00005.icn"));
+    // One back: three rows up.
+    prog.host.wheel(x, y, -1);
+    ASSERT_TRUE(prog.idle());
+    EXPECT_TRUE(shows(row_area(0), "f00002.icn"));
+    // Further back than the top: the list stops there.
+    prog.host.wheel(x, y, -5);
+    ASSERT_TRUE(prog.idle());
+    EXPECT_TRUE(shows(row_area(1), "f00000.icn"));
+    prog.host.wheel(x, y, 1);
+    ASSERT_TRUE(prog.idle());
+    click_row(0);
+    ok();
+    EXPECT_EQ(finish().sel, "f00002.icn") << "the row clicked is the one shown";
+}
+
 TEST_F(FselDialogTest, SliderDraggedToTheEndShowsTheLastFiles) {
     open(dos(make_big()) + "\\*.ICN");
     const int slider_x = dx + 42 * 8 + 10, slider_top = dy + 120 + 4;
