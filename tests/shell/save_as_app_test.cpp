@@ -120,7 +120,8 @@ TEST_F(SaveAs, SaveAfterSaveAsWritesTheNewFormatToTheNewName) {
     const std::vector<uint8_t> first = ui::read_bytes(dir.path("ONE.ICR"));
     ASSERT_TRUE(starts_with(first, "/* GEM Icon Definition: */\r\n"));
     EXPECT_EQ(occurrences(first, "/* GEM Icon Definition: */"), 2) << "data and mask of one icon";
-    EXPECT_EQ(occurrences(first, "UWORD icon[DATASIZE] =\r\n"), 2);
+    EXPECT_EQ(occurrences(first, "UWORD icon[DATASIZE] =\r\n"), 1);
+    EXPECT_EQ(occurrences(first, "UWORD icon_mask[DATASIZE] =\r\n"), 1);
 
     ui::write_bytes(dir.path("ONE.ICR"), {'o', 'l', 'd'});
     app.host.key(ui::CTRL_S, K_CTRL);
