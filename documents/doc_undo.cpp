@@ -427,6 +427,26 @@ void doc_undo_each_held(int16_t doc, DocHeldVisit visit, void* ctx) {
         if (h->undone[i]->kind == &DOC_STEP) visit_step(h->undone[i], doc, visit, ctx);
 }
 
+int16_t doc_step_removals(const UNDO_HISTORY* h, bool redo, DOC_PLACE out[2]) {
+    if (h == nullptr) return 0;
+    UNDO_STEP* s = redo ? (h->undone_n > 0 ? h->undone[h->undone_n - 1] : nullptr)
+                        : (h->done_n > 0 ? h->done[h->done_n - 1] : nullptr);
+    Part parts[2];
+    int n = 0;
+    if (s == nullptr || s->kind != &DOC_STEP || !read_parts(s, parts, n)) return 0;
+    // In the order apply_doc makes them: a removal after an insertion is a
+    // move, whose editors go with the icon.
+    int16_t found = 0;
+    bool put = false;
+    for (int i = 0; i < n; ++i) {
+        const Part& part = parts[redo ? i : n - 1 - i];
+        const int16_t op = redo ? part.head.op : inverse(part.head.op);
+        if (op == DOC_PART_INSERT) put = true;
+        if (op == DOC_PART_REMOVE && !put) out[found++] = DOC_PLACE{part.head.doc, part.head.index};
+    }
+    return found;
+}
+
 bool doc_undo_drop_oldest(int16_t doc) { return undo_drop_oldest_of(doc_history(doc)); }
 
 void doc_undo_open(int16_t doc) {

@@ -33,6 +33,16 @@ void doc_undo_each_held(int16_t doc, DocHeldVisit visit, void* ctx);
 // the room it keeps can be had back; false when the history holds none.
 bool doc_undo_drop_oldest(int16_t doc);
 
+// An icon's place in a collection.
+struct DOC_PLACE {
+    int16_t doc, index;
+};
+// The icons the next undo (redo) of h would take out of their collections
+// for good, not moving them elsewhere (a copy undone, a deletion redone):
+// how many (at most 2), their places in out. 0 when the step is no
+// document's or there is none.
+int16_t doc_step_removals(const UNDO_HISTORY* h, bool redo, DOC_PLACE out[2]);
+
 // Where a part of a change finds an icon's data in its document's buffers,
 // as offsets, which outlive the buffers moving when they grow.
 struct DOC_ENTRY {
