@@ -299,6 +299,13 @@ void doc_topped(int16_t doc, const void*) {
     cur_edit = -1;
 }
 
+namespace {
+int16_t (*close_saver)(int16_t doc) = nullptr;
+constexpr int16_t CLOSE_SAVE = 1, CLOSE_DISCARD = 2, CLOSE_CANCEL = 3;
+}  // namespace
+
+void doc_set_close_saver(int16_t (*save)(int16_t doc)) { close_saver = save; }
+
 void doc_closed(int16_t doc, const void*) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr) return;
@@ -307,8 +314,13 @@ void doc_closed(int16_t doc, const void*) {
     // back, so that the question below also covers what they changed.
     for (int16_t e = 0; e < MAX_EDITS; ++e)
         if (edit_win[e].in_use && edit_win[e].src_doc == d) edit_closed(e, nullptr);
-    // Button 3 keeps the document; the other two close it unsaved.
-    if (d->modified && alert_rsrc(AL_MODIFIED, 3) == 3) return;
+    // Cancel (the default) keeps the collection; Save closes it only once it
+    // is written, so a failed or cancelled save keeps it open.
+    if (d->modified) {
+        const int16_t answer = alert_rsrc(AL_MODIFIED, CLOSE_CANCEL);
+        if (answer != CLOSE_SAVE && answer != CLOSE_DISCARD) return;
+        if (answer == CLOSE_SAVE && (close_saver == nullptr || close_saver(doc) != 0 || d->modified)) return;
+    }
     doc_free(doc);
 }
 

@@ -50,6 +50,10 @@ void doc_paste_command(int16_t doc);
 void doc_redraw(int16_t doc, const void* param);
 void doc_topped(int16_t doc, const void* param);
 void doc_closed(int16_t doc, const void* param);
+// How the program saves a collection whose window is closed with changes
+// and the user says Save: 0 when it was written (through Save as for one
+// without a file). Without one, Save keeps the collection open.
+void doc_set_close_saver(int16_t (*save)(int16_t doc));
 void doc_fulled(int16_t doc, const void* param);
 void doc_arrowed(int16_t doc, const void* param);
 void doc_vslid(int16_t doc, const void* param);

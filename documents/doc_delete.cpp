@@ -15,7 +15,8 @@ void doc_remove_icon(int16_t d, int16_t doc) {
 
     // Object j + 1 keeps pointing at entry j: moving the entries down moves
     // the pictures down the grid. The planes and caption of the removed icon
-    // stay in the buffers until the document is freed.
+    // stay in the buffers while a step may put it back; the store takes
+    // their room back when it needs it and no step does.
     std::memmove(&D.icons[d], &D.icons[d + 1], size_t(n - 1 - d) * sizeof(ICONBLK));
     std::memset(&D.icons[n - 1], 0, sizeof(ICONBLK));
     objc_delete(D.tree, n);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "documents/doc_compact.h"
 #include "documents/doc_listener.h"
 #include "documents/doc_undo.h"
 #include "tambex_rsc.h"
@@ -76,6 +77,22 @@ Grow grow_text(DOCWIN* d, uint32_t need) {
         d->text_size = uint16_t(bigger);
     }
     return GROWN;
+}
+
+// Room for `bits` and `text` more bytes. A buffer that would pass its limit
+// first gets back the room nothing needs; while that is not enough, the
+// oldest steps of the history give up the room of the icons they keep. Only
+// when the icons themselves fill the buffers is there no room.
+Grow make_room(DOCWIN* d, uint32_t bits, uint32_t text, DOC_KEEP* keep) {
+    bool packed = false;
+    for (;;) {
+        Grow g = grow_bits(d, uint32_t(d->bits_used) + bits);
+        if (g == GROWN) g = grow_text(d, uint32_t(d->text_used) + text);
+        if (g != AT_LIMIT) return g;
+        if (packed && !doc_undo_drop_oldest(int16_t(d - doc_win))) return AT_LIMIT;
+        if (!doc_compact(d, keep)) return NO_MEMORY;
+        packed = true;
+    }
 }
 
 void init_root(OBJECT* root) {
@@ -227,22 +244,23 @@ int16_t add_icon(int16_t doc, const ICONBLK* src, PlaneForm form) {
     const uint32_t len = uint32_t(std::strlen(ib.ib_ptext));
     if (d->icon_count >= d->icons_size / sizeof(ICONBLK)) return DOC_FULL;
 
-    // A source inside this document is found again by offset after growth.
-    const int32_t mask_at = offset_in(ib.ib_pmask, d->bits, d->bits_used);
-    const int32_t data_at = offset_in(ib.ib_pdata, d->bits, d->bits_used);
-    const int32_t text_at = offset_in(ib.ib_ptext, d->text, d->text_used);
+    // A source inside this document is found again by offset after growth
+    // or after the buffers close up.
+    DOC_KEEP keep;
+    keep.mask_at = offset_in(ib.ib_pmask, d->bits, d->bits_used);
+    keep.data_at = offset_in(ib.ib_pdata, d->bits, d->bits_used);
+    keep.plane = plane;
+    keep.text_at = offset_in(ib.ib_ptext, d->text, d->text_used);
 
-    // A document whose byte buffers would pass 65535 bytes has no room left.
-    const uint32_t bits_need = uint32_t(d->bits_used) + 2 * uint32_t(plane);
-    const uint32_t text_need = uint32_t(d->text_used) + caption_room(len);
-    Grow g = bits_need <= d->bits_size ? GROWN : grow_bits(d, bits_need);
-    if (g == GROWN && text_need > d->text_size) g = grow_text(d, text_need);
+    // A document whose byte buffers would pass 65535 bytes with what it
+    // needs has no room left.
+    const Grow g = make_room(d, 2 * uint32_t(plane), caption_room(len), &keep);
     if (g == AT_LIMIT) return DOC_FULL;
     if (g != GROWN) return -1;
 
-    const char* caption = text_at >= 0 ? d->text + text_at : ib.ib_ptext;
-    const void* mask = mask_at >= 0 ? d->bits + mask_at : static_cast<const void*>(ib.ib_pmask);
-    const void* data = data_at >= 0 ? d->bits + data_at : static_cast<const void*>(ib.ib_pdata);
+    const char* caption = keep.text_at >= 0 ? d->text + keep.text_at : ib.ib_ptext;
+    const void* mask = keep.mask_at >= 0 ? d->bits + keep.mask_at : static_cast<const void*>(ib.ib_pmask);
+    const void* data = keep.data_at >= 0 ? d->bits + keep.data_at : static_cast<const void*>(ib.ib_pdata);
     const uint32_t from = d->bits_used;
     store_entry(d, ib, caption, len, mask, data, plane);
     if (form == PlaneForm::STANDARD) planes_to_device(d, from);
@@ -311,9 +329,10 @@ void doc_set_caption(int16_t k, DOCWIN* d, const char* caption) {
         return;
     }
     const uint32_t room = uint32_t(new_len) + 1;
-    const int32_t text_at = offset_in(caption, d->text, d->text_used);
-    if (grow_text(d, uint32_t(d->text_used) + room) != GROWN) return;
-    const char* from = text_at >= 0 ? d->text + text_at : caption;
+    DOC_KEEP keep;
+    keep.text_at = offset_in(caption, d->text, d->text_used);
+    if (make_room(d, 0, room, &keep) != GROWN) return;
+    const char* from = keep.text_at >= 0 ? d->text + keep.text_at : caption;
     char* slot = d->text + d->text_used;
     std::memmove(slot, from, new_len + 1);
     e->ib_ptext = slot;

@@ -1,7 +1,9 @@
 // A document step is a list of parts: an entry put in, an entry taken out,
 // or an icon's content changed. The store never reuses the room an icon's
-// planes and caption take, so an entry taken out can be put back pointing at
-// the very same bytes; a content change keeps only the bytes that changed.
+// planes and caption take while a step keeps it, so an entry taken out can
+// be put back pointing at the very same bytes; a content change keeps only
+// the bytes that changed. When the store closes up room nothing needs, it
+// moves the kept bytes and the steps' offsets with them.
 #include "documents/doc_undo.h"
 
 #include <cstring>
@@ -348,6 +350,105 @@ bool record(DOC_CHANGE* c, int16_t docs[2]) {
 
 }  // namespace
 
+namespace {
+
+// The caption bytes an entry's offset points at, its NUL included.
+uint32_t caption_bytes(const DOCWIN& d, uint16_t at) {
+    if (at >= d.text_used) return 1;
+    const void* end = std::memchr(d.text + at, 0, size_t(d.text_used - at));
+    return end == nullptr ? uint32_t(d.text_used - at) : uint32_t(static_cast<const char*>(end) - (d.text + at)) + 1;
+}
+
+// An entry's planes and its caption, of `caption` bytes (0: as the buffer holds it).
+void visit_entry(const DOCWIN& d, DOC_ENTRY& e, uint32_t caption, DocHeldVisit visit, void* ctx) {
+    const int32_t plane = doc_plane_bytes(e.w, e.h);
+    if (plane >= 0) {
+        visit(ctx, DocBuffer::BITS, e.mask_at, uint32_t(plane));
+        visit(ctx, DocBuffer::BITS, e.data_at, uint32_t(plane));
+    }
+    visit(ctx, DocBuffer::TEXT, e.text_at, caption > 0 ? caption : caption_bytes(d, e.text_at));
+}
+
+// The parts of one step that concern doc, read and written back in place.
+void visit_step(UNDO_STEP* s, int16_t doc, DocHeldVisit visit, void* ctx) {
+    auto* p = static_cast<uint8_t*>(undo_step_data(s));
+    uint16_t count = 0;
+    std::memcpy(&count, p, sizeof count);
+    p += sizeof(uint32_t);
+    const DOCWIN& d = doc_win[doc];
+    for (int i = 0; i < count && i < 2; ++i) {
+        PartHead head;
+        std::memcpy(&head, p, sizeof head);
+        uint8_t* body = p + sizeof head;
+        if (head.doc == doc && head.op == DOC_PART_CONTENT) {
+            Content c;
+            std::memcpy(&c, body, sizeof c);
+            visit_entry(d, c.before, c.before_len + 1u, visit, ctx);
+            visit_entry(d, c.after, c.after_len + 1u, visit, ctx);
+            std::memcpy(body, &c, sizeof c);
+        } else if (head.doc == doc) {
+            DOC_ENTRY e;
+            std::memcpy(&e, body, sizeof e);
+            visit_entry(d, e, 0, visit, ctx);
+            std::memcpy(body, &e, sizeof e);
+        }
+        p = body + head.bytes;
+    }
+}
+
+// Changes begun and not yet ended: their parts keep offsets too, which the
+// buffers closing up under them (a longer caption) must move.
+DOC_CHANGE* changes_open[2];
+
+void visit_change(DOC_CHANGE* c, int16_t doc, DocHeldVisit visit, void* ctx) {
+    for (int i = 0; i < c->parts; ++i) {
+        DOC_CHANGE_PART& p = c->part[i];
+        if (p.doc != doc || c->lost) continue;
+        uint32_t caption = 0;
+        if (p.op == DOC_PART_CONTENT && p.before != nullptr) {
+            const size_t plane = size_t(doc_plane_bytes(p.entry.w, p.entry.h));
+            caption = uint32_t(std::strlen(reinterpret_cast<const char*>(p.before + 2 * plane))) + 1;
+        }
+        visit_entry(doc_win[doc], p.entry, caption, visit, ctx);
+    }
+}
+
+}  // namespace
+
+void doc_undo_each_held(int16_t doc, DocHeldVisit visit, void* ctx) {
+    if (visit == nullptr || doc < 0 || doc >= MAX_DOCS) return;
+    for (DOC_CHANGE* c : changes_open)
+        if (c != nullptr) visit_change(c, doc, visit, ctx);
+    UNDO_HISTORY* h = doc_history(doc);
+    if (h == nullptr) return;
+    for (int i = 0; i < h->done_n; ++i)
+        if (h->done[i]->kind == &DOC_STEP) visit_step(h->done[i], doc, visit, ctx);
+    for (int i = 0; i < h->undone_n; ++i)
+        if (h->undone[i]->kind == &DOC_STEP) visit_step(h->undone[i], doc, visit, ctx);
+}
+
+int16_t doc_step_removals(const UNDO_HISTORY* h, bool redo, DOC_PLACE out[2]) {
+    if (h == nullptr) return 0;
+    UNDO_STEP* s = redo ? (h->undone_n > 0 ? h->undone[h->undone_n - 1] : nullptr)
+                        : (h->done_n > 0 ? h->done[h->done_n - 1] : nullptr);
+    Part parts[2];
+    int n = 0;
+    if (s == nullptr || s->kind != &DOC_STEP || !read_parts(s, parts, n)) return 0;
+    // In the order apply_doc makes them: a removal after an insertion is a
+    // move, whose editors go with the icon.
+    int16_t found = 0;
+    bool put = false;
+    for (int i = 0; i < n; ++i) {
+        const Part& part = parts[redo ? i : n - 1 - i];
+        const int16_t op = redo ? part.head.op : inverse(part.head.op);
+        if (op == DOC_PART_INSERT) put = true;
+        if (op == DOC_PART_REMOVE && !put) out[found++] = DOC_PLACE{part.head.doc, part.head.index};
+    }
+    return found;
+}
+
+bool doc_undo_drop_oldest(int16_t doc) { return undo_drop_oldest_of(doc_history(doc)); }
+
 void doc_undo_open(int16_t doc) {
     if (doc < 0 || doc >= MAX_DOCS) return;
     doc_undo_close(doc);
@@ -381,6 +482,11 @@ void doc_change_begin(DOC_CHANGE* c, const char* name) {
     if (c == nullptr) return;
     std::memset(c, 0, sizeof *c);
     c->name = name;
+    for (DOC_CHANGE*& open : changes_open)
+        if (open == nullptr) {
+            open = c;
+            break;
+        }
 }
 
 void doc_change_append(DOC_CHANGE* c, int16_t doc) {
@@ -409,6 +515,8 @@ void doc_change_content(DOC_CHANGE* c, int16_t doc, int16_t k) {
 }
 
 void doc_change_end(DOC_CHANGE* c) {
+    for (DOC_CHANGE*& open : changes_open)
+        if (open == c) open = nullptr;
     if (c == nullptr || c->parts == 0) return;
     int16_t docs[2] = {c->part[0].doc, -1};
     if (c->parts > 1 && c->part[1].doc != docs[0]) docs[1] = c->part[1].doc;

@@ -22,6 +22,27 @@ void doc_mark_saved(int16_t doc);
 // Every document's modified flag from where its history stands.
 void doc_sync_modified();
 
+// The buffer an offset kept by a step points into.
+enum class DocBuffer : int16_t { BITS, TEXT };
+// Called for every offset into doc's buffers that the steps of its history
+// keep, with the bytes from it that a step may need again; the store, when
+// it closes up the room nothing needs, sets each to where its bytes went.
+using DocHeldVisit = void (*)(void* ctx, DocBuffer buffer, uint16_t& at, uint32_t bytes);
+void doc_undo_each_held(int16_t doc, DocHeldVisit visit, void* ctx);
+// Drops the oldest step of doc's history (see undo_drop_oldest_of), so that
+// the room it keeps can be had back; false when the history holds none.
+bool doc_undo_drop_oldest(int16_t doc);
+
+// An icon's place in a collection.
+struct DOC_PLACE {
+    int16_t doc, index;
+};
+// The icons the next undo (redo) of h would take out of their collections
+// for good, not moving them elsewhere (a copy undone, a deletion redone):
+// how many (at most 2), their places in out. 0 when the step is no
+// document's or there is none.
+int16_t doc_step_removals(const UNDO_HISTORY* h, bool redo, DOC_PLACE out[2]);
+
 // Where a part of a change finds an icon's data in its document's buffers,
 // as offsets, which outlive the buffers moving when they grow.
 struct DOC_ENTRY {

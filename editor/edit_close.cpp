@@ -1,6 +1,7 @@
 // Closing an editor: its copy of the icon goes back into the document it came
 // from, and the slot is freed.
 #include <cstring>
+#include <vector>
 
 #include "documents/caption_pairs.h"
 #include "documents/doc_listener.h"
@@ -10,6 +11,7 @@
 #include "editor/edit_pixels.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
+#include "base/bitmaps.h"
 #include "base/current_windows.h"
 
 namespace {
@@ -38,6 +40,29 @@ ICONBLK* store_target(const EDITWIN* ed) {
 }
 
 }  // namespace
+
+bool edit_differs(int16_t slot) {
+    const EDITWIN* ed = edit_slot(slot);
+    if (ed == nullptr) return false;
+    const ICONBLK* b = store_target(ed);
+    if (b == nullptr) return true;
+    const ICONBLK& e = ed->icon_blk;
+    if (b->ib_xchar != e.ib_xchar || b->ib_ychar != e.ib_ychar || b->ib_xtext != e.ib_xtext ||
+        b->ib_ytext != e.ib_ytext || (uint16_t(b->ib_char) & 0xFF00u) != (uint16_t(e.ib_char) & 0xFF00u))
+        return true;
+    if (std::strncmp(b->ib_ptext, ed->caption, EDIT_CAPTION_LEN - 1) != 0) return true;
+    // The editor's standard-form planes are what it edits; the collection
+    // keeps device form.
+    const size_t n = edit_plane_bytes(ed);
+    if (n == 0 || ed->mask_std == nullptr || ed->data_std == nullptr) return false;
+    const int16_t wb = int16_t(e.ib_wicon / 8);
+    std::vector<uint8_t> plane(n);
+    for (const auto& [stored, edited] : {std::pair{b->ib_pmask, ed->mask_std}, std::pair{b->ib_pdata, ed->data_std}}) {
+        to_standard_form(stored, wb, plane.data(), wb, e.ib_hicon);
+        if (std::memcmp(plane.data(), edited, n) != 0) return true;
+    }
+    return false;
+}
 
 void edit_store_back(int16_t slot) {
     EDITWIN* ed = edit_slot(slot);

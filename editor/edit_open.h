@@ -22,6 +22,11 @@ void edit_make_title(EDITWIN* ed, const char* doc_title, int16_t index);
 int16_t edit_open_window(int16_t slot);
 // Copies the editor's icon into its source document and marks it modified.
 void edit_store_back(int16_t slot);
+// Whether storing the editor's icon back would change its collection: its
+// planes, colours, letter and caption places or caption differ from the
+// collection's icon, or it has no icon left to store into. A caption the
+// editor holds only the start of counts as unchanged.
+bool edit_differs(int16_t slot);
 // Frees the slot's planes and marks the slot free.
 void edit_release(int16_t slot);
 // Loads icon `index` of `doc` into the open editor `ed`.

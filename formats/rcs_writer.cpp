@@ -1,7 +1,12 @@
 // Icon source text in the Resource Construction Set's syntax: for every icon
-// a definition of its data plane and then one of its mask plane, named after
-// the icon's caption. Lines end in CR LF whatever the host.
+// a definition of its data plane and then one of its mask plane. The data
+// array is named after the icon's caption and the mask array after it with a
+// suffix, so that a program can #include the file. An icon whose mask is its
+// data is written as the one array GEM's own tools write for it. Lines end in
+// CR LF whatever the host.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "documents/doc_store.h"
 #include "formats/byte_sink.h"
@@ -34,9 +39,14 @@ void put_define(ByteSink& out, const char* name, uint32_t value) {
     out.put_text("\r\n");
 }
 
+// How the last word of an array ends: the data-and-mask form follows every
+// word with a comma and a blank, the one-array form ends at the last word.
+enum class LastWord { COMMA, BARE };
+
 // One array: the three macro lines, the declaration and the plane's words
-// four to a line, each followed by a comma and a blank.
-void put_definition(ByteSink& out, const ICONBLK& ib, const char* name, const uint8_t* plane, int32_t bytes) {
+// four to a line, separated by a comma and a blank.
+void put_definition(ByteSink& out, const ICONBLK& ib, const std::string& name, const uint8_t* plane, int32_t bytes,
+                    LastWord last) {
     const int32_t words = (bytes + 1) / 2;
     out.put_text("/* GEM Icon Definition: */\r\n");
     // The sizes are printed as an int would be: a negative one in full.
@@ -44,7 +54,7 @@ void put_definition(ByteSink& out, const ICONBLK& ib, const char* name, const ui
     put_define(out, "ICON_H", uint32_t(int32_t(ib.ib_hicon)));
     put_define(out, "DATASIZE", uint32_t(words));
     out.put_text("UWORD ");
-    out.put_text(name);
+    out.put_text(name.c_str());
     out.put_text("[DATASIZE] =\r\n");
     for (int32_t w = 0; w < words; w += WORDS_PER_LINE) {
         // One line is made whole and handed over at once: these lines are
@@ -58,8 +68,10 @@ void put_definition(ByteSink& out, const ICONBLK& ib, const char* name, const ui
             line[n++] = '0';
             line[n++] = 'x';
             for (int shift = 12; shift >= 0; shift -= 4) line[n++] = HEX_DIGITS[(v >> shift) & 15];
-            line[n++] = ',';
-            line[n++] = ' ';
+            if (i + 1 < words || last == LastWord::COMMA) {
+                line[n++] = ',';
+                line[n++] = ' ';
+            }
         }
         line[n++] = '\r';
         line[n++] = '\n';
@@ -77,6 +89,37 @@ constexpr int32_t RCS_MOST_WORDS = 0xFFF;
 
 bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// The words C keeps for itself, which no array may be called.
+constexpr const char* C_KEYWORDS[] = {
+    "asm",     "auto",   "bool",     "break",    "case",     "char",   "const",  "constexpr", "continue",
+    "default", "do",     "double",   "else",     "enum",     "extern", "false",  "float",     "for",
+    "goto",    "if",     "inline",   "int",      "long",     "nullptr", "register", "restrict", "return",
+    "short",   "signed", "sizeof",   "static",   "struct",   "switch", "true",   "typedef",   "typeof",
+    "union",   "unsigned", "void",   "volatile", "while",    "alignas", "alignof"};
+
+bool taken(const std::vector<std::string>& used, const std::string& name) {
+    for (const char* k : C_KEYWORDS)
+        if (name == k) return true;
+    for (const std::string& u : used)
+        if (u == name) return true;
+    return false;
+}
+
+// The data array's name: the caption's identifier, with a number behind it
+// when an earlier icon of the file already has that name or it is a word of
+// C, so that every array of the file is declared once.
+std::string array_name(const char* caption, std::vector<std::string>& used) {
+    const std::string base = rcs_identifier(caption);
+    std::string name = base;
+    for (int k = 2; taken(used, name); ++k) name = base + std::to_string(k);
+    used.push_back(name);
+    return name;
+}
+
+// What the mask array's name adds to the data array's. An identifier has no
+// underscore, so no data array can be called so.
+constexpr char MASK_SUFFIX[] = "_mask";
 
 }  // namespace
 
@@ -113,13 +156,21 @@ FileFault write_rcs_definitions(int16_t doc, FILE* f) {
     if (const FileFault large = rcs_refusal(doc); large != FILE_OK) return large;
 
     ByteSink out(f);
+    std::vector<std::string> used;
     for (int i = 0; i < d.icon_count; ++i) {
         const int32_t bytes = stored_plane_bytes(d, i);
         const ICONBLK& ib = d.icons[i];
-        const char* name = rcs_identifier(ib.ib_ptext);
+        const std::string name = array_name(ib.ib_ptext, used);
         const StandardFormIcon icon(d, i);
-        put_definition(out, ib, name, icon.data(), bytes);
-        put_definition(out, ib, name, icon.mask(), bytes);
+        // The reader takes the array after the first as its mask: the first
+        // icon of several keeps both arrays, or it would take the next icon's.
+        const bool one_array = std::memcmp(icon.data(), icon.mask(), size_t(bytes)) == 0 && (i > 0 || d.icon_count == 1);
+        if (one_array) {
+            put_definition(out, ib, name, icon.data(), bytes, LastWord::BARE);
+            continue;
+        }
+        put_definition(out, ib, name, icon.data(), bytes, LastWord::COMMA);
+        put_definition(out, ib, name + MASK_SUFFIX, icon.mask(), bytes, LastWord::COMMA);
     }
     return out.finish() ? FILE_OK : FILE_FAILED;
 }

@@ -21,6 +21,7 @@
 #include "tambex_rsc.h"
 #include "shell/menu_enable.h"
 #include "shell/file_select.h"
+#include "shell/save_commands.h"
 
 namespace {
 constexpr int16_t STAGE_RUNNING = 0;
@@ -133,6 +134,7 @@ int16_t app_init(int argc, char** argv) {
     editor_tree = tree_of(EDITOR_TREE);
 
     config_read();
+    doc_set_close_saver(save_command);
     load_command_line(argc, argv);
 
     graf_mouse(ARROW, nullptr);

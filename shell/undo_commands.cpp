@@ -5,10 +5,13 @@
 
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
+#include "editor/edit_open.h"
 #include "editor/edit_undo.h"
+#include "editor/edit_window.h"
 #include "gem/gem.h"
 #include "base/current_windows.h"
 #include "base/gem_handles.h"
+#include "base/resource_strings.h"
 #include "tambex_rsc.h"
 #include "undo/undo_history.h"
 
@@ -46,6 +49,32 @@ void name_item(int16_t item, const char* what) {
     if (std::strcmp(out, text) != 0) menu_text(menu_tree, item, out);
 }
 
+constexpr int16_t BUTTON_GO_ON = 1;
+constexpr int16_t BUTTON_CANCEL = 2;
+
+// An icon the step takes out closes its editors unstored: true when one of
+// them holds changes of its own.
+bool loses_edits(const UNDO_HISTORY* h, bool redo) {
+    DOC_PLACE places[2];
+    const int16_t n = doc_step_removals(h, redo, places);
+    for (int16_t i = 0; i < n; ++i)
+        for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
+            const EDITWIN& ed = edit_win[slot];
+            if (ed.in_use && ed.src_doc == &doc_win[places[i].doc] && ed.src_index == places[i].index &&
+                edit_differs(slot))
+                return true;
+        }
+    return false;
+}
+
+// The user's word before a step loses an editor's changes.
+bool may_lose_edits(const UNDO_HISTORY* h, bool redo) {
+    if (!(redo ? undo_can_redo(h) : undo_can_undo(h)) || !loses_edits(h, redo)) return true;
+    const std::string text = rsrc_string_with(AL_UNDO_LOSES_EDIT, redo ? "Redo" : "Undo");
+    // A resource file without the string cannot ask: nothing is lost unasked.
+    return !text.empty() && form_alert(BUTTON_CANCEL, text.c_str()) == BUTTON_GO_ON;
+}
+
 }  // namespace
 
 UNDO_HISTORY* current_history() {
@@ -57,6 +86,7 @@ UNDO_HISTORY* current_history() {
 void undo_command(bool redo) {
     UNDO_HISTORY* h = current_history();
     if (h == nullptr) return;
+    if (cur_doc >= 0 && !may_lose_edits(h, redo)) return;
     if (redo)
         undo_redo(h);
     else

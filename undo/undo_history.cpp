@@ -136,6 +136,19 @@ bool take(UNDO_HISTORY* h, bool redo) {
 
 }  // namespace
 
+bool undo_drop_oldest_of(UNDO_HISTORY* h) {
+    if (h == nullptr) return false;
+    if (h->done_n > 0) {
+        drop(h->done[0]);
+        return true;
+    }
+    if (h->undone_n > 0) {
+        drop(h->undone[0]);
+        return true;
+    }
+    return false;
+}
+
 UNDO_HISTORY* undo_open(void (*settle)(void* owner), void* owner) {
     for (UNDO_HISTORY& h : histories) {
         if (h.in_use) continue;

@@ -61,6 +61,11 @@ void undo_close(UNDO_HISTORY* h);
 // and nothing undone can be made again.
 void undo_forget(UNDO_HISTORY* h);
 
+// Drops the oldest step done in h, else the furthest one to redo, with
+// whatever depends on it (in h and in a history sharing it): for an owner
+// whose steps keep room of its own that it needs back. False when h holds none.
+bool undo_drop_oldest_of(UNDO_HISTORY* h);
+
 // A new step with `data` bytes of its own after the record, 8-byte aligned.
 // When memory is short the oldest steps of all histories are dropped to
 // make room; null when even that is not enough.

@@ -259,23 +259,23 @@ TEST_F(IconStore, CaptionChangesReuseTheirSlotWhenTheyFit) {
     EXPECT_STREQ(d.icons[1].ib_ptext, "short");
 }
 
-TEST_F(IconStore, CaptionBufferNeverPassesItsLimit) {
+TEST_F(IconStore, CaptionBufferNeverPassesItsLimitAndTakesBackOldSlots) {
     const int16_t doc = fresh_doc();
     TestIcon icon(16, 16, 1, "x");
     ASSERT_EQ(doc_add_icon(doc, icon.blk()), 0);
     DOCWIN& d = doc_win[doc];
-    // Captions that each take a fresh slot, until 32768 bytes are used up.
+    // Captions that each take a fresh slot, far past 32768 bytes in all: the
+    // slots left behind are taken back, and every caption is taken.
     std::string text(2000, 'a');
-    int grown = 0;
     for (int i = 0; i < 40; ++i) {
         text += 'a';
-        const uint16_t used = d.text_used;
         doc_set_caption(0, &d, text.c_str());
-        if (d.text_used == used) break;
-        ++grown;
+        ASSERT_STREQ(d.icons[0].ib_ptext, text.c_str()) << "caption " << i;
+        ASSERT_LE(d.text_size, 32768);
     }
     EXPECT_EQ(d.text_size, 32768);
-    EXPECT_LT(grown, 40);
-    EXPECT_STRNE(d.icons[0].ib_ptext, text.c_str());  // the last one did not fit and was not taken
-    EXPECT_EQ(std::strlen(d.icons[0].ib_ptext), text.size() - 1);
+    // One that the whole buffer cannot hold is not taken.
+    const std::string huge(40000, 'b');
+    doc_set_caption(0, &d, huge.c_str());
+    EXPECT_STREQ(d.icons[0].ib_ptext, text.c_str());
 }

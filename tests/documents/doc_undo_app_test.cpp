@@ -10,6 +10,7 @@
 
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
+#include "editor/edit_open.h"
 #include "editor/edit_window.h"
 #include "base/current_windows.h"
 #include "base/gem_handles.h"
@@ -273,3 +274,52 @@ TEST_F(DragUndo, UndoingEverythingGivesBothCollectionsBackAndRedoingEverythingTh
 }
 
 }  // namespace
+
+// Undoing a copy takes the icon out again, and an editor open on it closes
+// without storing back: when the editor holds changes, the user is asked
+// first, and Cancel keeps the icon and the editor; an editor with nothing
+// of its own closes unasked.
+TEST_F(DragUndo, UndoThatWouldLoseAnEditorsChangesAsksFirst) {
+    IcoFile file({32, 16}, "a");
+    run({file.path()});
+    const DOCWIN& a = doc_win[0];
+    for (const bool edited : {false, true}) {
+        const size_t before = a.icon_count;
+        drag_icon(0, 0, after_last(a));
+        pick(menu_at(after_last(a)), 1);
+        ASSERT_EQ(a.icon_count, before + 1) << "copied";
+        const Point o = icon_origin(a, int(before));
+        app->host.double_click(o.x + 40, o.y + 10);
+        ASSERT_TRUE(app->idle());
+        ASSERT_GE(cur_edit, 0);
+        const int16_t slot = cur_edit;
+        const EDITWIN& ed = edit_win[slot];
+        move_window(ed.handle, 0, 250);
+        EXPECT_FALSE(edit_differs(slot)) << "just opened";
+        if (edited) {
+            // A pen unlike the icon's first pixel, and a click on that pixel.
+            GRECT pen{};
+            objc_offset(editor_tree, int16_t(PEN0 + 2), &pen.g_x, &pen.g_y);
+            click(GRECT{pen.g_x, pen.g_y, editor_tree[PEN0 + 2].ob_width, editor_tree[PEN0 + 2].ob_height});
+            const int cw = (ed.work.g_w - editor_tree[ED_PANEL].ob_width) / ed.icon_blk.ib_wicon;
+            const int ch = ed.work.g_h / ed.icon_blk.ib_hicon;
+            app->host.click(ed.work.g_x + cw / 2, ed.work.g_y + ch / 2);
+            ASSERT_TRUE(app->idle());
+            ASSERT_TRUE(edit_differs(slot)) << "painted";
+        }
+        top(0);
+        key(CTRL_Z);
+        if (edited) {
+            ASSERT_TRUE(ui::answer(*app, 2, 1)) << "Cancel";
+            EXPECT_EQ(a.icon_count, before + 1) << "nothing undone";
+            EXPECT_TRUE(ed.in_use && edit_differs(slot)) << "the editor keeps its work";
+            top(0);
+            key(CTRL_Z);
+            ASSERT_TRUE(ui::answer(*app, 2, 0)) << "Undo";
+        } else {
+            EXPECT_TRUE(ui::alert_buttons(*app, 2).empty()) << "nothing to lose: no question";
+        }
+        EXPECT_EQ(a.icon_count, before) << "the copy is undone";
+        EXPECT_FALSE(ed.in_use) << "its editor closed";
+    }
+}

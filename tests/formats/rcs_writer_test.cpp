@@ -1,7 +1,11 @@
 // The RCS icon source writer: the text line by line, the array names, the
 // refusal of several icons that Save turns into its question, and reading
 // the text back.
+#include <filesystem>
+#include <fstream>
+
 #include "gem/gem.h"
+#include "tests/support/process.h"
 #include "tests/support/writer_fixtures.h"
 
 namespace {
@@ -39,7 +43,7 @@ TEST_F(WriterTest, A32By32IconLineByLine) {
     ASSERT_EQ(w.result, 0);
     const std::vector<std::string> lines = crlf_lines(text_of(w.bytes));
     std::vector<std::string> want = definition(32, 32, "caption3", data_of(doc, 0));
-    const std::vector<std::string> mask = definition(32, 32, "caption3", mask_of(doc, 0));
+    const std::vector<std::string> mask = definition(32, 32, "caption3_mask", mask_of(doc, 0));
     want.insert(want.end(), mask.begin(), mask.end());
     ASSERT_EQ(lines.size(), want.size());
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], want[i]) << "line " << i + 1;
@@ -160,4 +164,90 @@ TEST_F(WriterTest, PlanesOfMoreWordsThanTheReaderTakesAreRefused) {
     ASSERT_GE(back, 0);
     EXPECT_EQ(data_of(back, 0), most.data);
     EXPECT_EQ(mask_of(back, 0), most.mask);
+}
+
+// A written source is C: a program #includes sources of several icons, one
+// of them an icon whose mask is its data, and one of several icons sharing a
+// caption, and finds every array the size its icon has.
+TEST_F(WriterTest, WrittenSourcesCompileAsC) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tambex_rcs_c_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto write_to = [&](int16_t doc, const char* name, bool several) {
+        const Written w = write_with(several ? write_rcs_definitions : write_rcs_icons, doc);
+        ASSERT_EQ(w.result, FILE_OK) << name;
+        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(w.bytes.data()), std::streamsize(w.bytes.size()));
+    };
+    const int16_t two = new_doc();
+    ASSERT_EQ(add_icon(two, icon_of(32, 32, 1, "Disk 1")), 0);
+    write_to(two, "disk.icn", false);
+    const int16_t one = new_doc();
+    SourceIcon same = icon_of(48, 24, 2, "Printer");
+    same.mask = same.data;
+    ASSERT_EQ(add_icon(one, same), 0);
+    write_to(one, "printer.icn", false);
+    const int16_t several = new_doc();
+    for (const char* caption : {"Trash", "Trash", "int"}) ASSERT_EQ(add_icon(several, icon_of(16, 16, 3, caption)), 0);
+    write_to(several, "several.icn", true);
+
+    std::ofstream(dir / "use.c") << "typedef unsigned short UWORD;\n"
+                                    "#define CHECK(name, a, n) typedef char name[sizeof(a) == (n) * sizeof(UWORD) ? 1 : -1];\n"
+                                    "#include \"disk.icn\"\n"
+                                    "CHECK(disk_data, disk1, 64) CHECK(disk_mask, disk1_mask, 64)\n"
+                                    "#undef ICON_W\n#undef ICON_H\n#undef DATASIZE\n"
+                                    "#include \"printer.icn\"\n"
+                                    "CHECK(printer_data, printer, 72)\n"
+                                    "#undef ICON_W\n#undef ICON_H\n#undef DATASIZE\n"
+                                    "#include \"several.icn\"\n"
+                                    "CHECK(t1, trash, 16) CHECK(t1m, trash_mask, 16) CHECK(t2, trash2, 16)\n"
+                                    "CHECK(t2m, trash2_mask, 16) CHECK(i, int2, 16) CHECK(im, int2_mask, 16)\n";
+    const ProcessResult r = run_process({TAMBEX_C_COMPILER, "-std=c99", "-pedantic", "-Wall", "-Werror", "-c", "use.c", "-o", "use.o"},
+                                        dir.string());
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    std::filesystem::remove_all(dir);
+}
+
+// An icon whose mask is its data is written as the one array GEM's tools
+// write (its last word without a comma) and read back as the same icon.
+TEST_F(WriterTest, MaskEqualToDataIsWrittenAsOneArray) {
+    const int16_t doc = new_doc();
+    SourceIcon s = icon_of(32, 32, 7, "Bullet");
+    s.mask = s.data;
+    ASSERT_EQ(add_icon(doc, s), 0);
+    const Written w = write_with(write_rcs_icons, doc);
+    ASSERT_EQ(w.result, FILE_OK);
+    std::vector<std::string> want = definition(32, 32, "bullet", s.data);
+    std::string& last = want[want.size() - 2];
+    last.erase(last.size() - 4, 2);
+    EXPECT_EQ(crlf_lines(text_of(w.bytes)), want);
+
+    const int16_t back = read_with(read_rcs_source, w.bytes);
+    ASSERT_GE(back, 0);
+    ASSERT_EQ(doc_win[back].icon_count, 1);
+    EXPECT_STREQ(doc_win[back].icons[0].ib_ptext, "bullet");
+    EXPECT_EQ(data_of(back, 0), s.data);
+    EXPECT_EQ(mask_of(back, 0), s.data);
+}
+
+// The one-array files of GEM's tools, read and written again, are the same
+// bytes; and the first of several icons keeps both arrays, so that the file
+// still reads back as that icon.
+TEST_F(WriterTest, OneArraySamplesWriteBackAsTheyWere) {
+    REQUIRE_SAMPLES();
+    for (const char* name : {"opengem_hires_BULLET.ICN", "opengem_IMAGDRI.ICN", "emutos2002_iaacctdh.icn"}) {
+        const Bytes original = read_bytes(samples_dir() + "/rcs/" + name);
+        const int16_t doc = read_with(read_rcs_source, original);
+        ASSERT_GE(doc, 0) << name;
+        const Written w = write_with(write_rcs_icons, doc);
+        ASSERT_EQ(w.result, FILE_OK) << name;
+        EXPECT_EQ(text_of(w.bytes), text_of(original)) << name;
+    }
+    const int16_t doc = new_doc();
+    SourceIcon first = icon_of(16, 16, 8, "First");
+    first.mask = first.data;
+    ASSERT_EQ(add_icon(doc, first), 0);
+    ASSERT_EQ(add_icon(doc, icon_of(16, 16, 9, "Second")), 0);
+    const int16_t back = read_with(read_rcs_source, write_with(write_rcs_definitions, doc).bytes);
+    ASSERT_GE(back, 0);
+    EXPECT_EQ(data_of(back, 0), first.data);
+    EXPECT_EQ(mask_of(back, 0), first.data);
 }

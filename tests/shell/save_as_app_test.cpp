@@ -10,6 +10,8 @@
 #include "documents/doc_store.h"
 #include "gem/gem.h"
 #include "tambex_rsc.h"
+#include "base/current_windows.h"
+#include "tests/support/app_screen.h"
 #include "tests/support/ui.h"
 #include "tests/support/app_test.h"
 #include "tests/support/rsc_builder.h"
@@ -120,7 +122,8 @@ TEST_F(SaveAs, SaveAfterSaveAsWritesTheNewFormatToTheNewName) {
     const std::vector<uint8_t> first = ui::read_bytes(dir.path("ONE.ICR"));
     ASSERT_TRUE(starts_with(first, "/* GEM Icon Definition: */\r\n"));
     EXPECT_EQ(occurrences(first, "/* GEM Icon Definition: */"), 2) << "data and mask of one icon";
-    EXPECT_EQ(occurrences(first, "UWORD icon[DATASIZE] =\r\n"), 2);
+    EXPECT_EQ(occurrences(first, "UWORD icon[DATASIZE] =\r\n"), 1);
+    EXPECT_EQ(occurrences(first, "UWORD icon_mask[DATASIZE] =\r\n"), 1);
 
     ui::write_bytes(dir.path("ONE.ICR"), {'o', 'l', 'd'});
     app.host.key(ui::CTRL_S, K_CTRL);
@@ -298,3 +301,44 @@ TEST_F(SaveAs, SavingWhatTheFormatCannotHoldAsksFirst) {
 }
 
 }  // namespace
+
+// Closing a collection with changes asks Save, Discard or Cancel (the
+// default): Cancel keeps it, Save writes its file and closes it, Discard
+// closes it unwritten; one without a file saves through Save as, and a Save
+// as cancelled keeps it open.
+TEST_F(SaveAs, ClosingAModifiedCollectionOffersSaveDiscardAndCancel) {
+    ui::ScratchDir dir("closing");
+    AppRunner& app = start();
+    const auto close_window = [&](int16_t doc) {
+        const GRECT c = parts_of(doc_win[doc].handle).closer;
+        app.host.click(c.g_x + c.g_w / 2, c.g_y + c.g_h / 2);
+        ASSERT_TRUE(app.idle());
+    };
+    ui::new_collection(app, 3);
+    ui::save_as(app, FMT_ICO, "ONE.ICO");
+    const std::vector<uint8_t> written = ui::read_bytes(dir.path("ONE.ICO"));
+    const std::vector<uint8_t> old{'o', 'l', 'd'};
+    for (const size_t answer : {2u, 1u, 0u}) {  // Cancel, Discard, Save
+        const std::string name = "R" + std::to_string(answer) + ".ICO";
+        if (!doc_win[0].in_use) ui::new_collection(app, 3);
+        ui::save_as(app, FMT_ICO, name.c_str());
+        ui::write_bytes(dir.path(name), old);
+        doc_win[0].modified = 1;
+        close_window(0);
+        ASSERT_TRUE(ui::answer(app, 3, answer)) << "three buttons, answer " << answer;
+        EXPECT_EQ(doc_win[0].in_use != 0, answer == 2) << answer;
+        EXPECT_EQ(ui::read_bytes(dir.path(name)), answer == 0 ? written : old) << answer;
+    }
+
+    // No file yet: Save is Save as, whose Cancel keeps the collection.
+    ui::new_collection(app, 3);
+    const int16_t doc = cur_doc;
+    doc_win[doc].modified = 1;
+    close_window(doc);
+    ASSERT_TRUE(ui::answer(app, 3, 0));
+    app.host.key(ui::ESCAPE);  // the Save-as dialog, cancelled
+    ASSERT_TRUE(app.idle());
+    EXPECT_TRUE(doc_win[doc].in_use) << "not saved: kept open";
+    EXPECT_TRUE(doc_win[doc].modified);
+    stop();
+}
