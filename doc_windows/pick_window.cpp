@@ -1,5 +1,6 @@
-// After a window has gone, another one current: editors before documents,
-// as they lie in their tables.
+// After a window has gone, another one current: the window the window system
+// has put on top, when it is one of ours; else editors before documents, as
+// they lie in their tables.
 #include "doc_windows/pick_window.h"
 
 #include <new>
@@ -22,8 +23,34 @@ void top_window(int16_t handle) {
 }
 }  // namespace
 
+namespace {
+// The window on top is the one the user last worked in (normally the
+// collection under a closed editor): making another current would send
+// Save and the editing commands to a window the user is not looking at.
+bool pick_top() {
+    int16_t top = 0, none = 0;
+    if (wind_get(0, WF_TOP, &top, &none, &none, &none) == 0 || top <= 0) return false;
+    for (int16_t e = 0; e < MAX_EDITS; ++e) {
+        if (edit_win[e].in_use && edit_win[e].handle == top) {
+            cur_edit = e;
+            cur_doc = -1;
+            return true;
+        }
+    }
+    for (int16_t d = 0; d < MAX_DOCS; ++d) {
+        if (doc_win[d].in_use && doc_win[d].handle == top) {
+            cur_doc = d;
+            cur_edit = -1;
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 void pick_window() {
     if (cur_doc != -1 || cur_edit != -1) return;
+    if (pick_top()) return;
     for (int16_t e = 0; e < MAX_EDITS; ++e) {
         if (edit_win[e].in_use && edit_win[e].handle >= 0) {
             top_window(edit_win[e].handle);

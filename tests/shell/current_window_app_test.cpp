@@ -13,6 +13,9 @@
 #include "base/current_windows.h"
 #include "tambex_rsc.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/app_screen.h"
+#include "tests/support/ico_files.h"
+#include "tests/support/ui.h"
 
 namespace fs = std::filesystem;
 
@@ -78,6 +81,47 @@ TEST(CurrentWindow, ClosingADocumentPrefersAnOpenEditorAndToppingADocumentTakesO
         EXPECT_FALSE(enabled(int16_t(item))) << item;
     for (int16_t item : {SAVE, SAVE_AS, COPY, PASTE, CUT}) EXPECT_TRUE(enabled(item)) << item;
     if (::testing::Test::HasFailure()) ADD_FAILURE() << "screen: " << app.screenshot("current_window");
+}
+
+// Closing an editor leaves the window the window system then has on top
+// current, the collection under it, not the first in the table: Control-S
+// afterwards saves the collection the icon was stored back into.
+TEST(CurrentWindow, AfterAnEditorClosesTheCollectionOnTopIsCurrentAndIsTheOneSaved) {
+    IcoFile one({32, 16}, "one"), two({32, 16}, "two");
+    const std::vector<uint8_t> one_bytes = ui::read_bytes(one.path()), two_bytes = ui::read_bytes(two.path());
+    AppRunner app({one.path(), two.path()});
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(cur_doc, 1) << "the last file opened is on top";
+
+    const Point o = icon_origin(doc_win[1], 0);
+    app.host.double_click(o.x + DOC_CELL_W / 2, o.y + 12);
+    ASSERT_TRUE(app.idle());
+    ASSERT_GE(cur_edit, 0);
+    const EDITWIN& ed = edit_win[cur_edit];
+    ASSERT_EQ(ed.src_doc, &doc_win[1]);
+    // Cell (2, 1) of the magnified picture, white in the file, painted.
+    const int cw = (ed.work.g_w - editor_tree[ED_PANEL].ob_width) / ed.icon_blk.ib_wicon;
+    const int ch = ed.work.g_h / ed.icon_blk.ib_hicon;
+    app.host.click(ed.work.g_x + 2 * cw + cw / 2, ed.work.g_y + ch + ch / 2);
+    ASSERT_TRUE(app.idle());
+    click_closer(app, ed.handle);
+    ASSERT_TRUE(app.idle());
+    ASSERT_FALSE(ed.in_use);
+
+    int16_t top = 0, owner = 0, none = 0;
+    wind_get(0, WF_TOP, &top, &owner, &none, &none);
+    EXPECT_EQ(top, doc_win[1].handle) << "the collection the editor came from";
+    EXPECT_EQ(cur_doc, 1);
+    EXPECT_EQ(cur_edit, -1);
+    EXPECT_TRUE(doc_win[1].modified);
+    EXPECT_FALSE(doc_win[0].modified);
+
+    app.host.key(ui::CTRL_S, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(ui::read_bytes(one.path()), one_bytes) << "the other collection's file is untouched";
+    EXPECT_NE(ui::read_bytes(two.path()), two_bytes) << "the painted cell is saved";
+    EXPECT_FALSE(doc_win[1].modified);
+    if (::testing::Test::HasFailure()) ADD_FAILURE() << "screen: " << app.screenshot("editor_closed_current");
 }
 
 }  // namespace
