@@ -20,9 +20,10 @@ bool take_icons(const std::string& name, int16_t doc, int16_t into) {
 
 // Every icon of one input file; once an input has failed, the others are
 // still read (to tell what is wrong with them) but their icons not taken.
-bool take_file(const std::string& name, int16_t into, bool whole) {
+bool take_file(const std::string& name, int16_t into, bool whole, FileLosses* held) {
     const int16_t doc = batch_load(name);
     if (doc < 0) return false;
+    *held = doc_win[doc].file_losses;
     const bool taken = !whole || take_icons(name, doc, into);
     doc_free(doc);
     return taken;

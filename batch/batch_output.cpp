@@ -7,6 +7,7 @@
 #include "formats/icon_planes.h"
 #include "batch/batch_report.h"
 #include "formats/save_file.h"
+#include "gem/dos/dos.h"
 
 namespace {
 
@@ -72,13 +73,27 @@ int16_t copy_icon(int16_t from, int k, int16_t to) {
 
 // What OUT's format cannot keep: a warning, or with --strict the reason
 // nothing is written. False when nothing may be written.
-static bool losses_allowed(int16_t doc, const BatchOptions& o) {
+static bool losses_allowed(int16_t doc, const BatchOptions& o, const FileLosses& replaced) {
     std::string what = save_losses_text(save_losses(doc, o.format));
     const int16_t pairs = o.format == FMT_DESKTOP ? doc_pairs_differing(&doc_win[doc]) : 0;
     if (pairs > 0) {
         if (!what.empty()) what += "; ";
         what += std::to_string(pairs) + " pair(s) of icons 9-40 and 41-72 have differing captions, and those of 9-40 "
                 "are written for both";
+    }
+    // An input written over loses what it held beyond its icons as read.
+    std::string held;
+    if (replaced.coloured != 0) held = "the colour of its images";
+    if (replaced.unread > 0)
+        held += std::string(held.empty() ? "" : " and ") + std::to_string(replaced.unread) + " image" +
+                (replaced.unread == 1 ? "" : "s") + " TAMBEX could not read";
+    if (!held.empty()) {
+        const std::string lose = "replacing the input it was read from loses " + held;
+        if (o.strict) {
+            batch_fail(o.output, "not written (--strict): " + lose);
+            return false;
+        }
+        batch_note(o.output, "warning: " + lose);
     }
     if (what.empty()) return true;
     if (o.strict) {
@@ -96,12 +111,18 @@ void collect_and_write(const BatchOptions& o, const char* inputs, TakeInput take
         return;
     }
     bool whole = true;
+    FileLosses replaced{};  // of the inputs that are o.output
     BatchProgress progress(o.files.size());
     for (size_t i = 0; i < o.files.size(); ++i) {
         progress.step(i, o.files[i]);
-        if (!take(o.files[i], into, whole)) whole = false;
+        FileLosses held{};
+        if (!take(o.files[i], into, whole, &held)) whole = false;
+        if (dos_same_file(o.files[i].c_str(), o.output.c_str())) {
+            replaced.coloured = uint8_t(replaced.coloured | held.coloured);
+            replaced.unread = int16_t(replaced.unread + held.unread);
+        }
     }
-    if (whole && losses_allowed(into, o)) write_collection(into, o.output, o.format);
+    if (whole && losses_allowed(into, o, replaced)) write_collection(into, o.output, o.format);
     else if (!whole) batch_fail(o.output, std::string("not written, as not every ") + inputs + " could be taken");
     doc_free(into);
 }

@@ -23,6 +23,15 @@ constexpr int16_t DOC_MARGIN = 8;
 // fit the 16-bit grid height with its margins.
 constexpr int16_t DOC_ROW_MAX = (INT16_MAX - 2 * DOC_MARGIN) / MAX_DOC_ICONS;
 
+// What the file a collection was read from holds that the collection does
+// not: the colour and alpha of images made 2-colour on reading, and images
+// left out. Writing over that file destroys them; a file TAMBEX wrote holds
+// nothing more than its collection.
+struct FileLosses {
+    uint8_t coloured;  // some image had more than two colours, or alpha
+    int16_t unread;    // images left out
+};
+
 struct DOCWIN {
     int16_t in_use;
     int16_t handle;
@@ -49,6 +58,7 @@ struct DOCWIN {
     int16_t scroll_y;
     int16_t format;
     int16_t row_h;  // height of every row of the grid, chosen by doc_layout
+    FileLosses file_losses;  // of the file at path, set by its reader
 };
 
 extern DOCWIN doc_win[MAX_DOCS];

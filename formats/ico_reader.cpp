@@ -233,7 +233,8 @@ int16_t read_deep(FILE* f, const Bitmap& bm, Planes& p, SkipReason* why) {
 
 bool known_depth(int32_t bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32; }
 
-int16_t read_bitmap(FILE* f, const uint8_t* first, ICONBLK* ib, int32_t listed_bits, SkipReason* why) {
+int16_t read_bitmap(FILE* f, const uint8_t* first, ICONBLK* ib, int32_t listed_bits, SkipReason* why,
+                    bool* coloured) {
     Bitmap bm;
     std::memcpy(bm.head, first, 8);
     if (std::fread(bm.head + 8, 1, ICO_INFO_BYTES - 8, f) != size_t(ICO_INFO_BYTES - 8))
@@ -248,6 +249,7 @@ int16_t read_bitmap(FILE* f, const uint8_t* first, ICONBLK* ib, int32_t listed_b
     if (bm.bits == 0) bm.bits = listed_bits;
     if (!known_depth(bm.bits)) return skip(SKIP_KIND, why);
     if (const int16_t r = read_palette(f, bm, why); r != 0) return r;
+    *coloured = bm.bits != 1;
 
     Planes p;
     if (start_planes(ib, p) != 0) return -1;
@@ -309,15 +311,20 @@ int16_t dither_bit(const uint8_t* head, int16_t index, int16_t y, int16_t column
     return dither_matrix[y & 7][column & 7] >= 64 + light ? 1 : 0;
 }
 
-int16_t read_ico_image(FILE* f, ICONBLK* ib, int32_t listed_bits, SkipReason* why) {
+int16_t read_ico_image(FILE* f, ICONBLK* ib, int32_t listed_bits, SkipReason* why, bool* coloured) {
+    bool ignored = false;
+    if (coloured == nullptr) coloured = &ignored;
+    *coloured = false;
     uint8_t first[8];
     const size_t got = std::fread(first, 1, sizeof first, f);
     if (got != sizeof first) return std::ferror(f) ? -1 : skip(SKIP_DAMAGED, why);
     if (png_signature(first, sizeof first)) {
         if (std::fseek(f, -long(sizeof first), SEEK_CUR) != 0) return -1;
+        // Even a black and white PNG has an alpha of its own.
+        *coloured = true;
         return read_png_image(f, ib, why);
     }
-    return read_bitmap(f, first, ib, listed_bits, why);
+    return read_bitmap(f, first, ib, listed_bits, why, coloured);
 }
 
 FileFault read_ico_file(int16_t doc, FILE* f) { return read_ico_images(doc, f, nullptr); }
@@ -331,6 +338,7 @@ FileFault read_ico_images(int16_t doc, FILE* f, SkippedImages* skipped) {
     const int16_t count = le_i16(head + 4);
 
     int16_t image_no = 1;
+    bool any_coloured = false;
     for (int32_t e = 0; e < count; ++e) {
         uint8_t entry[ICO_DIR_ENTRY];
         if (std::fseek(f, ICO_DIR_HEAD + long(e) * ICO_DIR_ENTRY, SEEK_SET) != 0) return FILE_FAILED;
@@ -353,12 +361,14 @@ FileFault read_ico_images(int16_t doc, FILE* f, SkippedImages* skipped) {
         // The same template as an icon source's: neither format has more to say.
         ICONBLK ib = rcs_template(bw, bh, caption_buf);
         SkipReason why = SKIP_DAMAGED;
-        const int16_t r = read_ico_image(f, &ib, listed_depth(entry), &why);
+        bool coloured = false;
+        const int16_t r = read_ico_image(f, &ib, listed_depth(entry), &why, &coloured);
         if (r == ICO_SKIP) {
             skips.add(why);
             continue;
         }
         if (r != 0) return FILE_FAILED;
+        any_coloured = any_coloured || coloured;
         const MemBlock<int16_t> data(ib.ib_pdata), mask(ib.ib_pmask);
 
         std::snprintf(caption_buf, CAPTION_BUF_SIZE, "Icon %d", int(image_no));
@@ -367,5 +377,7 @@ FileFault read_ico_images(int16_t doc, FILE* f, SkippedImages* skipped) {
     }
     if (image_no == 1) return FILE_NO_ICO_IMAGE;
     doc_win[doc].format = FMT_ICO;
+    // What saving over the file would destroy, for the save to ask about.
+    doc_win[doc].file_losses = FileLosses{uint8_t(any_coloured), int16_t(skips.total())};
     return FILE_OK;
 }

@@ -52,5 +52,6 @@ int16_t dither_bit(const uint8_t* head, int16_t index, int16_t y, int16_t column
 // header; listed_bits, the directory entry's, stands in only for a header
 // that gives none (0 for none). 0; ICO_SKIP with the reason in *why; or -1
 // when the stream fails or memory runs out. Nothing stays allocated unless
-// the result is 0.
-int16_t read_ico_image(FILE* f, ICONBLK* ib, int32_t listed_bits, SkipReason* why);
+// the result is 0. *coloured, when given, is set to whether the image had
+// more than the two colours the planes keep (any depth above 1 bit, any PNG).
+int16_t read_ico_image(FILE* f, ICONBLK* ib, int32_t listed_bits, SkipReason* why, bool* coloured = nullptr);

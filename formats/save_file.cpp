@@ -54,6 +54,8 @@ SaveResult save_to_file(int16_t doc, const char* name, int16_t format, bool seve
             restore(doc, before);
             return {SaveOutcome::NOT_COMMITTED, FILE_OK};
         }
+        // The file it now names holds what the collection holds, no more.
+        doc_win[doc].file_losses = FileLosses{};
         return {SaveOutcome::WRITTEN, FILE_OK};
     } catch (const std::bad_alloc&) {
         // Whatever had been written goes with the temporary file; the old file

@@ -71,6 +71,23 @@ bool may_write_to(int16_t doc, const char* path) {
     return alert_rsrc(AL_REPLACE, 2) == 1;
 }
 
+// Whether the user lets a save over the collection's own file destroy what
+// that file holds beyond the collection (formats/ico_reader's file_losses):
+// asked only there, as any other file keeps what it held. Cancel the default.
+bool file_losses_accepted(int16_t doc, const char* name) {
+    const DOCWIN& d = doc_win[doc];
+    const FileLosses& held = d.file_losses;
+    if (held.coloured == 0 && held.unread == 0) return true;
+    if (d.path[0] == '\0' || !dos_same_file(d.path, name)) return true;
+    std::string what;
+    if (held.coloured != 0) what = rsrc_string_with(STR_LOST_COLOUR, "");
+    if (held.unread > 0) {
+        if (!what.empty()) what += "|and ";
+        what += rsrc_string_with(STR_LOST_IMAGES, std::to_string(held.unread));
+    }
+    return alert_rsrc_with(AL_FILE_LOSES, 2, what) == 1;
+}
+
 // Whether the user lets the file hold less than the collection shows: the
 // questions come before anything is written, Cancel their default.
 bool losses_accepted(int16_t doc, int16_t format) {
@@ -108,7 +125,7 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
             alert_file_fault(refused);
             return -1;
         }
-        if (!losses_accepted(doc, format)) return -1;
+        if (!file_losses_accepted(doc, name) || !losses_accepted(doc, format)) return -1;
     } catch (const std::bad_alloc&) {
         alert_rsrc_if_possible(AL_SAVE_NO_MEMORY, 1);
         return -1;

@@ -138,3 +138,39 @@ TEST_F(BatchTest, ConvertWarnsOfWhatTheFormatDropsAndStrictRefusesIt) {
     EXPECT_EQ(same.err.find("cannot keep"), std::string::npos) << same.err;
     EXPECT_TRUE(exists("SAME.ICO"));
 }
+
+// Writing over an input ICO file whose images had more than two colours, or
+// of which images were left out, destroys them: a warning (exit 0, written),
+// or with --strict an error (exit 1, the file as it was). Another output
+// leaves the input as it was and says nothing of it.
+TEST_F(BatchTest, ConvertOverAnInputHoldingMoreWarnsAndStrictRefusesIt) {
+    const struct {
+        std::vector<int> sizes, bits;
+        const char* lost;
+    } cases[] = {
+        {{32, 16}, {32, 1}, "from loses the colour of its images"},
+        {{32, 24}, {1, 1}, "from loses 1 image TAMBEX could not read"},
+        {{24, 24, 32}, {1, 1, 32}, "from loses the colour of its images and 2 images TAMBEX could not read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lost);
+        const std::vector<uint8_t> ico = icofiles::ico_of(c.sizes, c.bits);
+        std::ofstream(path("IN.ICO"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(ico.data()), std::streamsize(ico.size()));
+        const Bytes before = read_bytes(path("IN.ICO"));
+        const ProcessResult strict = tambex({"--convert", "--strict", "--output", "IN.ICO", "IN.ICO"});
+        EXPECT_EQ(strict.status, 1);
+        EXPECT_NE(strict.err.find(std::string("not written (--strict): replacing the input it was read ") + c.lost), std::string::npos)
+            << strict.err;
+        EXPECT_EQ(read_bytes(path("IN.ICO")), before);
+
+        const ProcessResult other = tambex({"--convert", "--strict", "--output", "OTHER.ICO", "IN.ICO"});
+        EXPECT_EQ(other.status, 0) << other.err;
+        EXPECT_EQ(other.err.find("replacing"), std::string::npos) << other.err;
+
+        const ProcessResult warned = tambex({"--convert", "--output", "IN.ICO", "IN.ICO"});
+        EXPECT_EQ(warned.status, 0) << warned.err;
+        EXPECT_NE(warned.err.find(std::string("warning: replacing the input it was read ") + c.lost), std::string::npos) << warned.err;
+        EXPECT_NE(read_bytes(path("IN.ICO")), before);
+    }
+}
