@@ -13,11 +13,11 @@ const DOCWIN* laid_out(int16_t doc) {
 
 int16_t doc_hit_icon(int16_t doc, int16_t x, int16_t y) {
     const DOCWIN* d = laid_out(doc);
-    if (d == nullptr || d->columns <= 0 || d->row_h <= 0) return -1;
+    if (d == nullptr || d->columns <= 0 || d->row_h <= 0 || d->col_w <= 0) return -1;
     const int32_t cx = int32_t(x) - d->work.g_x - DOC_MARGIN;
     const int32_t cy = int32_t(y) - d->work.g_y + d->scroll_y - DOC_MARGIN;
     if (cx < 0 || cy < 0) return -1;
-    const int32_t column = cx / DOC_CELL_W, row = cy / d->row_h;
+    const int32_t column = cx / d->col_w, row = cy / d->row_h;
     if (column >= d->columns) return -1;
     const int32_t k = column + row * d->columns;
     return k < d->icon_count ? int16_t(k) : int16_t(-1);
@@ -29,7 +29,7 @@ GRECT doc_icon_cell(int16_t doc, int16_t k) {
     const OBJECT& o = d->tree[k + 1];
     int32_t y = int32_t(d->work.g_y) + o.ob_y - d->scroll_y;
     if (y < d->work.g_y) y = d->work.g_y;
-    return GRECT{int16_t(d->work.g_x + o.ob_x), int16_t(y), DOC_CELL_W, d->row_h};
+    return GRECT{int16_t(d->work.g_x + o.ob_x), int16_t(y), d->col_w, d->row_h};
 }
 
 int16_t doc_selected_icon(int16_t doc) {

@@ -87,6 +87,18 @@ int16_t row_height(const DOCWIN* d) {
     return int16_t(std::min<int32_t>(tallest + ROW_SPARE, DOC_ROW_MAX));
 }
 
+// Likewise across: icons of ICO files reach 256 pixels, which an 80-pixel
+// column would draw over their neighbours (and clicks would hit the wrong
+// icon). Columns are as wide as the widest icon reaches and a little more;
+// icons that fit the cell keep it.
+int16_t column_width(const DOCWIN* d) {
+    int32_t widest = 0;
+    if (d->icons != nullptr)
+        for (uint16_t k = 0; k < d->icon_count; ++k) widest = std::max(widest, doc_icon_span(d->icons[k]));
+    if (widest <= DOC_CELL_W) return DOC_CELL_W;
+    return int16_t(std::min<int32_t>(widest + ROW_SPARE, INT16_MAX / 2));
+}
+
 // Places the icon objects row by row; returns the height of the grid.
 int16_t place_icons(DOCWIN* d) {
     int32_t x = MARGIN, y = MARGIN;
@@ -102,11 +114,12 @@ int16_t place_icons(DOCWIN* d) {
             o->ob_x = int16_t(x);
             o->ob_y = int16_t(y);
             // The whole cell is the object, so that a redraw of any part of it draws the icon.
+            o->ob_width = d->col_w;
             o->ob_height = d->row_h;
-            x += DOC_CELL_W;
+            x += d->col_w;
             ++in_row;
             if (in_row > most) most = in_row;
-            if (x + DOC_CELL_W > d->work.g_w) {
+            if (x + d->col_w > d->work.g_w) {
                 x = MARGIN;
                 y += d->row_h;
                 in_row = 0;
@@ -204,21 +217,21 @@ bool doc_layout_retold(int16_t doc) {
 void doc_relayout_places(int16_t doc, int16_t from, int16_t to) {
     DOCWIN* d = window_doc(doc);
     if (d == nullptr) return;
-    const int16_t row_h = d->row_h, scroll = d->scroll_y;
+    const int16_t row_h = d->row_h, col_w = d->col_w, scroll = d->scroll_y;
     // A layout the window was not told of at once is shown anew whole.
     const bool told = doc_layout_retold(doc);
     if (d->handle == -1 || from >= to) return;
-    if (!told || d->row_h != row_h || d->scroll_y != scroll) {
+    if (!told || d->row_h != row_h || d->col_w != col_w || d->scroll_y != scroll) {
         post_redraw(d->handle, d->work);
         return;
     }
     // The places run row by row as place_icons lays them: the first row from
     // its place to the right edge, then whole rows.
-    const int16_t per_row = int16_t(std::max(1, (d->work.g_w - MARGIN) / DOC_CELL_W));
+    const int16_t per_row = int16_t(std::max(1, (d->work.g_w - MARGIN) / d->col_w));
     const int16_t first = int16_t(from / per_row), last = int16_t((to - 1) / per_row);
     auto row_y = [&](int16_t row) { return int16_t(d->work.g_y + MARGIN + row * d->row_h - d->scroll_y); };
-    GRECT head{int16_t(d->work.g_x + MARGIN + (from % per_row) * DOC_CELL_W), row_y(first), 0, d->row_h};
-    head.g_w = first == last ? int16_t((to - from) * DOC_CELL_W) : int16_t(d->work.g_x + d->work.g_w - head.g_x);
+    GRECT head{int16_t(d->work.g_x + MARGIN + (from % per_row) * d->col_w), row_y(first), 0, d->row_h};
+    head.g_w = first == last ? int16_t((to - from) * d->col_w) : int16_t(d->work.g_x + d->work.g_w - head.g_x);
     GRECT rest{d->work.g_x, row_y(int16_t(first + 1)), d->work.g_w, int16_t((last - first) * d->row_h)};
     for (GRECT r : {head, rest})
         if (r.g_w > 0 && r.g_h > 0 && rc_intersect(d->work, r)) post_redraw(d->handle, r);
@@ -236,6 +249,7 @@ void doc_layout(int16_t doc) {
     // run out of memory.
     const bool info_changed = format_info(d);
     d->row_h = row_height(d);
+    d->col_w = column_width(d);
     d->content_h = place_icons(d);
     if (d->tree != nullptr && d->content_h > d->work.g_h) d->tree[ROOT].ob_height = d->content_h;
     int32_t size = int32_t(d->work.g_h) * 1000 / d->content_h;

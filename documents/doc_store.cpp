@@ -121,6 +121,7 @@ int16_t doc_alloc() {
         d->handle = -1;
         d->format = FMT_NONE;
         d->row_h = DOC_CELL_H;
+        d->col_w = DOC_CELL_W;
         doc_undo_open(i);
         return i;
     }

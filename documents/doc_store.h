@@ -58,6 +58,7 @@ struct DOCWIN {
     int16_t scroll_y;
     int16_t format;
     int16_t row_h;  // height of every row of the grid, chosen by doc_layout
+    int16_t col_w;  // width of every column of the grid, chosen by doc_layout
     FileLosses file_losses;  // of the file at path, set by its reader
 };
 
@@ -111,6 +112,12 @@ inline int32_t doc_plane_bytes(int16_t w, int16_t h) {
 }
 // The root's box colour word from the window colour and shade settings.
 OBSPEC doc_root_colour();
+// How far across its cell an icon reaches, picture or caption box: a
+// document's columns are as wide as its widest icon.
+inline int32_t doc_icon_span(const ICONBLK& ib) {
+    const int32_t picture = int32_t(ib.ib_xicon) + ib.ib_wicon, caption = int32_t(ib.ib_xtext) + ib.ib_wtext;
+    return picture > caption ? picture : caption;
+}
 // How far down its cell an icon reaches, picture or caption box: a
 // document's rows are as tall as its tallest icon.
 inline int32_t doc_icon_reach(const ICONBLK& ib) {
