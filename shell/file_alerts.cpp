@@ -15,6 +15,22 @@ std::string with_number(std::string text, int n) {
     return text;
 }
 
+// The name of the file without its folder, as the alert can show it: the
+// characters that end a line, a part or the text are shown as '_', and a
+// name longer than an alert's line (40 characters, with the colon after it)
+// is cut to its start and "...", rather than by the AES without a sign.
+std::string shown_name(const char* path) {
+    constexpr size_t ROOM = 39;
+    const char* start = path;
+    for (const char* p = path; *p != '\0'; ++p)
+        if (*p == '/' || *p == '\\' || *p == ':') start = p + 1;
+    std::string name = start;
+    for (char& c : name)
+        if (c == '|' || c == '[' || c == ']') c = '_';
+    if (name.size() > ROOM) name = name.substr(0, ROOM - 3) + "...";
+    return name;
+}
+
 }  // namespace
 
 int16_t file_fault_alert(FileFault fault) {
@@ -41,7 +57,7 @@ void alert_file_fault(FileFault fault) {
     if (const int16_t alert = file_fault_alert(fault); alert >= 0) alert_rsrc(alert, 1);
 }
 
-std::string skipped_alert_text(const SkippedImages& skipped, bool none_read) {
+std::string skipped_alert_text(const SkippedImages& skipped, bool none_read, const char* path) {
     const char* frame = get_rsrc_string(none_read ? AL_ICO_NONE : AL_ICO_SKIPPED);
     if (frame == nullptr) return std::string();
     static const int16_t reason_strings[SKIP_REASONS] = {STR_SKIP_SIZE, STR_SKIP_KIND, STR_SKIP_DAMAGED};
@@ -53,23 +69,26 @@ std::string skipped_alert_text(const SkippedImages& skipped, bool none_read) {
         reasons += with_number(line, skipped.by_reason[r]);
     }
     std::string text = with_number(frame, skipped.total());
+    // The name goes in last, so that nothing in it is taken for a place holder.
     const size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, reasons);
+    const size_t name_at = text.find("%f");
+    if (name_at != std::string::npos) text.replace(name_at, 2, shown_name(path != nullptr ? path : ""));
     return text;
 }
 
-void alert_read_fault(FileFault fault, const SkippedImages& skipped) {
+void alert_read_fault(FileFault fault, const SkippedImages& skipped, const char* path) {
     if (fault != FILE_NO_ICO_IMAGE || skipped.total() == 0) {
         alert_file_fault(fault);
         return;
     }
-    const std::string text = skipped_alert_text(skipped, true);
+    const std::string text = skipped_alert_text(skipped, true, path);
     if (text.empty()) alert_file_fault(fault);
     else form_alert(1, text.c_str());
 }
 
-void alert_skipped_images(const SkippedImages& skipped) {
+void alert_skipped_images(const SkippedImages& skipped, const char* path) {
     if (skipped.total() == 0) return;
-    const std::string text = skipped_alert_text(skipped, false);
+    const std::string text = skipped_alert_text(skipped, false, path);
     if (!text.empty()) form_alert(1, text.c_str());
 }

@@ -21,7 +21,7 @@ int16_t read_and_show(const char* name, FILE* f, int16_t* doc) {
     IconFileKind kind = IconFileKind::DESKTOP;
     SkippedImages skipped;
     if (const FileFault fault = read_new_doc(f, doc, &kind, &skipped); fault != FILE_OK) {
-        alert_read_fault(fault, skipped);
+        alert_read_fault(fault, skipped, name);
         return -1;
     }
     DOCWIN* d = &doc_win[*doc];
@@ -38,7 +38,7 @@ int16_t read_and_show(const char* name, FILE* f, int16_t* doc) {
     doc_layout(*doc);
     validate_doc(*doc, read_icon_label(kind));
     // Over the window, which shows what was read.
-    alert_skipped_images(skipped);
+    alert_skipped_images(skipped, name);
     return 0;
 }
 

@@ -138,8 +138,9 @@ TEST_F(LoadAlerts, IcoSamplesOfNoImageThatCanBeReadSayWhy) {
         if (!have_sample(c.file)) GTEST_SKIP() << "sample file " << c.file << " not found under " TAMBEX_SAMPLES_DIR;
         SkippedImages s;
         s.add(c.why);
-        expect_alert_then_nothing(sample(c.file), [&s] { return skipped_alert_text(s, true); },
-                                  {"This ICO file holds no image", c.line}, "the alert of no image");
+        const std::string path = sample(c.file), name = path.substr(path.rfind('/') + 1);
+        expect_alert_then_nothing(path, [&] { return skipped_alert_text(s, true, path.c_str()); },
+                                  {name, "holds no image TAMBEX can read:", c.line}, "the alert of no image");
     }
 }
 
@@ -159,19 +160,23 @@ TEST_F(LoadAlerts, IcoSamplesOfTrueColourAndPngImagesOpenWithoutAWord) {
 }
 
 // An image the store cannot hold is left out, and the user is told over the
-// window of the rest.
+// window of the rest, by the file's name.
 TEST_F(LoadAlerts, ImagesLeftOutAreToldOverTheWindowOfTheRest) {
     IcoFile ico({32, 24, 16});
     SkippedImages s;
     s.add(SKIP_SIZE);
     AppRunner app({ico.path()});
     ASSERT_TRUE(app.start());
-    const std::string text = skipped_alert_text(s, false);
+    const std::string text = skipped_alert_text(s, false, ico.path().c_str());
+    // The name without its folder, cut to the alert's line with "...".
+    std::string name = ico.path().substr(ico.path().rfind('/') + 1) + ":";
+    if (name.size() > 40) name = name.substr(0, 36) + "...:";
     ASSERT_EQ(documents(), 1);
     EXPECT_EQ(doc_win[0].icon_count, 2);
     EXPECT_NE(aes::top_window(), 0) << "the window is open under the alert";
     EXPECT_EQ(shown_alert_width(app), alert_text_width(text.c_str()));
-    for (const char* line : {"1 image(s) of this ICO file", "1 of a size TAMBEX cannot hold"})
+    for (const std::string& line : {name, std::string("1 image(s) were left out:"),
+                                    std::string("1 of a size TAMBEX cannot hold")})
         EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), line)) << line;
     app.host.key(RETURN);
     ASSERT_TRUE(app.idle());
