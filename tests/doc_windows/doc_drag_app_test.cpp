@@ -331,6 +331,52 @@ TEST_F(DragApp, AFullCollectionTakesNoMoreIconsButReplacesThem) {
     EXPECT_EQ(pictures({pic(doc_win[0], 1)}), pictures({f0[1]}));
 }
 
+// The alert about a full collection comes up over part of the drop menu:
+// the menu's place is drawn again before the alert takes its copy of the
+// screen, so neither while it stands nor after it is any of the menu seen.
+TEST_F(DragApp, TheFullCollectionAlertLeavesNoPartOfTheDropMenu) {
+    IcoFile a_file({32}, "a");
+    run({a_file.path()});
+    ui::new_collection(*app, 1);
+    const DOCWIN& a = doc_win[0];
+    const DOCWIN& full = doc_win[1];
+    ASSERT_EQ(full.icon_count, 72);
+    move_window(full.handle, 200, 140);
+    // Right of the three columns, across the top edge of the alert.
+    const Point strip{full.work.g_x + 256, full.work.g_y + 10};
+    top(1);
+    const std::vector<uint8_t> before = app->host.screen();
+    drag_icon(1, 0, strip);
+    const Menu m = menu_at(strip);
+    ASSERT_EQ(m.entries, COPY_MENU);
+    const GRECT menu{int16_t(m.x - 1), int16_t(m.y - 1), int16_t(8 * m.entries[0].size() + 2), int16_t(16 * 2 + 2)};
+    pick(m, 1);
+    const std::vector<Point> ok = alert_buttons(app->host, 1);
+    ASSERT_EQ(ok.size(), 1u) << "the collection is full";
+    // The alert stands in the middle of the screen, with its shadow.
+    const GRECT alert{156, 200, 330, 100};
+    // The menu's place as it was before the drag, but where the alert covers it.
+    auto changed_in_menu = [&](bool alert_up) {
+        const std::vector<uint8_t> now = app->host.screen();
+        int n = 0;
+        for (int y = menu.g_y; y < menu.g_y + menu.g_h; ++y)
+            for (int x = menu.g_x; x < menu.g_x + menu.g_w && x < 640; ++x) {
+                if (alert_up && x >= alert.g_x && x < alert.g_x + alert.g_w && y >= alert.g_y &&
+                    y < alert.g_y + alert.g_h)
+                    continue;
+                n += now[size_t(y) * 640 + size_t(x)] != before[size_t(y) * 640 + size_t(x)];
+            }
+        return n;
+    };
+    ASSERT_LT(menu.g_y, alert.g_y) << "the menu reaches above the alert";
+    EXPECT_EQ(changed_in_menu(true), 0) << "while the alert stands";
+    app->host.click(ok[0].x, ok[0].y);
+    ASSERT_TRUE(app->idle());
+    EXPECT_TRUE(alert_buttons(app->host, 1).empty());
+    EXPECT_EQ(changed_in_menu(false), 0) << "after the alert";
+    EXPECT_FALSE(a.modified || full.modified);
+}
+
 // Editors keep editing their icon while the document changes: one whose
 // icon is deleted closes without storing back, ones on later icons follow
 // theirs down, one whose icon is moved to another collection goes with it;
