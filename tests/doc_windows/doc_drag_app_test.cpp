@@ -218,11 +218,12 @@ TEST_F(DragApp, MovingWithinItsOwnWindowPutsTheIconLastAndReplaceKeepsSizeAndPla
     wind_update(BEG_UPDATE);
     doc_set_caption(1, &doc_win[1], long_caption.c_str());
     wind_update(END_UPDATE);
-    // The menu is wider than the room right of the drop point: it moves left.
+    // The menu is wider than the room right of the drop point: it moves left,
+    // until its frame, a pixel right of the box, is the screen's last column.
     drop = onto(b, 1);
     drag_icon(0, 3, drop);
     m = menu_at(drop);
-    EXPECT_EQ(m.x, SCREEN_W - 49 * 8);
+    EXPECT_EQ(m.x, SCREEN_W - 1 - 49 * 8);
     ASSERT_EQ(m.entries.size(), 4u);
     EXPECT_EQ(m.entries[2], " Replace \"" + long_caption.substr(0, 34) + "...\" ");
     EXPECT_EQ(m.entries[2].size(), 49u);
@@ -271,6 +272,25 @@ TEST_F(DragApp, DeletingIconsClosesTheGridUpAndSelectionMarksStayInPlace) {
     // Nothing of the icon is left: the work area shows only the background.
     EXPECT_EQ(screen_count(app->host, b.work.g_x, b.work.g_y, b.work.g_w, b.work.g_h, BLACK), 0);
     EXPECT_TRUE(b.modified);
+}
+
+// Dropped in the desktop's bottom right corner, the Delete icon menu moves
+// up and left until the whole of it, its frame too, is on the screen.
+TEST_F(DragApp, TheDeleteMenuAtTheScreensCornerShowsItsWholeFrame) {
+    IcoFile a_file({32}, "a");
+    run({a_file.path()});
+    const DOCWIN& a = doc_win[0];
+    drag_icon(0, 0, {640 - 32, 480 - 32});
+    const int w = 8 * int(DELETE_MENU[0].size()), h = 16 * int(DELETE_MENU.size());
+    // The frame runs one pixel outside the box on every side: the box ends
+    // a pixel before the screen's last column and row.
+    const Menu m = menu_at({639 - w, 479 - h});
+    ASSERT_EQ(m.entries, DELETE_MENU);
+    EXPECT_EQ(m.x, 639 - w);
+    EXPECT_TRUE(screen_area_is(app->host, m.x + w, m.y - 1, 1, h + 2, BLACK)) << "the right edge";
+    EXPECT_TRUE(screen_area_is(app->host, m.x - 1, m.y + h, w + 2, 1, BLACK)) << "the bottom edge";
+    key(KEY_ESCAPE);
+    EXPECT_EQ(a.icon_count, 1);
 }
 
 // The full collection: New gives 72 icons; a copy or move into it shows
