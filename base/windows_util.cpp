@@ -19,6 +19,8 @@ struct ShownName {
 };
 ShownName shown_names[16];
 
+void (*waiting_redraws_drawer)() = nullptr;
+
 bool window_gone(int16_t handle) {
     int16_t kind = 0;
     return handle <= 0 || wind_get(handle, WF_KIND, &kind, nullptr, nullptr, nullptr) == 0;
@@ -37,6 +39,12 @@ void post_redraw(int16_t handle, const GRECT& r) {
     const int16_t msg[8] = {WM_REDRAW, ap_id, 0, handle, r.g_x, r.g_y, r.g_w, r.g_h};
     appl_write(ap_id, 16, msg);
 }
+
+void draw_waiting_redraws() {
+    if (waiting_redraws_drawer != nullptr) waiting_redraws_drawer();
+}
+
+void set_waiting_redraws_drawer(void (*drawer)()) { waiting_redraws_drawer = drawer; }
 
 void wind_set_str(int16_t handle, int16_t field, const char* str) {
     if (field == WF_NAME && str != nullptr) {

@@ -156,13 +156,13 @@ private:
 
 int16_t popup_run(int16_t x, int16_t y, OBJECT* tree) {
     if (tree == nullptr) return -1;
-    GRECT r{x, y, tree[ROOT].ob_width, tree[ROOT].ob_height};
-    rect_constrain(desk_work, r);
+    // The box's frame lies one pixel outside it, and the frame too is kept
+    // inside the desktop, so that no edge of the popup is cut off.
+    GRECT area{int16_t(x - 1), int16_t(y - 1), int16_t(tree[ROOT].ob_width + 2), int16_t(tree[ROOT].ob_height + 2)};
+    rect_constrain(desk_work, area);
+    const GRECT r{int16_t(area.g_x + 1), int16_t(area.g_y + 1), tree[ROOT].ob_width, tree[ROOT].ob_height};
     tree[ROOT].ob_x = r.g_x;
     tree[ROOT].ob_y = r.g_y;
-
-    // The box's frame lies one pixel outside it.
-    const GRECT area{int16_t(r.g_x - 1), int16_t(r.g_y - 1), int16_t(r.g_w + 2), int16_t(r.g_h + 2)};
     form_dial(FMD_START, area.g_x, area.g_y, area.g_w, area.g_h, area.g_x, area.g_y, area.g_w, area.g_h);
     // Out of memory while the popup draws or runs: the popup ends with nothing
     // chosen, and the pointer, its control and the screen are given back.

@@ -18,8 +18,6 @@
 
 namespace {
 
-void redraw_cell(int16_t doc, int16_t k) { post_redraw(doc_win[doc].handle, doc_icon_cell(doc, k)); }
-
 // One wait for the left button to come up or the pointer to leave the 1 x 1
 // box at the pressed point: true when it moved.
 bool pointer_moved_while_pressed() {
@@ -84,7 +82,7 @@ void doc_click(int16_t doc) {
     if (k < 0) return;
     doc_deselect_others(doc, k);
     doc_win[doc].tree[k + 1].ob_state ^= SELECTED;
-    redraw_cell(doc, k);
+    doc_redraw_icon(doc, k);
 
     // A double click arrives as one press: it toggles the selection once and opens the icon.
     if (click_count == 2) {

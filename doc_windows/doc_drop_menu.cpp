@@ -11,6 +11,7 @@
 #include "documents/doc_drop.h"
 #include "documents/doc_store.h"
 #include "base/resource_strings.h"
+#include "base/windows_util.h"
 #include "tambex_rsc.h"
 
 namespace {
@@ -45,6 +46,9 @@ Choice ask(int16_t x, int16_t y, bool same_doc, const char* replace_caption) {
 void tell_full(int16_t result) {
     if (result != DOC_FULL) return;
     try {
+        // The menu's place is drawn again first: the alert keeps a copy of
+        // the screen under it and puts that back when answered.
+        draw_waiting_redraws();
         alert_rsrc(AL_FULL, 1);
     } catch (const std::bad_alloc&) {
         // Without memory for the alert the drop ends as one that changed nothing.

@@ -12,6 +12,9 @@ int16_t doc_hit_icon(int16_t doc, int16_t x, int16_t y);
 // Icon k's cell on screen with the present scroll offset, its top raised to
 // the work area's when it lies above.
 GRECT doc_icon_cell(int16_t doc, int16_t k);
+// Asks for icon k to be drawn anew: its cell, and its picture and caption
+// boxes where they reach past the cell (a caption box may start left of it).
+void doc_redraw_icon(int16_t doc, int16_t k);
 // The selected icon (a document has at most one), or -1.
 int16_t doc_selected_icon(int16_t doc);
 // Clears the selection of every icon but `keep`, redrawing their cells.

@@ -44,7 +44,7 @@ void select_icon(int16_t doc, int16_t k) {
     doc_deselect_others(doc, k);
     d.tree[k + 1].ob_state |= SELECTED;
     scroll_into_view(doc, k);
-    post_redraw(d.handle, doc_icon_cell(doc, k));
+    doc_redraw_icon(doc, k);
 }
 
 // Where an arrow or Home and End take the selection from icon k (-1: none).

@@ -21,6 +21,7 @@
 #include "tambex_rsc.h"
 #include "shell/menu_enable.h"
 #include "shell/file_select.h"
+#include "shell/routing.h"
 #include "shell/save_commands.h"
 
 namespace {
@@ -106,6 +107,7 @@ void load_command_line(int argc, char** argv) {
 int16_t app_init(int argc, char** argv) {
     reset_state();
     set_assert_stop(stop_after_assert);
+    set_waiting_redraws_drawer(handle_waiting_redraws);
 
     int16_t reg[10] = {20, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     ap_id = appl_init(reg);

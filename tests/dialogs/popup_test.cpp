@@ -49,14 +49,15 @@ TEST(PopupRun, StaysInsideTheDesktopWorkArea) {
         int x, y, w, h;
         int want_x, want_y;
     };
-    // The desktop work area is (0, 19) to (640, 480), below the menu bar.
+    // The desktop work area is (0, 19) to (640, 480), below the menu bar; the
+    // box's frame, a pixel outside it, is kept inside it too.
     const Case cases[] = {
         {"inside", 200, 150, 80, 64, 200, 150},
-        {"past the right edge", 600, 150, 80, 64, 560, 150},
-        {"past the bottom edge", 200, 450, 80, 64, 200, 416},
-        {"past the bottom right corner", 620, 470, 80, 64, 560, 416},
-        {"left of and above the desktop", -30, 5, 80, 64, 0, 19},
-        {"larger than the desktop", 10, 30, 700, 500, -60, -20},
+        {"past the right edge", 600, 150, 80, 64, 559, 150},
+        {"past the bottom edge", 200, 450, 80, 64, 200, 415},
+        {"past the bottom right corner", 620, 470, 80, 64, 559, 415},
+        {"left of and above the desktop", -30, 5, 80, 64, 1, 20},
+        {"larger than the desktop", 10, 30, 700, 500, -61, -21},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,9 +66,11 @@ TEST(PopupRun, StaysInsideTheDesktopWorkArea) {
         ASSERT_TRUE(p.open(5, 470, [&] { return popup_run(int16_t(c.x), int16_t(c.y), tree.get()); }));
         EXPECT_EQ(tree.get()[ROOT].ob_x, c.want_x);
         EXPECT_EQ(tree.get()[ROOT].ob_y, c.want_y);
-        // The frame lies just outside the box.
+        // The frame lies just outside the box, on the screen on every side.
         if (c.want_x > 0) {
             EXPECT_EQ(p.px(c.want_x - 1, std::max(c.want_y, 19) + 20), BLACK);
+            EXPECT_EQ(p.px(c.want_x + c.w, c.want_y + 20), BLACK) << "the right edge";
+            EXPECT_EQ(p.px(c.want_x + 20, c.want_y + c.h), BLACK) << "the bottom edge";
         }
         p.program.host.key(KEY_ESCAPE);
         ASSERT_TRUE(p.finish());

@@ -8,6 +8,8 @@
 #include "editor/edit_window.h"
 #include "base/current_windows.h"
 
+#include <fstream>
+
 namespace {
 
 // 16, 32 and 48-pixel images in every order, four rows in a new window.
@@ -207,6 +209,64 @@ TEST_F(DocClickApp, ClosingACollectionClosesItsEditorsFirst) {
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(doc_win[1].in_use);
     EXPECT_TRUE(doc_win[0].in_use);
+    shot_on_failure(app);
+}
+
+// A 16-pixel icon source centres its 72-pixel caption box under the picture,
+// so the box starts 4 pixels left of its cell: deselecting the icon must take
+// back the selected look there too, as a redraw of the whole window draws it.
+TEST_F(DocClickApp, DeselectingAnIconWhoseCaptionReachesLeftOfItsCellLeavesNoStrip) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("tambex-" + std::to_string(::getpid()) + "-strip.icn");
+    {
+        std::ofstream f(path, std::ios::binary);
+        for (const char* array : {"strip", "strip_mask"}) {
+            f << "/* GEM Icon Definition: */\r\n#define ICON_W 0x0010\r\n#define ICON_H 0x0010\r\n"
+                 "#define DATASIZE 0x0010\r\nUWORD " << array << "[DATASIZE] =\r\n";
+            for (int i = 0; i < 16; i += 4) f << (i == 0 ? "{ " : "  ") << "0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF" << (i < 12 ? ",\r\n" : "\r\n");
+            f << "};\r\n";
+        }
+    }
+    AppRunner app({path.string()});
+    ASSERT_TRUE(app.start());
+    std::filesystem::remove(path);
+    const DOCWIN& d = doc_win[0];
+    ASSERT_EQ(d.icon_count, 1);
+    ASSERT_LT(d.icons[0].ib_xtext, 0) << "the fixture's caption box starts left of its cell";
+    auto full = [&] {
+        const Point f = middle(parts_of(d.handle).fuller);
+        app.host.click(f.x, f.y);
+        ASSERT_TRUE(app.idle());
+    };
+    full();
+    const Point o = icon_origin(d, 0);
+    const ICONBLK& ib = d.icons[0];
+    // From the work area's left edge to the cell's right one, the caption's rows.
+    const int x0 = d.work.g_x, x1 = o.x + 80, y0 = o.y + ib.ib_ytext, y1 = y0 + ib.ib_htext;
+    auto strip = [&] {
+        const std::vector<uint8_t> all = app.host.screen();
+        std::vector<uint8_t> part;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) part.push_back(all[size_t(y) * 640 + size_t(x)]);
+        return part;
+    };
+    const std::vector<uint8_t> unselected = strip();
+    const Point p{o.x + 40, o.y + d.row_h - 2};
+    app.host.click(p.x, p.y);
+    ASSERT_TRUE(app.idle());
+    ASSERT_TRUE(selected(d, 0));
+    const std::vector<uint8_t> selected_look = strip();
+    EXPECT_GT(screen_count(app.host, o.x + ib.ib_xtext, y0, -ib.ib_xtext, ib.ib_htext, 1), 0)
+        << "the selected caption box is drawn left of the cell too";
+    // Drawn whole, the window shows the selection as the click drew it.
+    full();
+    full();
+    ASSERT_EQ(icon_origin(d, 0).x, o.x);
+    EXPECT_TRUE(strip() == selected_look) << "a full redraw draws what the click drew";
+    app.host.click(p.x, p.y);
+    ASSERT_TRUE(app.idle());
+    ASSERT_FALSE(selected(d, 0));
+    EXPECT_TRUE(strip() == unselected) << "no strip of the selected caption box stays";
     shot_on_failure(app);
 }
 

@@ -218,11 +218,12 @@ TEST_F(DragApp, MovingWithinItsOwnWindowPutsTheIconLastAndReplaceKeepsSizeAndPla
     wind_update(BEG_UPDATE);
     doc_set_caption(1, &doc_win[1], long_caption.c_str());
     wind_update(END_UPDATE);
-    // The menu is wider than the room right of the drop point: it moves left.
+    // The menu is wider than the room right of the drop point: it moves left,
+    // until its frame, a pixel right of the box, is the screen's last column.
     drop = onto(b, 1);
     drag_icon(0, 3, drop);
     m = menu_at(drop);
-    EXPECT_EQ(m.x, SCREEN_W - 49 * 8);
+    EXPECT_EQ(m.x, SCREEN_W - 1 - 49 * 8);
     ASSERT_EQ(m.entries.size(), 4u);
     EXPECT_EQ(m.entries[2], " Replace \"" + long_caption.substr(0, 34) + "...\" ");
     EXPECT_EQ(m.entries[2].size(), 49u);
@@ -271,6 +272,25 @@ TEST_F(DragApp, DeletingIconsClosesTheGridUpAndSelectionMarksStayInPlace) {
     // Nothing of the icon is left: the work area shows only the background.
     EXPECT_EQ(screen_count(app->host, b.work.g_x, b.work.g_y, b.work.g_w, b.work.g_h, BLACK), 0);
     EXPECT_TRUE(b.modified);
+}
+
+// Dropped in the desktop's bottom right corner, the Delete icon menu moves
+// up and left until the whole of it, its frame too, is on the screen.
+TEST_F(DragApp, TheDeleteMenuAtTheScreensCornerShowsItsWholeFrame) {
+    IcoFile a_file({32}, "a");
+    run({a_file.path()});
+    const DOCWIN& a = doc_win[0];
+    drag_icon(0, 0, {640 - 32, 480 - 32});
+    const int w = 8 * int(DELETE_MENU[0].size()), h = 16 * int(DELETE_MENU.size());
+    // The frame runs one pixel outside the box on every side: the box ends
+    // a pixel before the screen's last column and row.
+    const Menu m = menu_at({639 - w, 479 - h});
+    ASSERT_EQ(m.entries, DELETE_MENU);
+    EXPECT_EQ(m.x, 639 - w);
+    EXPECT_TRUE(screen_area_is(app->host, m.x + w, m.y - 1, 1, h + 2, BLACK)) << "the right edge";
+    EXPECT_TRUE(screen_area_is(app->host, m.x - 1, m.y + h, w + 2, 1, BLACK)) << "the bottom edge";
+    key(KEY_ESCAPE);
+    EXPECT_EQ(a.icon_count, 1);
 }
 
 // The full collection: New gives 72 icons; a copy or move into it shows
@@ -329,6 +349,52 @@ TEST_F(DragApp, AFullCollectionTakesNoMoreIconsButReplacesThem) {
     ASSERT_EQ(doc_win[0].icon_count, 72);
     EXPECT_EQ(pictures({pic(doc_win[0], 0)}), pictures({a0[0]}));
     EXPECT_EQ(pictures({pic(doc_win[0], 1)}), pictures({f0[1]}));
+}
+
+// The alert about a full collection comes up over part of the drop menu:
+// the menu's place is drawn again before the alert takes its copy of the
+// screen, so neither while it stands nor after it is any of the menu seen.
+TEST_F(DragApp, TheFullCollectionAlertLeavesNoPartOfTheDropMenu) {
+    IcoFile a_file({32}, "a");
+    run({a_file.path()});
+    ui::new_collection(*app, 1);
+    const DOCWIN& a = doc_win[0];
+    const DOCWIN& full = doc_win[1];
+    ASSERT_EQ(full.icon_count, 72);
+    move_window(full.handle, 200, 140);
+    // Right of the three columns, across the top edge of the alert.
+    const Point strip{full.work.g_x + 256, full.work.g_y + 10};
+    top(1);
+    const std::vector<uint8_t> before = app->host.screen();
+    drag_icon(1, 0, strip);
+    const Menu m = menu_at(strip);
+    ASSERT_EQ(m.entries, COPY_MENU);
+    const GRECT menu{int16_t(m.x - 1), int16_t(m.y - 1), int16_t(8 * m.entries[0].size() + 2), int16_t(16 * 2 + 2)};
+    pick(m, 1);
+    const std::vector<Point> ok = alert_buttons(app->host, 1);
+    ASSERT_EQ(ok.size(), 1u) << "the collection is full";
+    // The alert stands in the middle of the screen, with its shadow.
+    const GRECT alert{156, 200, 330, 100};
+    // The menu's place as it was before the drag, but where the alert covers it.
+    auto changed_in_menu = [&](bool alert_up) {
+        const std::vector<uint8_t> now = app->host.screen();
+        int n = 0;
+        for (int y = menu.g_y; y < menu.g_y + menu.g_h; ++y)
+            for (int x = menu.g_x; x < menu.g_x + menu.g_w && x < 640; ++x) {
+                if (alert_up && x >= alert.g_x && x < alert.g_x + alert.g_w && y >= alert.g_y &&
+                    y < alert.g_y + alert.g_h)
+                    continue;
+                n += now[size_t(y) * 640 + size_t(x)] != before[size_t(y) * 640 + size_t(x)];
+            }
+        return n;
+    };
+    ASSERT_LT(menu.g_y, alert.g_y) << "the menu reaches above the alert";
+    EXPECT_EQ(changed_in_menu(true), 0) << "while the alert stands";
+    app->host.click(ok[0].x, ok[0].y);
+    ASSERT_TRUE(app->idle());
+    EXPECT_TRUE(alert_buttons(app->host, 1).empty());
+    EXPECT_EQ(changed_in_menu(false), 0) << "after the alert";
+    EXPECT_FALSE(a.modified || full.modified);
 }
 
 // Editors keep editing their icon while the document changes: one whose

@@ -72,9 +72,10 @@ public:
         int w = 0, h = 0;
         while (x + w < SCREEN_W && pixel(x + w, y - 1) == BLACK) ++w;
         while (y + h < SCREEN_H && pixel(x - 1, y + h) == BLACK) ++h;
-        // The frame runs one past the box on the far side, unless that is off the screen.
-        if (x + w < SCREEN_W) --w;
-        if (y + h < SCREEN_H) --h;
+        // The frame runs one past the box on the far side: popups are kept
+        // inside the screen, frame and all.
+        --w;
+        --h;
         if (w < font_.width || h < font_.height || w % font_.width != 0 || h % font_.height != 0) return {};
         std::vector<std::string> out;
         for (int i = 0; i < h / font_.height; ++i) out.push_back(line(x, y + i * font_.height, w / font_.width));
