@@ -2,7 +2,9 @@
 #include "shell/event_loop.h"
 
 #include "gem/gem.h"
+#include "base/current_windows.h"
 #include "base/desktop.h"
+#include "editor/edit_window.h"
 #include "base/event_outputs.h"
 #include "shell/menu_command.h"
 #include "shell/menu_enable.h"
@@ -46,6 +48,8 @@ int16_t handle_key(int16_t key) {
         {0x03, T_EDIT, COPY}, {0x16, T_EDIT, PASTE}, {0x1A, T_EDIT, UNDO},
         {0x19, T_EDIT, REDO},
     };
+    // The current editor's own keys first (it leaves the shortcuts alone).
+    if (cur_edit >= 0 && cur_doc < 0 && edit_key(cur_edit, uint16_t(key), uint16_t(key_state))) return 0;
     // The control character decides; the scan code does not matter.
     const uint8_t ch = uint8_t(key & 0xFF);
     // Control-Shift-Z redoes, as Control-Y does.

@@ -371,7 +371,7 @@ TEST_F(DragApp, EditorsFollowTheirIconsAndTakeDroppedOnes) {
     EDITWIN& ed3 = edit_win[e3];
     EDITWIN& ed4 = edit_win[e4];
     ASSERT_EQ(std::string(ed3.title), title(a, 3));
-    const Point desktop{450, 300};
+    const Point desktop{560, 300};
     ASSERT_EQ(wind_find(desktop.x, desktop.y), 0) << "the desktop is free there";
 
     // Icon 1 deleted: its editor closes unstored; the later ones move down.

@@ -229,7 +229,7 @@ TEST_F(EditorTools, AClickOutsideThePaintedCellsChangesNothing) {
     click(parts_of(doc_win[d3].handle).closer);
     ASSERT_EQ(cur_doc, -1);
     ASSERT_EQ(cur_edit, 0);
-    const Point p = cell_point({20, 20});
+    const Point p = cell_point({10, 12});
     ASSERT_EQ(wind_find(int16_t(p.x), int16_t(p.y)), doc_win[d2].handle);
     app->host.click(p.x, p.y);
     ASSERT_TRUE(app->idle());
@@ -501,6 +501,10 @@ TEST_F(EditorTools, CopyCutAndPasteActOnTheCurrentEditor) {
     stroke({{0, 0}, {31, 31}});
     choose(T_EDIT, PASTE);
     EXPECT_EQ(picture(), start);
+    // The paste floats as a selection, framed, until Escape fixes it; Cut
+    // then acts on the whole icon.
+    app->host.key(ui::ESCAPE);
+    ASSERT_TRUE(app->idle());
     EXPECT_EQ(wrong_cells(app->host, ed()), 0);
 
     choose(T_EDIT, CUT);
@@ -509,11 +513,13 @@ TEST_F(EditorTools, CopyCutAndPasteActOnTheCurrentEditor) {
     app->host.key(CTRL_V);
     ASSERT_TRUE(app->idle());
     EXPECT_EQ(picture(), start);
+    app->host.key(ui::ESCAPE);
     app->host.key(CTRL_X);
     ASSERT_TRUE(app->idle());
     EXPECT_EQ(picture(), Picture(32, std::string(32, '.')));
     choose(T_EDIT, COPY);  // copies the empty icon
     app->host.key(CTRL_V);
+    app->host.key(ui::ESCAPE);
     ASSERT_TRUE(app->idle());
     EXPECT_EQ(picture(), Picture(32, std::string(32, '.')));
     EXPECT_EQ(wrong_cells(app->host, ed()), 0);
