@@ -23,5 +23,5 @@ void assert_fail(const char* operation, const char* description) {
     }
     // The program installs its teardown here; with none, there is nothing to take down.
     if (g_stop != nullptr) g_stop(record);
-    std::exit(0);
+    std::exit(ASSERT_EXIT_STATUS);
 }

@@ -1,6 +1,9 @@
 // The stop for an internal inconsistency: one line appended to the trace log
-// "d:\gemapp.log", the normal teardown, exit status 0.
+// "d:\gemapp.log", the normal teardown, then a failure's exit status.
 #pragma once
+
+// The exit status of that stop: a failure, and one no other way out gives.
+constexpr int ASSERT_EXIT_STATUS = 3;
 
 [[noreturn]] void assert_fail(const char* operation, const char* description);
 

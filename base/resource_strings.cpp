@@ -31,3 +31,19 @@ int16_t alert_rsrc_if_possible(int16_t n, int16_t default_button) {
         return 0;
     }
 }
+
+std::string rsrc_string_with(int16_t n, const std::string& value) {
+    const char* s = get_rsrc_string(n);
+    if (s == nullptr) return std::string();
+    std::string text = s;
+    const size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+int16_t alert_rsrc_with(int16_t n, int16_t default_button, const std::string& value) {
+    if (g_listener != nullptr) return g_listener(n, default_button);
+    const std::string text = rsrc_string_with(n, value);
+    if (text.empty()) return 0;
+    return form_alert(default_button, text.c_str());
+}

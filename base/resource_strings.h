@@ -2,8 +2,16 @@
 #pragma once
 #include <cstdint>
 
+#include <string>
+
 char* get_rsrc_string(int16_t n);
 int16_t alert_rsrc(int16_t n, int16_t default_button);
+// Free string n with value put in where it says "%d" (first place only); empty
+// when the resource file lacks the string. The text is data: it never goes
+// to a printf.
+std::string rsrc_string_with(int16_t n, const std::string& value);
+// alert_rsrc of that text.
+int16_t alert_rsrc_with(int16_t n, int16_t default_button, const std::string& value);
 // The same for an alert that tells of memory running out: when there is no
 // memory to show it either, nothing is shown and the result is 0.
 int16_t alert_rsrc_if_possible(int16_t n, int16_t default_button);

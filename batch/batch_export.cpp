@@ -5,12 +5,13 @@
 #include "documents/doc_store.h"
 #include "formats/icon_planes.h"
 #include "gem/dos/dos.h"
+#include "gem/gem.h"
 #include "batch/batch_commands.h"
 #include "batch/batch_load.h"
 #include "batch/batch_names.h"
 #include "batch/batch_report.h"
-#include "batch/icon_pixels.h"
-#include "batch/png_file.h"
+#include "formats/icon_pixels.h"
+#include "formats/png_file.h"
 
 namespace {
 
@@ -35,11 +36,19 @@ RgbaImage picture_of(DOCWIN& d, int k, int scale) {
     image.width = ib.ib_wicon;
     image.height = ib.ib_hicon;
     image.pixels.resize(size_t(image.width) * size_t(image.height) * 4);
+    const IconColours colours = icon_colours(ib.ib_char);
     {
         const StandardFormIcon planes(d, k);
-        icon_to_rgba(planes.mask(), planes.data(), ib.ib_wicon, ib.ib_hicon, icon_colours(ib.ib_char),
-                     image.pixels.data());
+        icon_to_rgba(planes.mask(), planes.data(), ib.ib_wicon, ib.ib_hicon, colours, image.pixels.data());
     }
+    // The letter over both planes in the foreground colour, from the small
+    // font, as on the desktop; the font is read only for icons that have one.
+    uint16_t glyph[16];
+    int16_t gw = 0, gh = 0;
+    const auto letter = uint8_t(ib.ib_char & 0xFF);
+    if (letter != 0 && vdi_small_glyph(letter, glyph, &gw, &gh))
+        glyph_to_rgba(glyph, gw, gh, ib.ib_xchar, ib.ib_ychar, colours.fg, image.pixels.data(), ib.ib_wicon,
+                      ib.ib_hicon);
     return scaled(image, scale);
 }
 

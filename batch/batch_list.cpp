@@ -9,12 +9,13 @@
 
 namespace {
 
-// The names --format takes, and "rsc" for a resource file, which is read only.
+// The names --format takes, and "rsc" and "png" for the files that are read only.
 const char* kind_name(IconFileKind kind) {
     switch (kind) {
     case IconFileKind::DESKTOP: return "desktop";
     case IconFileKind::ICO: return "ico";
     case IconFileKind::RCS: return "rcs";
+    case IconFileKind::PNG: return "png";
     default: return "rsc";
     }
 }

@@ -26,14 +26,16 @@ std::string g_loading;  // the file being checked, for the stop below
     std::exit(BATCH_FAILED);
 }
 
-std::string read_failure(FILE* f, FileFault fault) {
+std::string read_failure(FILE* f, FileFault fault, const SkippedImages& skipped) {
     if (fault == FILE_NO_SLOT) return batch_fault_text(fault);
+    if (fault == FILE_NO_ICO_IMAGE && skipped.total() > 0)
+        return batch_fault_text(fault) + ": its images are " + batch_skipped_text(skipped);
     if (std::ferror(f)) return "could not be read";
     if (fault == FILE_FULL) return "holds more than one collection takes (72 icons, 64 KB of pictures)";
     // The desktop reader, which takes every file of no other kind, refuses
     // sizes no icon has: for most such files that says only "no icon file".
     if (fault != FILE_FAILED && fault != FILE_DESKTOP_72) return batch_fault_text(fault);
-    return "not an icon file TAMBEX can read (GEM desktop, RCS icon source, ICO or GEM resource file)";
+    return "not an icon file TAMBEX can read (GEM desktop, RCS icon source, ICO, GEM resource file or PNG)";
 }
 
 }  // namespace
@@ -55,8 +57,9 @@ int16_t batch_load(const std::string& name, IconFileKind* kind) {
     if (f == nullptr) return -1;
     int16_t doc = -1;
     IconFileKind read_kind = IconFileKind::DESKTOP;
-    if (const FileFault fault = read_new_doc(f, &doc, &read_kind); fault != FILE_OK) {
-        batch_fail(name, read_failure(f, fault));
+    SkippedImages skipped;
+    if (const FileFault fault = read_new_doc(f, &doc, &read_kind, &skipped); fault != FILE_OK) {
+        batch_fail(name, read_failure(f, fault, skipped));
         std::fclose(f);
         return -1;
     }
@@ -64,6 +67,9 @@ int16_t batch_load(const std::string& name, IconFileKind* kind) {
     g_loading = name;
     set_assert_stop(stop);
     validate_doc(doc, read_icon_label(read_kind));
+    if (skipped.total() > 0)
+        batch_note(name, "note: " + std::to_string(skipped.total()) + " image" + (skipped.total() == 1 ? "" : "s") +
+                             " left out: " + batch_skipped_text(skipped));
     if (kind != nullptr) *kind = read_kind;
     return doc;
 }

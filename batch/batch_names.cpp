@@ -8,9 +8,11 @@ namespace {
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Spaces are kept too: captions have them (leading and trailing ones as
+// well), and a name keeps them for the caption read back from it.
 bool portable(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(char(c)) || c == '.' || c == '_' ||
-           c == '-' || c == '+';
+           c == '-' || c == '+' || c == ' ';
 }
 
 }  // namespace

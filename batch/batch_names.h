@@ -10,7 +10,8 @@ std::string name_stem(const std::string& file);
 
 // "desk-07-Trash.png": the stem of the icon file, the icon's index in two
 // digits and its caption, in which every character that does not belong in a
-// portable file name becomes '_'. Without a caption: "desk-07.png".
+// portable file name becomes '_' (spaces stay, so that the caption reads
+// back whole). Without a caption: "desk-07.png".
 std::string png_name_for(const std::string& file, int index, const char* caption);
 
 // The caption of an icon made from a PNG: the stem of its name, or, for a

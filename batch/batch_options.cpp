@@ -84,8 +84,8 @@ bool check(const BatchOptions& o, bool format_given, bool scale_given, bool outp
         error = "--format goes with --convert and --import-png only";
         return false;
     }
-    if (scale_given && !exports) {
-        error = "--scale goes with --export-png only";
+    if (scale_given && !exports && o.command != BatchCommand::IMPORT_PNG) {
+        error = "--scale goes with --export-png and --import-png only";
         return false;
     }
     if (o.files.empty()) {
@@ -140,6 +140,10 @@ bool parse_batch_options(int argc, char** argv, BatchOptions& out, std::string& 
             }
         }
         if (known) continue;
+        if (arg == "--strict") {
+            out.strict = true;
+            continue;
+        }
 
         // The options that take a value, as "--name VALUE" or "--name=VALUE".
         const size_t eq = arg.find('=');

@@ -10,7 +10,8 @@ struct BatchOptions {
     BatchCommand command = BatchCommand::NONE;
     std::string output;   // --output: a file, or the folder of --export-png
     int16_t format = -1;  // --format as FMT_DESKTOP, FMT_ICO or FMT_RCS; -1 when not given
-    int scale = 1;        // --scale of the exported pictures
+    int scale = 1;        // --scale of the pictures exported, or of those imported
+    bool strict = false;  // --strict: what OUT's format would drop fails the run
     std::vector<std::string> files;
 };
 

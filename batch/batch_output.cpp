@@ -1,7 +1,9 @@
 // Writing the collection made from all the inputs.
 #include "batch/batch_output.h"
 
+#include "documents/caption_pairs.h"
 #include "documents/doc_store.h"
+#include "formats/save_losses.h"
 #include "formats/icon_planes.h"
 #include "batch/batch_report.h"
 #include "formats/save_file.h"
@@ -68,6 +70,25 @@ int16_t copy_icon(int16_t from, int k, int16_t to) {
     return doc_add_icon(to, &ib);
 }
 
+// What OUT's format cannot keep: a warning, or with --strict the reason
+// nothing is written. False when nothing may be written.
+static bool losses_allowed(int16_t doc, const BatchOptions& o) {
+    std::string what = save_losses_text(save_losses(doc, o.format));
+    const int16_t pairs = o.format == FMT_DESKTOP ? doc_pairs_differing(&doc_win[doc]) : 0;
+    if (pairs > 0) {
+        if (!what.empty()) what += "; ";
+        what += std::to_string(pairs) + " pair(s) of icons 9-40 and 41-72 have differing captions, and those of 9-40 "
+                "are written for both";
+    }
+    if (what.empty()) return true;
+    if (o.strict) {
+        batch_fail(o.output, "not written (--strict): its format cannot keep the " + what);
+        return false;
+    }
+    batch_note(o.output, "warning: its format cannot keep the " + what);
+    return true;
+}
+
 void collect_and_write(const BatchOptions& o, const char* inputs, TakeInput take) {
     const int16_t into = doc_alloc();
     if (into < 0) {
@@ -80,7 +101,7 @@ void collect_and_write(const BatchOptions& o, const char* inputs, TakeInput take
         progress.step(i, o.files[i]);
         if (!take(o.files[i], into, whole)) whole = false;
     }
-    if (whole) write_collection(into, o.output, o.format);
-    else batch_fail(o.output, std::string("not written, as not every ") + inputs + " could be taken");
+    if (whole && losses_allowed(into, o)) write_collection(into, o.output, o.format);
+    else if (!whole) batch_fail(o.output, std::string("not written, as not every ") + inputs + " could be taken");
     doc_free(into);
 }

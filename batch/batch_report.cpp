@@ -70,7 +70,7 @@ std::string batch_store_text(int16_t added) {
 
 std::string batch_fault_text(FileFault fault) {
     switch (fault) {
-    case FILE_NO_ICO_IMAGE: return "this ICO file holds no image of 2 or 16 colours that TAMBEX can read";
+    case FILE_NO_ICO_IMAGE: return "this ICO file holds no image that TAMBEX can read";
     case FILE_DESKTOP_72: return "the desktop format needs exactly 72 icons, all of one size";
     case FILE_RCS_SEVERAL: return "an RCS icon source holds one icon: all were written, but only the first is read back";
     case FILE_FULL: return "the collection is full: it holds at most 72 icons (and 64 KB of pictures)";
@@ -82,6 +82,25 @@ std::string batch_fault_text(FileFault fault) {
                "multiple of 16 pixels wide";
     case FILE_RSC_MANY: return "this GEM resource file holds more icons than the 72 that one collection can take";
     case FILE_RSC_EMPTY: return "this GEM resource file has no icon and no image that TAMBEX can show";
+    case FILE_ICO_TOO_BIG:
+        return "an ICO file holds icons of at most 256 x 256 pixels; this collection has a larger one";
+    case FILE_PNG_DAMAGED: return "this PNG file is damaged: its picture cannot be read";
+    case FILE_PNG_SIZE: return "this picture is larger than the largest icon TAMBEX can hold";
+    case FILE_RCS_LARGE:
+        return "an RCS icon source holds at most 4095 words a plane: an icon of 256 x 256 pixels or more does not fit";
     default: return "";
     }
+}
+
+std::string batch_skipped_text(const SkippedImages& skipped) {
+    static const char* const reasons[SKIP_REASONS] = {"of a size TAMBEX cannot hold (too large, or not a multiple of 16 pixels wide)",
+                                                      "of a kind TAMBEX cannot read (compressed bitmaps, or a depth it does not read)",
+                                                      "damaged or cut short"};
+    std::string text;
+    for (int r = 0; r < SKIP_REASONS; ++r) {
+        if (skipped.by_reason[r] == 0) continue;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(skipped.by_reason[r]) + " " + reasons[r];
+    }
+    return text;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/file_fault.h"
+#include "formats/skipped_images.h"
 
 constexpr int BATCH_OK = 0;
 constexpr int BATCH_FAILED = 1;  // some input or output failed; the rest was done
@@ -46,3 +47,5 @@ void batch_progress_clear();
 std::string batch_fault_text(FileFault fault);
 // Why the store did not take an icon (doc_add_icon's result): full, or no memory.
 std::string batch_store_text(int16_t added);
+// The images a reader left out, by reason: "1 damaged or cut short, 2 of a ...".
+std::string batch_skipped_text(const SkippedImages& skipped);

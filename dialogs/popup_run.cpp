@@ -91,12 +91,21 @@ public:
     }
 
 private:
+    // The pointer is hidden for the scope, and shown again however it ends.
+    struct PointerHidden {
+        PointerHidden() { graf_mouse(M_OFF, nullptr); }
+        ~PointerHidden() { graf_mouse(M_ON, nullptr); }
+        PointerHidden(const PointerHidden&) = delete;
+        PointerHidden& operator=(const PointerHidden&) = delete;
+    };
+
     void show_highlight() {
         if (current_ == previous_) return;
-        graf_mouse(M_OFF, nullptr);
-        if (previous_ > ROOT) set_selected(tree_, previous_, false, r_);
-        if (current_ > ROOT) set_selected(tree_, current_, true, r_);
-        graf_mouse(M_ON, nullptr);
+        {
+            const PointerHidden hidden;
+            if (previous_ > ROOT) set_selected(tree_, previous_, false, r_);
+            if (current_ > ROOT) set_selected(tree_, current_, true, r_);
+        }
         watched_ = watched_rect(tree_, current_);
         previous_ = current_;
     }

@@ -20,16 +20,6 @@ namespace {
 
 void redraw_cell(int16_t doc, int16_t k) { post_redraw(doc_win[doc].handle, doc_icon_cell(doc, k)); }
 
-// At most one icon carries the selection: the one clicked last.
-void deselect_others(int16_t doc, int16_t keep) {
-    OBJECT* tree = doc_win[doc].tree;
-    for (int16_t j = 0; j < int16_t(doc_win[doc].icon_count); ++j) {
-        if (j == keep || !(tree[j + 1].ob_state & SELECTED)) continue;
-        tree[j + 1].ob_state &= uint16_t(~SELECTED);
-        redraw_cell(doc, j);
-    }
-}
-
 // One wait for the left button to come up or the pointer to leave the 1 x 1
 // box at the pressed point: true when it moved.
 bool pointer_moved_while_pressed() {
@@ -92,7 +82,7 @@ void doc_click(int16_t doc) {
     const int16_t k = doc_hit_icon(doc, mouse_x, mouse_y);
     // Empty space changes nothing, not even the selection.
     if (k < 0) return;
-    deselect_others(doc, k);
+    doc_deselect_others(doc, k);
     doc_win[doc].tree[k + 1].ob_state ^= SELECTED;
     redraw_cell(doc, k);
 

@@ -1,6 +1,7 @@
 // The cells of a document's grid on screen.
 #include "doc_windows/doc_hit_icon.h"
 
+#include "base/windows_util.h"
 #include "documents/doc_store.h"
 
 namespace {
@@ -29,4 +30,23 @@ GRECT doc_icon_cell(int16_t doc, int16_t k) {
     int32_t y = int32_t(d->work.g_y) + o.ob_y - d->scroll_y;
     if (y < d->work.g_y) y = d->work.g_y;
     return GRECT{int16_t(d->work.g_x + o.ob_x), int16_t(y), DOC_CELL_W, d->row_h};
+}
+
+int16_t doc_selected_icon(int16_t doc) {
+    const DOCWIN* d = laid_out(doc);
+    if (d == nullptr) return -1;
+    for (int16_t k = 0; k < int16_t(d->icon_count); ++k)
+        if (d->tree[k + 1].ob_state & SELECTED) return k;
+    return -1;
+}
+
+// At most one icon carries the selection: the one clicked or stepped to last.
+void doc_deselect_others(int16_t doc, int16_t keep) {
+    const DOCWIN* d = laid_out(doc);
+    if (d == nullptr) return;
+    for (int16_t j = 0; j < int16_t(d->icon_count); ++j) {
+        if (j == keep || !(d->tree[j + 1].ob_state & SELECTED)) continue;
+        d->tree[j + 1].ob_state &= uint16_t(~SELECTED);
+        post_redraw(d->handle, doc_icon_cell(doc, j));
+    }
 }

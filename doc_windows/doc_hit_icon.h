@@ -12,3 +12,7 @@ int16_t doc_hit_icon(int16_t doc, int16_t x, int16_t y);
 // Icon k's cell on screen with the present scroll offset, its top raised to
 // the work area's when it lies above.
 GRECT doc_icon_cell(int16_t doc, int16_t k);
+// The selected icon (a document has at most one), or -1.
+int16_t doc_selected_icon(int16_t doc);
+// Clears the selection of every icon but `keep`, redrawing their cells.
+void doc_deselect_others(int16_t doc, int16_t keep);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "documents/caption_pairs.h"
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
 #include "tambex_rsc.h"
@@ -54,6 +55,13 @@ bool frame_told[MAX_DOCS];
 bool format_info(DOCWIN* d) {
     char text[sizeof d->info];
     std::snprintf(text, sizeof text, info_template(d->format), int(d->icon_count), d->icon_count == 1 ? "" : "s");
+    // A caption set on one icon of a pair shows on both: the line says why.
+    if (doc_caption_partner(d, DOC_PAIRED_FROM) >= 0) {
+        const size_t used = std::strlen(text);
+        std::snprintf(text + used, sizeof text - used, " Icons %d-%d share captions with %d-%d.", DOC_PAIRED_FROM + 1,
+                      DOC_PAIRED_FROM + DOC_PAIR_STRIDE, DOC_PAIRED_FROM + DOC_PAIR_STRIDE + 1,
+                      DOC_PAIRED_FROM + 2 * DOC_PAIR_STRIDE);
+    }
     if (std::strcmp(text, d->info) == 0) return false;
     // The AES keeps the text's address: the window shows the record's own text.
     std::memcpy(d->info, text, sizeof text);
@@ -324,6 +332,14 @@ void doc_arrowed(int16_t doc, const void* param) {
     default: return;
     }
     sync_after_scroll(d, int16_t(s));
+}
+
+void doc_scroll_to(int16_t doc, int32_t scroll) {
+    DOCWIN* d = window_doc(doc);
+    if (d == nullptr) return;
+    const int16_t before = d->scroll_y;
+    set_scroll(d, scroll);
+    sync_after_scroll(d, before);
 }
 
 void doc_vslid(int16_t doc, const void* param) {

@@ -34,6 +34,18 @@ constexpr int16_t DOC_WINDOW_KIND = NAME | CLOSER | FULLER | MOVER | INFO | SIZE
 // Where the next document window opens, relative to the desktop's origin.
 extern int16_t cascade_x, cascade_y;
 
+// Scrolls the grid so that its top shows `scroll` pixels down (kept inside the grid).
+void doc_scroll_to(int16_t doc, int32_t scroll);
+// A key for the current document window (doc_keys.cpp): the arrows, Home and
+// End move the selection, Return opens the selected icon, Delete deletes it.
+// False when the window does nothing with the key.
+bool doc_key(int16_t doc, uint16_t key, int16_t kstate);
+// Edit > Copy and Edit > Paste in a document window: Copy remembers the
+// selected icon, Paste puts a copy of it after the selected icon (or at the
+// end) as one step.
+void doc_copy_command(int16_t doc);
+void doc_paste_command(int16_t doc);
+
 // Window message handlers (slot, parameter or nullptr).
 void doc_redraw(int16_t doc, const void* param);
 void doc_topped(int16_t doc, const void* param);

@@ -3,7 +3,9 @@
 #include <cstring>
 #include <new>
 
+#include "documents/caption_pairs.h"
 #include "documents/doc_drop.h"
+#include "documents/doc_entries.h"
 #include "documents/doc_listener.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
@@ -28,14 +30,13 @@ void to_standard_in_place(ICONBLK& ib) {
 
 }  // namespace
 
-int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
-    if (!open_doc(target) || !has_icon(source, k)) return -1;
-    DOCWIN& T = doc_win[target];
+namespace {
+
+// Appends a copy of icon k of source to target (which may be the source):
+// 0, or what the store refused it with; target unchanged then.
+int16_t add_copy(int16_t target, int16_t source, int16_t k) {
     DOCWIN& S = doc_win[source];
     const ICONBLK copy = S.icons[k];
-    // A copy, or a move of both documents, is one step of their histories.
-    DOC_CHANGE change;
-    doc_change_begin(&change, move ? "move icon" : "copy icon");
     to_standard_in_place(S.icons[k]);
     int16_t r = -1;
     try {
@@ -46,6 +47,18 @@ int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
     }
     // Back to device form wherever the source's buffers are now.
     obj_to_device(vdi_handle, S.tree, int16_t(k + 1));
+    return r;
+}
+
+}  // namespace
+
+int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
+    if (!open_doc(target) || !has_icon(source, k)) return -1;
+    DOCWIN& T = doc_win[target];
+    // A copy, or a move of both documents, is one step of their histories.
+    DOC_CHANGE change;
+    doc_change_begin(&change, move ? "move icon" : "copy icon");
+    const int16_t r = add_copy(target, source, k);
     if (r == 0) {
         doc_change_append(&change, target);
         if (move) {
@@ -57,6 +70,29 @@ int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move) {
     // The modified flags follow the histories.
     doc_change_end(&change);
     if (r == 0 && move && source != target) doc_announce_changed(source);
+    doc_announce_changed(target);
+    return r;
+}
+
+int16_t doc_insert_copy(int16_t target, int16_t at, int16_t source, int16_t k) {
+    if (!open_doc(target) || !has_icon(source, k)) return -1;
+    DOCWIN& T = doc_win[target];
+    DOC_CHANGE change;
+    doc_change_begin(&change, "paste icon");
+    const int16_t r = add_copy(target, source, k);
+    if (r == 0) {
+        // Stored at the end, then its entry taken to its place: the planes
+        // and caption stay where the store put them.
+        const int16_t last = int16_t(T.icon_count - 1);
+        if (at < 0 || at > last) at = last;
+        if (at < last) {
+            const ICONBLK e = T.icons[last];
+            doc_remove_icon(last, target);
+            if (!doc_insert_entry(&T, at, e)) at = -1;  // cannot fail: the room was just freed
+        }
+        if (at >= 0) doc_change_insert(&change, target, at);
+    }
+    doc_change_end(&change);
     doc_announce_changed(target);
     return r;
 }
@@ -73,6 +109,10 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     DOC_CHANGE change;
     doc_change_begin(&change, "replace icon");
     doc_change_content(&change, target, t);
+    // In the desktop format the pair's other icon shows the caption too.
+    const int16_t partner = doc_caption_partner(&T, t);
+    const bool pair_changes = partner >= 0 && std::strcmp(T.icons[partner].ib_ptext, from.ib_ptext) != 0;
+    if (pair_changes) doc_change_content(&change, target, partner);
 
     // Both are in device form: the bytes go over as they are.
     std::memmove(to.ib_pmask, from.ib_pmask, size_t(plane));
@@ -85,7 +125,9 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     to.ib_wtext = from.ib_wtext;
     to.ib_htext = from.ib_htext;
     doc_set_caption(t, &T, from.ib_ptext);
+    if (pair_changes) doc_set_caption(partner, &T, T.icons[t].ib_ptext);
     doc_change_end(&change);
+    if (pair_changes) doc_announce_replaced(target, partner);
 
     // A taller or lower caption box may change the height of the rows.
     if (doc_icon_reach(to) != reach_before)

@@ -12,6 +12,9 @@ void doc_delete_icon(int16_t d, int16_t doc);
 // from source; 0, or DOC_FULL or -1 when target could not take it (both
 // unchanged).
 int16_t doc_append_icon(int16_t target, int16_t source, int16_t k, bool move);
+// A copy of icon k of source put into target at place `at` (its icon_count
+// or beyond: at the end) as one step; 0, or DOC_FULL or -1 (target unchanged).
+int16_t doc_insert_copy(int16_t target, int16_t at, int16_t source, int16_t k);
 // Icon k of source over icon t of target, which has the same size.
 void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k);
 // Icon d leaves doc: the entries after it close up, and the removal is

@@ -15,10 +15,12 @@ struct SampleRun {
     int16_t count;
 };
 
+// The desktop format keeps one caption for an application and its
+// documents: the document icons show the caption their file will hold.
 constexpr SampleRun DESK_32[] = {
-    {SAMPLE_DRIVE_32, "Drive %d", 8}, {SAMPLE_APP_32, "App %d", 32}, {SAMPLE_DOC_32, "Doc %d", 32}};
+    {SAMPLE_DRIVE_32, "Drive %d", 8}, {SAMPLE_APP_32, "App %d", 32}, {SAMPLE_DOC_32, "App %d", 32}};
 constexpr SampleRun DESK_48[] = {
-    {SAMPLE_DRIVE_48, "Drive %d", 8}, {SAMPLE_APP_48, "App %d", 32}, {SAMPLE_DOC_48, "Doc %d", 32}};
+    {SAMPLE_DRIVE_48, "Drive %d", 8}, {SAMPLE_APP_48, "App %d", 32}, {SAMPLE_DOC_48, "App %d", 32}};
 constexpr SampleRun ICO_32[] = {{SAMPLE_DRIVE_32, "Icon", 1}};
 constexpr SampleRun ICO_48[] = {{SAMPLE_DRIVE_48, "Icon", 1}};
 constexpr SampleRun ICO_BOTH[] = {{SAMPLE_DRIVE_32, "32x32", 1}, {SAMPLE_DRIVE_48, "48x24", 1}};
@@ -57,6 +59,11 @@ int16_t doc_fill_new(int16_t doc, int16_t kind) {
     const NewKind& k = KINDS[kind - 1];
     for (int16_t r = 0; r < k.run_count; ++r)
         if (add_run(doc, k.runs[r]) != 0) return -1;
-    doc_win[doc].format = k.format;
+    DOCWIN& d = doc_win[doc];
+    // An ICO file keeps no drive letter: the new set shows none, as its
+    // file will.
+    if (k.format == FMT_ICO)
+        for (int16_t i = 0; i < d.icon_count; ++i) d.icons[i].ib_char = int16_t(d.icons[i].ib_char & 0xFF00);
+    d.format = k.format;
     return 0;
 }

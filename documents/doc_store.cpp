@@ -191,7 +191,10 @@ void store_entry(DOCWIN* d, const ICONBLK& ib, const char* caption, uint32_t len
     e->ib_ptext = text_copy;
     e->ib_xicon = ib.ib_wicon > 32 ? 24 : 23;
     e->ib_yicon = 0;
-    e->ib_ytext = ib.ib_hicon;
+    // The caption sits directly under the picture. An empty caption's box,
+    // drawn all the same where it has a width, stays where its file put it,
+    // unless that is above the cell, over the row before.
+    if (len > 0 || ib.ib_wtext <= 0 || ib.ib_ytext < 0) e->ib_ytext = ib.ib_hicon;
     d->icon_count = uint16_t(n + 1);
 
     doc_append_object(d, n);

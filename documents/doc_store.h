@@ -27,6 +27,9 @@ struct DOCWIN {
     int16_t in_use;
     int16_t handle;
     char title[GEM_PATH_MAX + 3];  // " name ": holds any host path
+    // The file the collection was read from or last saved to, as the DOS
+    // layer names it; empty for one that has no file of its own yet.
+    char path[GEM_PATH_MAX + 1];
     char info[80];
     ICONBLK* icons;
     uint16_t icons_size;

@@ -387,6 +387,8 @@ void doc_change_append(DOC_CHANGE* c, int16_t doc) {
     add_part(c, DOC_PART_INSERT, doc, open_doc(doc) ? int16_t(doc_win[doc].icon_count - 1) : int16_t(-1));
 }
 
+void doc_change_insert(DOC_CHANGE* c, int16_t doc, int16_t k) { add_part(c, DOC_PART_INSERT, doc, k); }
+
 void doc_change_remove(DOC_CHANGE* c, int16_t doc, int16_t k) { add_part(c, DOC_PART_REMOVE, doc, k); }
 
 void doc_change_content(DOC_CHANGE* c, int16_t doc, int16_t k) {

@@ -51,6 +51,8 @@ struct DOC_CHANGE {
 void doc_change_begin(DOC_CHANGE* c, const char* name);
 // Icon appended to doc: called after the append.
 void doc_change_append(DOC_CHANGE* c, int16_t doc);
+// Icon put in at place k of doc: called after it is in.
+void doc_change_insert(DOC_CHANGE* c, int16_t doc, int16_t k);
 // Icon k of doc about to be removed: called before the removal.
 void doc_change_remove(DOC_CHANGE* c, int16_t doc, int16_t k);
 // Planes, fields or caption of icon k of doc about to change: called before.

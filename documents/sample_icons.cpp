@@ -11,6 +11,8 @@
 
 namespace {
 
+// The pictures are drawn row by row, one string a row: kept as drawn.
+// clang-format off
 // Drive: a flat box with a light at the lower left and vents at the lower right.
 constexpr const char* DRIVE_32_ART[32] = {
     "................................",
@@ -195,6 +197,7 @@ constexpr const char* DOC_48_ART[24] = {
     "..............X..................X..............",
     "..............XXXXXXXXXXXXXXXXXXXX..............",
 };
+// clang-format on
 
 // A picture row that is not W characters of 'X' and '.' stops the build here.
 void bad_picture_row() {}

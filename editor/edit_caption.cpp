@@ -1,6 +1,7 @@
 // Editing an icon's caption in the caption dialog, on a working copy that
 // becomes the caption only with OK.
 #include <cstring>
+#include <new>
 
 #include "editor/edit_tools.h"
 #include "editor/edit_undo.h"
@@ -47,22 +48,28 @@ void edit_caption_dialog(EDITWIN* ed) {
     form_center(caption_tree, &box.g_x, &box.g_y, &box.g_w, &box.g_h);
     form_dial(FMD_START, from.g_x, from.g_y, from.g_w, from.g_h, box.g_x, box.g_y, box.g_w, box.g_h);
     form_dial(FMD_GROW, from.g_x, from.g_y, from.g_w, from.g_h, box.g_x, box.g_y, box.g_w, box.g_h);
-    objc_draw(caption_tree, ROOT, MAX_DEPTH, box.g_x, box.g_y, box.g_w, box.g_h);
+    // Out of memory while the dialog draws or runs, it ends as if cancelled
+    // (the caption as it was); the AES gives back its locks and the pointer,
+    // the finish below the screen.
+    try {
+        objc_draw(caption_tree, ROOT, MAX_DEPTH, box.g_x, box.g_y, box.g_w, box.g_h);
 
-    const int16_t last = last_object(caption_tree);
-    for (;;) {
-        const int16_t r = int16_t(form_do(caption_tree, 0) & 0xFF);
-        if (r == CAP_OK) {
-            std::memcpy(ed->caption, caption_work, EDIT_CAPTION_LEN);
-            ed->caption[EDIT_CAPTION_LEN - 1] = '\0';
-            edit_undo_after(ed, "caption");
-            // The dialog may lie elsewhere on the screen: the editor's caption
-            // is shown anew even when no redraw of the dialog's area reaches it.
-            post_redraw(ed->handle, edit_object_rect(ED_CAPTION));
-            break;
+        const int16_t last = last_object(caption_tree);
+        for (;;) {
+            const int16_t r = int16_t(form_do(caption_tree, 0) & 0xFF);
+            if (r == CAP_OK) {
+                std::memcpy(ed->caption, caption_work, EDIT_CAPTION_LEN);
+                ed->caption[EDIT_CAPTION_LEN - 1] = '\0';
+                edit_undo_after(ed, "caption");
+                // The dialog may lie elsewhere on the screen: the editor's caption
+                // is shown anew even when no redraw of the dialog's area reaches it.
+                post_redraw(ed->handle, edit_object_rect(ED_CAPTION));
+                break;
+            }
+            if (r == CAP_CANCEL || r > last) break;
+            caption_tree[r].ob_state &= uint16_t(~SELECTED);
         }
-        if (r == CAP_CANCEL || r > last) break;
-        caption_tree[r].ob_state &= uint16_t(~SELECTED);
+    } catch (const std::bad_alloc&) {
     }
 
     caption_tree[CAP_OK].ob_state &= uint16_t(~SELECTED);

@@ -2,6 +2,7 @@
 // from, and the slot is freed.
 #include <cstring>
 
+#include "documents/caption_pairs.h"
 #include "documents/doc_listener.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
@@ -48,6 +49,10 @@ void edit_store_back(int16_t slot) {
     DOC_CHANGE change;
     doc_change_begin(&change, "edit icon");
     doc_change_content(&change, source_slot(ed), ed->src_index);
+    // The partner's caption changes with this one: the same step holds it.
+    const int16_t partner = doc_caption_partner(ed->src_doc, ed->src_index);
+    const bool pair_changes = partner >= 0 && std::strcmp(ed->src_doc->icons[partner].ib_ptext, ed->caption) != 0;
+    if (pair_changes) doc_change_content(&change, source_slot(ed), partner);
     // The target has the editor's size (store_target), so one plane is as long in both.
     const size_t n = edit_plane_bytes(ed);
     if (n > 0 && b->ib_pmask != nullptr && ed->mask_dev != nullptr) std::memcpy(b->ib_pmask, ed->mask_dev, n);
@@ -59,6 +64,7 @@ void edit_store_back(int16_t slot) {
     // The two colours come from the editor; the letter stays the document's.
     b->ib_char = int16_t((uint16_t(e.ib_char) & 0xFF00u) | (uint16_t(b->ib_char) & 0x00FFu));
     doc_set_caption(ed->src_index, ed->src_doc, ed->caption);
+    if (pair_changes) doc_set_caption(partner, ed->src_doc, ed->caption);
     // The document is modified when this changed it: its history says so.
     doc_change_end(&change);
 }

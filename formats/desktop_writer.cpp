@@ -113,17 +113,29 @@ void put_bitmaps(ByteSink& out, DOCWIN& d, const DeskPlan& plan) {
     }
 }
 
-}  // namespace
-
-FileFault write_desktop_icons(int16_t doc, FILE* f) {
-    if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return FILE_FAILED;
-    DOCWIN& d = doc_win[doc];
-    DeskPlan plan;
+// The plan of the file, or the reason there can be none.
+FileFault plan_desktop_file(const DOCWIN& d, DeskPlan& plan) {
     if (!full_set_of_one_size(d, plan)) return FILE_DESKTOP_72;
     number_bitmaps(d, plan);
     // Too many distinct large bitmaps push the captions out of reach of
     // their addresses: the format cannot hold this collection either.
     if (!place_captions(d, plan)) return FILE_DESKTOP_72;
+    return FILE_OK;
+}
+
+}  // namespace
+
+FileFault desktop_refusal(int16_t doc) {
+    if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return FILE_FAILED;
+    DeskPlan plan;
+    return plan_desktop_file(doc_win[doc], plan);
+}
+
+FileFault write_desktop_icons(int16_t doc, FILE* f) {
+    if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return FILE_FAILED;
+    DOCWIN& d = doc_win[doc];
+    DeskPlan plan;
+    if (const FileFault refused = plan_desktop_file(d, plan); refused != FILE_OK) return refused;
 
     ByteSink out(f);
     out.put16(address_of(plan.table_at));

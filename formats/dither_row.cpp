@@ -56,3 +56,35 @@ void dither_row(const uint8_t* in, int32_t groups, const uint8_t set[16], uint8_
     // done is even, so the rest keeps its places in the words.
     dither_row_plain(in + 4 * done, groups - done, set, out + done);
 }
+
+namespace {
+
+// Gathers eight pixels into a plane byte: bit(j) is pixel j's bit in its column's place.
+template <typename Bit>
+void gather_row(int32_t w, uint8_t* out, Bit bit) {
+    for (int32_t x = 0, b = 0; x < w; x += 8, ++b) {
+        const int32_t n = w - x < 8 ? w - x : 8;
+        uint8_t byte = 0;
+        for (int32_t j = 0; j < n; ++j) byte = uint8_t(byte | bit(x + j, j));
+        out[b ^ 1] = byte;
+    }
+}
+
+}  // namespace
+
+void dither_index_row(const uint8_t* px, int32_t w, const uint8_t set[256], uint8_t* out) {
+    gather_row(w, out, [&](int32_t x, int32_t j) { return set[px[x]] & (0x80 >> j); });
+}
+
+void dither_colour_row(const uint8_t* px, int32_t w, int32_t step, int32_t blue, const uint8_t pattern[64],
+                       uint8_t* out) {
+    const int32_t red = 2 - blue;
+    gather_row(w, out, [&](int32_t x, int32_t j) {
+        const uint8_t* p = px + x * step;
+        return pattern[dither_lightness(p[blue], p[1], p[red])] & (0x80 >> j);
+    });
+}
+
+void alpha_row(const uint8_t* px, int32_t w, int32_t step, int32_t alpha, uint8_t* out) {
+    gather_row(w, out, [&](int32_t x, int32_t j) { return (px[x * step + alpha] >> 7) << (7 - j); });
+}

@@ -12,7 +12,7 @@ enum FileFault : int16_t {
     FILE_FAILED = -1,        // cut short, unreadable, a failed stream or no memory: nothing more to tell
     FILE_FULL = -2,          // more icons than one collection holds (72, and 64 KB of pictures)
     FILE_NO_SLOT = -3,       // no room for another collection
-    FILE_NO_ICO_IMAGE = -4,  // an ICO file without an image of 2 or 16 colours
+    FILE_NO_ICO_IMAGE = -4,  // an ICO file without an image that can be read (the reader counts why)
     FILE_DESKTOP_72 = -5,    // not the desktop format's 72 icons of one size that icons can have
     FILE_RSC_OUTSIDE = -6,   // a resource file pointing outside itself
     FILE_RSC_TREE = -7,      // a resource file whose objects are not linked as a tree
@@ -23,6 +23,10 @@ enum FileFault : int16_t {
     // the first: nothing was written, and the caller decides whether to
     // write all the same (write_rcs_definitions does).
     FILE_RCS_SEVERAL = -11,
+    FILE_ICO_TOO_BIG = -12,  // an icon wider or taller than the 256 pixels an ICO file can say
+    FILE_PNG_DAMAGED = -13,  // a PNG file that libpng refuses
+    FILE_PNG_SIZE = -14,     // a PNG picture larger than an icon the store holds
+    FILE_RCS_LARGE = -15,    // an icon of more words than an RCS icon source can give back (4095 a plane)
 };
 
 // A result of the store's doc_add_icon or doc_add_icons as the fault of the

@@ -13,6 +13,8 @@ namespace {
 constexpr int ICO_DIR_HEAD = 6;
 constexpr int ICO_DIR_ENTRY = 16;
 constexpr uint8_t ICO_MONO_COLOURS = 2;
+// The directory has one byte for each side, 0 standing for 256.
+constexpr int16_t ICO_MAX_SIDE = 256;
 // Palette entries 0 and 1 (blue, green, red, reserved): black and white.
 constexpr uint8_t MONO_PALETTE[8] = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00};
 
@@ -35,9 +37,9 @@ ImageSize size_of(const ICONBLK& ib) {
 uint32_t image_bytes(const ImageSize& s) { return uint32_t(2 * s.bitmap + ICO_MONO_HEAD); }
 
 void put_entry(ByteSink& out, const ICONBLK& ib, uint32_t bytes, uint32_t at) {
-    // Only the low bytes of the size fit the entry; the image header has them whole.
-    out.put(uint8_t(ib.ib_wicon));
-    out.put(uint8_t(ib.ib_hicon));
+    // Sides up to 256 only reach here: 256 becomes the format's 0.
+    out.put(uint8_t(ib.ib_wicon == ICO_MAX_SIDE ? 0 : ib.ib_wicon));
+    out.put(uint8_t(ib.ib_hicon == ICO_MAX_SIDE ? 0 : ib.ib_hicon));
     out.put(ICO_MONO_COLOURS);
     out.put(0);
     out.put16(0);  // planes
@@ -94,13 +96,21 @@ int16_t write_ico_image(FILE* f, const ICONBLK* ib, int16_t index, DOCWIN* d) {
     return out.finish() ? 0 : -1;
 }
 
-FileFault write_ico_file(int16_t doc, FILE* f) {
+FileFault ico_refusal(int16_t doc) {
     if (!valid_doc(doc)) return FILE_FAILED;
+    const DOCWIN& d = doc_win[doc];
+    for (int i = 0; i < d.icon_count; ++i)
+        if (stored_plane_bytes(d, i) < 0) return FILE_FAILED;
+    for (int i = 0; i < d.icon_count; ++i)
+        if (d.icons[i].ib_wicon > ICO_MAX_SIDE || d.icons[i].ib_hicon > ICO_MAX_SIDE) return FILE_ICO_TOO_BIG;
+    return FILE_OK;
+}
+
+FileFault write_ico_file(int16_t doc, FILE* f) {
+    // Every icon is checked before the first byte, so that a refusal leaves an empty file.
+    if (const FileFault refused = ico_refusal(doc); refused != FILE_OK) return refused;
     DOCWIN& d = doc_win[doc];
     const uint16_t count = d.icon_count;
-    // Every icon is checked before the first byte, so that a refusal leaves an empty file.
-    for (int i = 0; i < count; ++i)
-        if (stored_plane_bytes(d, i) < 0) return FILE_FAILED;
 
     ByteSink out(f);
     out.put16(0);  // reserved

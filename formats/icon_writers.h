@@ -14,6 +14,11 @@
 struct DOCWIN;
 
 FileFault write_desktop_icons(int16_t doc, FILE* f);
+// What each writer refuses before writing a byte, found without writing:
+// FILE_OK when it would write (an RCS source of several icons still asks).
+FileFault desktop_refusal(int16_t doc);
+FileFault ico_refusal(int16_t doc);
+FileFault rcs_refusal(int16_t doc);
 FileFault write_ico_file(int16_t doc, FILE* f);
 FileFault write_rcs_icons(int16_t doc, FILE* f);
 

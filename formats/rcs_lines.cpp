@@ -91,7 +91,18 @@ bool rcs_marked(FILE* f) {
 
 bool rcs_size_line(const char* line, const char* prefix, size_t column, int16_t* out) {
     if (!rcs_begins(line, prefix)) return false;
-    const char* p = from_column(line, column);
+    // A C hex number behind the prefix is read whole where it stands, so that
+    // a number of 0x1000 or more keeps its first digit.
+    const char* p = line + std::strlen(prefix);
+    while (*p == ' ' || *p == '\t') ++p;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && hex_digit(p[2]) >= 0) {
+        p += 2;
+        int digits = 0;
+        *out = int16_t(hex_digits(p, &digits));
+        return true;
+    }
+    // Anything else reads from the writer's column, as it always has.
+    p = from_column(line, column);
     *out = parse_hex(p);
     return true;
 }

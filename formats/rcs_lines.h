@@ -10,7 +10,8 @@
 
 // A bounded line read: at most 49 characters, line end included.
 constexpr int RCS_LINE = 50;
-// Where the number starts behind "#define ICON_W 0x" and "#define DATASIZE 0x".
+// Columns of "#define ICON_W 0x" and "#define DATASIZE 0x" lines whose
+// number is not read where it stands: one past its first digit.
 constexpr size_t RCS_SIZE_COLUMN = 18;
 constexpr size_t RCS_COUNT_COLUMN = 20;
 constexpr size_t RCS_CAPTION_COLUMN = 6;
@@ -31,8 +32,10 @@ bool rcs_empty_line(const char* line);
 // The marker on the first line that is not empty. The stream is rewound.
 bool rcs_marked(FILE* f);
 
-// The number behind a macro line's prefix, read from `column` on as the
-// writer's four-digit form puts it; false when the line has another prefix.
+// The number behind a macro line's prefix: a hex number "0x..." where it
+// stands (blanks before it passed over); anything else read from `column`
+// on, where the writer's four-digit form puts its last three digits. False
+// when the line has another prefix.
 bool rcs_size_line(const char* line, const char* prefix, size_t column, int16_t* out);
 
 // The caption named by a declaration line: from column 6 up to its "[".

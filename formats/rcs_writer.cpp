@@ -70,10 +70,23 @@ void put_definition(ByteSink& out, const ICONBLK& ib, const char* name, const ui
 
 bool valid_doc(int16_t doc) { return doc >= 0 && doc < MAX_DOCS && doc_win[doc].in_use; }
 
+// The reader takes the word count from its column on, which leaves three hex
+// digits: a plane of more words (256 x 256 pixels has 4096) would be written
+// and never read back.
+constexpr int32_t RCS_MOST_WORDS = 0xFFF;
+
 bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+FileFault rcs_refusal(int16_t doc) {
+    if (!valid_doc(doc)) return FILE_FAILED;
+    const DOCWIN& d = doc_win[doc];
+    for (int i = 0; i < d.icon_count; ++i)
+        if (doc_plane_bytes(d.icons[i].ib_wicon, d.icons[i].ib_hicon) / 2 > RCS_MOST_WORDS) return FILE_RCS_LARGE;
+    return FILE_OK;
+}
 
 const char* rcs_identifier(const char* caption) {
     static char name[IDENTIFIER_CHARS + 1];
@@ -97,6 +110,7 @@ FileFault write_rcs_definitions(int16_t doc, FILE* f) {
     // Planes and captions must be the store's own, whole, before anything is written.
     for (int i = 0; i < d.icon_count; ++i)
         if (stored_plane_bytes(d, i) < 0 || stored_caption_length(d, i) < 0) return FILE_FAILED;
+    if (const FileFault large = rcs_refusal(doc); large != FILE_OK) return large;
 
     ByteSink out(f);
     for (int i = 0; i < d.icon_count; ++i) {
@@ -112,6 +126,8 @@ FileFault write_rcs_definitions(int16_t doc, FILE* f) {
 
 FileFault write_rcs_icons(int16_t doc, FILE* f) {
     if (!valid_doc(doc)) return FILE_FAILED;
+    // Refused before the question of several icons, whose answer would not help.
+    if (const FileFault large = rcs_refusal(doc); large != FILE_OK) return large;
     // The reader takes only the first icon back: whoever saves decides
     // whether to go on, before anything is written.
     if (doc_win[doc].icon_count > 1) return FILE_RCS_SEVERAL;

@@ -12,7 +12,7 @@ FileFault save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name,
     DOCWIN& d = doc_win[doc];
     // The title must hold " name " whole, or a later Save would write to a
     // shortened name: such a name is refused before anything is written.
-    if (std::strlen(name) > sizeof d.title - 3) return FILE_FAILED;
+    if (std::strlen(name) > sizeof d.title - 3 || std::strlen(name) >= sizeof d.path) return FILE_FAILED;
     if (format == -1) format = d.format;
 
     FileFault result;
@@ -29,6 +29,18 @@ FileFault save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name,
 
     // The window, if any, is told by whoever saved.
     std::snprintf(d.title, sizeof d.title, " %s ", name);
+    std::snprintf(d.path, sizeof d.path, "%s", name);
     d.format = format;
     return FILE_OK;
+}
+
+FileFault save_refusal(int16_t doc, int16_t format) {
+    if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return FILE_FAILED;
+    if (format == -1) format = doc_win[doc].format;
+    switch (format) {
+    case FMT_DESKTOP: return desktop_refusal(doc);
+    case FMT_ICO: return ico_refusal(doc);
+    case FMT_RCS: return rcs_refusal(doc);
+    default: return FILE_FAILED;
+    }
 }

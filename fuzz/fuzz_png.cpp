@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "batch/icon_pixels.h"
-#include "batch/png_file.h"
+#include "formats/icon_pixels.h"
+#include "formats/png_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FILE* f = std::tmpfile();

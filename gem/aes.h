@@ -66,6 +66,11 @@ int16_t graf_slidebox(OBJECT* tree, int16_t parent, int16_t obj, int16_t vertica
 // File selector: path holds a directory with a pattern ("C:\ICONS\*.IC?"),
 // sel the file name; both are updated in place (capacities GEM_PATH_MAX, GEM_NAME_MAX).
 int16_t fsel_input(char* path, char* sel, int16_t* button);
+// True when the name typed into the last fsel_input did not fit sel: sel
+// was then left empty rather than handed out cut.
+bool fsel_name_too_long();
+// fsel_input with a title line saying what the file is chosen for (null: the usual title).
+int16_t fsel_exinput(char* path, char* sel, int16_t* button, const char* label);
 
 // Windows (wind_*).
 int16_t wind_create(int16_t kind, int16_t x, int16_t y, int16_t w, int16_t h);

@@ -42,6 +42,11 @@ void vqt_extent(int16_t handle, const char* text, int16_t* pxy);
 // The colour the screen shows for VDI index 0-15 (taken modulo 16), as R, G, B,
 // with no workstation needed: for pictures of icons made away from the screen.
 void vdi_standard_rgb(int16_t index, uint8_t rgb[3]);
+// The small font's glyph of a Latin-1 code as v_gtext draws it from the top
+// of its cell: rows top to bottom, bit 15 the leftmost pixel, and the cell's
+// size. No workstation needed (the font is read when none was); false when
+// the font files cannot be read.
+bool vdi_small_glyph(uint8_t code, uint16_t rows[16], int16_t* width, int16_t* height);
 
 // Raster.
 void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst);

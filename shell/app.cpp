@@ -20,6 +20,7 @@
 #include "base/assert_fail.h"
 #include "tambex_rsc.h"
 #include "shell/menu_enable.h"
+#include "shell/file_select.h"
 
 namespace {
 constexpr int16_t STAGE_RUNNING = 0;
@@ -39,6 +40,7 @@ void reset_state() {
     editor_tree = nullptr;
     vdi_handle = 0;
     config_path[0] = '\0';
+    file_select_forget_folder();
 }
 
 // True when object obj exists in tree (no earlier object carries LASTOB).
@@ -54,14 +56,23 @@ OBJECT* tree_of(int16_t n) {
     return tree;
 }
 
-// The resource file loaded and holds the trees the program opens without further checks.
+// The resource file loaded and holds every tree the program uses with all
+// the objects the program was built with: the trees are opened without
+// further checks, so a short or older file is refused here, at the start.
 bool resource_usable() {
     if (rsrc_load("TAMBEX.RSC") == 0) return false;
-    OBJECT* about = tree_of(ABOUT_TREE);
-    if (tree_of(MENU_TREE) == nullptr || tree_of(EDITOR_TREE) == nullptr || about == nullptr ||
-        !tree_has_object(about, ABOUT_PICTURE)) {
-        rsrc_free();
-        return false;
+    const struct {
+        int16_t tree, objects;
+    } used[] = {{MENU_TREE, MENU_TREE_COUNT},       {PREFS_TREE, PREFS_TREE_COUNT},
+                {CAPTION_TREE, CAPTION_TREE_COUNT}, {EDITOR_TREE, EDITOR_TREE_COUNT},
+                {ABOUT_TREE, ABOUT_TREE_COUNT},     {NEW_TREE, NEW_TREE_COUNT},
+                {SAVEAS_TREE, SAVEAS_TREE_COUNT}};
+    for (const auto& u : used) {
+        const OBJECT* tree = tree_of(u.tree);
+        if (tree == nullptr || !tree_has_object(tree, int16_t(u.objects - 1))) {
+            rsrc_free();
+            return false;
+        }
     }
     return true;
 }
@@ -76,10 +87,11 @@ bool open_workstation() {
     return vdi_handle != 0;
 }
 
-// A failed consistency check takes the program down as a normal quit does.
+// A failed consistency check takes the program down as a normal quit does,
+// but ends with a failure's status, so that scripts see it.
 [[noreturn]] void stop_after_assert(const char*) {
     app_shutdown(0);
-    std::exit(0);
+    std::exit(ASSERT_EXIT_STATUS);
 }
 
 void load_command_line(int argc, char** argv) {
@@ -141,7 +153,9 @@ int app_shutdown(int16_t stage) {
         graf_mouse(ARROW, nullptr);
         v_clsvwk(vdi_handle);
         wind_update(END_UPDATE);
-        return appl_exit();
+        appl_exit();
+        // A normal quit succeeds, as Linux programs report it.
+        return 0;
     case STAGE_REGISTERED:
         wind_update(END_UPDATE);
         return appl_exit();

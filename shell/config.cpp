@@ -13,6 +13,8 @@ char config_path[GEM_PATH_MAX];
 
 namespace {
 
+constexpr long CONFIG_FILE_LIMIT = 4096;
+
 // The program file's full name as the AES finds it, its extension made ".CFG".
 // When the AES does not find it the plain name stays: the current folder.
 void find_config_path() {
@@ -44,9 +46,12 @@ void config_defaults() {
 void config_read() {
     need_config_path();
     config_defaults();
+    // dos_fopen opens plain files only: a pipe or a device named so is no file.
     FILE* f = dos_fopen(config_path, "r");
     if (f == nullptr) return;  // no file: the defaults stay
-    config_read_stream(f);
+    // Ten short lines: a file of more than a few KiB is not one this program wrote.
+    const bool small = std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) >= 0 && std::ftell(f) <= CONFIG_FILE_LIMIT;
+    if (small && std::fseek(f, 0, SEEK_SET) == 0) config_read_stream(f);
     std::fclose(f);
 }
 

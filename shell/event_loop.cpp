@@ -2,7 +2,6 @@
 #include "shell/event_loop.h"
 
 #include "gem/gem.h"
-#include "base/current_windows.h"
 #include "base/desktop.h"
 #include "editor/edit_window.h"
 #include "base/event_outputs.h"
@@ -10,6 +9,9 @@
 #include "shell/menu_enable.h"
 #include "tambex_rsc.h"
 #include "shell/routing.h"
+#include "shell/window_menu.h"
+#include "base/current_windows.h"
+#include "doc_windows/doc_window.h"
 
 int16_t event_loop() {
     // While the left button is down every return of evnt_multi reports it, so
@@ -37,6 +39,34 @@ int16_t event_loop() {
     }
 }
 
+namespace {
+
+// The editor's menu items by their whole key code (scan code and character):
+// Control-M is not Return, nor Control-I Tab, to these.
+struct KeyCommand {
+    uint16_t code;
+    int16_t title, item;
+};
+const KeyCommand key_commands[] = {
+    {0x320D, T_IMAGE, MIRROR},       {0x2106, T_IMAGE, FLIP},          {0x1312, T_IMAGE, ROTATE_CW},
+    {0x260C, T_IMAGE, ROTATE_ACW},   {0x8D00, T_IMAGE, SHIFT_UP},      {0x9100, T_IMAGE, SHIFT_DOWN},
+    {0x7400, T_IMAGE, SHIFT_RIGHT},  {0x7300, T_IMAGE, SHIFT_LEFT},    {0x1205, T_IMAGE, SWAP},
+    {0x9900, T_TEXT, TEXT_UP},       {0xA100, T_TEXT, TEXT_DOWN},      {0x9800, T_TEXT, LETTER_UP},
+    {0xA000, T_TEXT, LETTER_DOWN},   {0x9D00, T_TEXT, LETTER_RIGHT},   {0x9B00, T_TEXT, LETTER_LEFT},
+};
+constexpr uint16_t CTRL_TAB = 0x9400;
+constexpr uint8_t CTRL_W = 0x17;
+
+// A key no shortcut took goes to the current window: a collection's to its
+// grid; an editor's own keys are the editor's to answer here.
+int16_t route_key(uint16_t key) {
+    if (cur_doc >= 0) doc_key(cur_doc, key, key_state);
+    else if (cur_edit >= 0) edit_key(cur_edit, key, uint16_t(key_state));
+    return 0;
+}
+
+}  // namespace
+
 int16_t handle_key(int16_t key) {
     struct Shortcut {
         uint8_t ch;
@@ -48,13 +78,23 @@ int16_t handle_key(int16_t key) {
         {0x03, T_EDIT, COPY}, {0x16, T_EDIT, PASTE}, {0x1A, T_EDIT, UNDO},
         {0x19, T_EDIT, REDO},
     };
-    // The current editor's own keys first (it leaves the shortcuts alone).
-    if (cur_edit >= 0 && cur_doc < 0 && edit_key(cur_edit, uint16_t(key), uint16_t(key_state))) return 0;
+    const uint16_t code = uint16_t(key);
+    const bool shift = (key_state & (K_LSHIFT | K_RSHIFT)) != 0;
+    for (const KeyCommand& c : key_commands)
+        if (c.code == code) return menu_command(c.title, c.item);
+    if (code == CTRL_TAB) {
+        cycle_windows(shift ? -1 : 1);
+        return 0;
+    }
     // The control character decides; the scan code does not matter.
     const uint8_t ch = uint8_t(key & 0xFF);
+    if (ch == CTRL_W) {
+        close_current_window();
+        return 0;
+    }
     // Control-Shift-Z redoes, as Control-Y does.
-    if (ch == 0x1A && (key_state & (K_LSHIFT | K_RSHIFT))) return menu_command(T_EDIT, REDO);
+    if (ch == 0x1A && shift) return menu_command(T_EDIT, REDO);
     for (const Shortcut& s : shortcuts)
         if (s.ch == ch) return menu_command(s.title, s.item);
-    return 0;
+    return route_key(code);
 }

@@ -4,5 +4,6 @@
 
 // Runs until a command asks to quit; returns that command's result.
 int16_t event_loop();
-// A control-key shortcut becomes its menu command; other keys are dropped (0).
+// A shortcut becomes its menu command or window change; other keys go to
+// the current window. The menu command's result, else 0.
 int16_t handle_key(int16_t key);

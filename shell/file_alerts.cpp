@@ -2,7 +2,20 @@
 #include "shell/file_alerts.h"
 
 #include "base/resource_strings.h"
+#include "gem/gem.h"
 #include "tambex_rsc.h"
+
+namespace {
+
+// The first "%d" of the text replaced by n, by hand: the resource file is
+// data and its text is never handed to a printf.
+std::string with_number(std::string text, int n) {
+    const size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
+    return text;
+}
+
+}  // namespace
 
 int16_t file_fault_alert(FileFault fault) {
     switch (fault) {
@@ -16,10 +29,47 @@ int16_t file_fault_alert(FileFault fault) {
     case FILE_RSC_MANY: return AL_RSC_MANY;
     case FILE_RSC_EMPTY: return AL_RSC_EMPTY;
     case FILE_RCS_SEVERAL: return AL_RCS_ONE;
+    case FILE_ICO_TOO_BIG: return AL_ICO_TOO_BIG;
+    case FILE_PNG_DAMAGED: return AL_PNG_DAMAGED;
+    case FILE_PNG_SIZE: return AL_PNG_SIZE;
+    case FILE_RCS_LARGE: return AL_RCS_LARGE;
     default: return -1;
     }
 }
 
 void alert_file_fault(FileFault fault) {
     if (const int16_t alert = file_fault_alert(fault); alert >= 0) alert_rsrc(alert, 1);
+}
+
+std::string skipped_alert_text(const SkippedImages& skipped, bool none_read) {
+    const char* frame = get_rsrc_string(none_read ? AL_ICO_NONE : AL_ICO_SKIPPED);
+    if (frame == nullptr) return std::string();
+    static const int16_t reason_strings[SKIP_REASONS] = {STR_SKIP_SIZE, STR_SKIP_KIND, STR_SKIP_DAMAGED};
+    std::string reasons;
+    for (int r = 0; r < SKIP_REASONS; ++r) {
+        const char* line = get_rsrc_string(reason_strings[r]);
+        if (skipped.by_reason[r] == 0 || line == nullptr) continue;
+        if (!reasons.empty()) reasons += '|';
+        reasons += with_number(line, skipped.by_reason[r]);
+    }
+    std::string text = with_number(frame, skipped.total());
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, reasons);
+    return text;
+}
+
+void alert_read_fault(FileFault fault, const SkippedImages& skipped) {
+    if (fault != FILE_NO_ICO_IMAGE || skipped.total() == 0) {
+        alert_file_fault(fault);
+        return;
+    }
+    const std::string text = skipped_alert_text(skipped, true);
+    if (text.empty()) alert_file_fault(fault);
+    else form_alert(1, text.c_str());
+}
+
+void alert_skipped_images(const SkippedImages& skipped) {
+    if (skipped.total() == 0) return;
+    const std::string text = skipped_alert_text(skipped, false);
+    if (!text.empty()) form_alert(1, text.c_str());
 }

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
@@ -61,15 +62,47 @@ bool join_path(char* path, size_t cap, const char* name) {
     return true;
 }
 
-bool file_choose(char* path, const char* pattern) {
+namespace {
+// The selector's folder line when it was last left with OK: the next one,
+// for Open or Save as alike, starts there.
+char last_folder[GEM_PATH_MAX];
+
+// A folder that has gone since is not gone back to: the selector starts
+// in the working folder instead.
+void start_path(char* path, const char* pattern) {
+    if (last_folder[0] != '\0') {
+        std::strcpy(path, last_folder);
+        if (join_path(path, GEM_PATH_MAX, "") && (std::strlen(path) <= 3 || dos_is_dir(path)) &&
+            join_path(path, GEM_PATH_MAX, pattern))
+            return;
+    }
+    default_path(path, GEM_PATH_MAX, pattern);
+}
+}  // namespace
+
+void file_select_forget_folder() { last_folder[0] = '\0'; }
+
+bool file_choose(char* path, const char* pattern, const char* label, const char* offered) {
+    // Out of memory before the selector opens (the selector itself ends as
+    // cancelled when memory runs out inside it): no file is chosen.
     for (;;) {
-        default_path(path, GEM_PATH_MAX, pattern);
+        try {
+            start_path(path, pattern);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
         char name[GEM_NAME_MAX] = {};
+        if (offered != nullptr && std::strlen(offered) < sizeof name) std::strcpy(name, offered);
         int16_t button = 0;
-        fsel_input(path, name, &button);
+        fsel_exinput(path, name, &button, label);
         if (button == 0) return false;
-        // A name that does not fit would name another file: ask again.
-        if (join_path(path, GEM_PATH_MAX, name)) return true;
+        std::strcpy(last_folder, path);
+        // A name cut to fit would name another file: it is refused whole,
+        // with an alert, and the selector comes back.
+        if (!fsel_name_too_long() && join_path(path, GEM_PATH_MAX, name) &&
+            (!path_names_file(path) || dos_name_fits(path)))
+            return true;
+        alert_rsrc(AL_NAME_TOO_LONG, 1);
     }
 }
 
@@ -78,9 +111,9 @@ bool path_names_file(const char* path) {
     return len > 0 && path[len - 1] != '\\' && path[len - 1] != ':';
 }
 
-FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode) {
+FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode, const char* label) {
     for (;;) {
-        if (!file_choose(path, pattern)) return nullptr;
+        if (!file_choose(path, pattern, label, nullptr)) return nullptr;
         // OK without a name opens nothing and asks again.
         if (!path_names_file(path)) {
             if (!must_open) return nullptr;

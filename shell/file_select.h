@@ -8,11 +8,16 @@ void default_path(char* path, size_t cap, const char* pattern);
 // Replaces what follows the last "\" or ":" of path by name; false (path unchanged)
 // when the result would not fit in cap.
 bool join_path(char* path, size_t cap, const char* name);
-// Asks for a file name; on OK path (capacity GEM_PATH_MAX) holds the full name,
-// or only the folder when the name was left empty. False on Cancel.
-bool file_choose(char* path, const char* pattern);
+// Asks for a file name, the selector's title saying what for (label) and
+// its selection line holding `offered` (null: empty); it starts in the
+// folder it was last left in with OK, else in the working folder. On OK path
+// (capacity GEM_PATH_MAX) holds the full name, or only the folder when the
+// name was left empty. False on Cancel.
+bool file_choose(char* path, const char* pattern, const char* label, const char* offered);
+// The next selector starts in the working folder again (each run of the program starts so).
+void file_select_forget_folder();
 // False when path ends in "\" or ":" (a folder, no file) or is empty.
 bool path_names_file(const char* path);
 // Asks for a file and opens it; path (capacity GEM_PATH_MAX) receives the full name.
 // With must_open the selector comes back until a file opens; null on Cancel.
-FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode);
+FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode, const char* label);

@@ -19,19 +19,26 @@ constexpr char UNTITLED[] = " Untitled ";
 // or -1 with the document, if one is left, for the caller to release.
 int16_t read_and_show(const char* name, FILE* f, int16_t* doc) {
     IconFileKind kind = IconFileKind::DESKTOP;
-    if (const FileFault fault = read_new_doc(f, doc, &kind); fault != FILE_OK) {
-        alert_file_fault(fault);
+    SkippedImages skipped;
+    if (const FileFault fault = read_new_doc(f, doc, &kind, &skipped); fault != FILE_OK) {
+        alert_read_fault(fault, skipped);
         return -1;
     }
     DOCWIN* d = &doc_win[*doc];
-    // A collection read from a resource file has no file of its own to be
-    // saved to: like a new one, it is untitled until Save as names it.
-    if (kind == IconFileKind::RSC) std::snprintf(d->title, sizeof d->title, "%s", UNTITLED);
-    else std::snprintf(d->title, sizeof d->title, " %s ", name);
+    // A collection read from a resource file or a picture has no file of its
+    // own to be saved to: like a new one, it is untitled until Save as names it.
+    if (kind == IconFileKind::RSC || kind == IconFileKind::PNG) {
+        std::snprintf(d->title, sizeof d->title, "%s", UNTITLED);
+    } else {
+        std::snprintf(d->title, sizeof d->title, " %s ", name);
+        std::snprintf(d->path, sizeof d->path, "%s", name);
+    }
     if (doc_open_window(*doc) != 0) return -1;
     // The readers only fill the store; the grid and the check come once it is whole.
     doc_layout(*doc);
     validate_doc(*doc, read_icon_label(kind));
+    // Over the window, which shows what was read.
+    alert_skipped_images(skipped);
     return 0;
 }
 
@@ -41,7 +48,7 @@ int16_t load_icon_file(const char* name, FILE* f) {
     int16_t doc = -1;
     int16_t result = -1;
     // The title holds " name " whole: a cut name would make Save write elsewhere.
-    if (std::strlen(name) <= sizeof(DOCWIN::title) - 3) {
+    if (std::strlen(name) <= sizeof(DOCWIN::title) - 3 && std::strlen(name) < sizeof(DOCWIN::path)) {
         try {
             result = read_and_show(name, f, &doc);
         } catch (const std::bad_alloc&) {

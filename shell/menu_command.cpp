@@ -19,17 +19,18 @@
 #include "shell/routing.h"
 #include "shell/save_commands.h"
 #include "shell/undo_commands.h"
+#include "shell/window_menu.h"
+#include "doc_windows/doc_window.h"
 
 #include <cstring>
 
 namespace {
-const char* const ICON_PATTERN = "*.IC?";
-// Resource files are opened for their icons; TAMBEX never writes one.
-const char* const OPEN_PATTERN = "*.IC?,*.RSC";
+// Resource files and PNG pictures are opened for their icons; TAMBEX writes neither.
+const char* const OPEN_PATTERN = "*.IC?,*.RSC,*.PNG";
 char path_buf[GEM_PATH_MAX];
 
 void open_command() {
-    FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb");
+    FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb", "Open");
     if (f != nullptr) load_icon_file(path_buf, f);
 }
 
@@ -38,45 +39,13 @@ void new_command() {
     if (kind >= 1) doc_new(kind);
 }
 
-void save_as_command();
-
-// The document's own file: its title without the spaces around it. A
-// collection with no format of its own (read from a resource file) has no
-// such file: Save asks for a format and a name as Save as does.
-void save_command() {
-    if (cur_doc < 0) return;
-    if (doc_win[cur_doc].format == FMT_NONE) {
-        save_as_command();
-        return;
-    }
-    const char* title = doc_win[cur_doc].title;
-    const size_t len = std::strlen(title);
-    if (len < 2) return;
-    static char name[sizeof DOCWIN::title];  // a whole host path, made without memory
-    std::memcpy(name, title + 1, len - 2);
-    name[len - 2] = '\0';
-    save_document(cur_doc, name, -1);
-}
-
-void save_as_command() {
-    if (cur_doc < 0) return;
-    const int16_t format = saveas_dialog();
-    if (format < 0) return;
-    // The windows under the dialog are drawn again before the selector or an
-    // alert about the file takes a copy of the screen.
-    handle_waiting_redraws();
-    // Cancel, or OK without a name: nothing is written.
-    if (!file_choose(path_buf, ICON_PATTERN) || !path_names_file(path_buf)) return;
-    save_document(cur_doc, path_buf, format);
-}
-
 int16_t file_command(int16_t item) {
     switch (item) {
     case QUIT: return quit_confirmed() ? 1 : 0;
     case OPEN: open_command(); break;
     case NEW: new_command(); break;
-    case SAVE: save_command(); break;
-    case SAVE_AS: save_as_command(); break;
+    case SAVE: save_command(cur_doc); break;
+    case SAVE_AS: save_as_command(cur_doc); break;
     default: break;
     }
     return 0;
@@ -100,6 +69,7 @@ int16_t menu_command(int16_t title, int16_t item) {
         if (title == T_FILE) result = file_command(item);
         if (item == TILE) tile_windows();
         if (item == CASCADE) cascade_windows();
+        if (title == T_WINDOW) window_menu_command(item);
         to_editor(item);
         break;
     case T_EDIT:
@@ -107,6 +77,10 @@ int16_t menu_command(int16_t title, int16_t item) {
             prefs_dialog();
         else if (item == UNDO || item == REDO)
             undo_command(item == REDO);
+        else if (cur_doc >= 0 && item == COPY)
+            doc_copy_command(cur_doc);
+        else if (cur_doc >= 0 && item == PASTE)
+            doc_paste_command(cur_doc);
         else
             to_editor(item);
         break;

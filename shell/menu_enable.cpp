@@ -5,6 +5,7 @@
 #include "base/gem_handles.h"
 #include "base/current_windows.h"
 #include "shell/undo_commands.h"
+#include "shell/window_menu.h"
 #include "tambex_rsc.h"
 
 void update_menu() {
@@ -19,4 +20,5 @@ void update_menu() {
     for (int16_t item : clip_items) menu_ienable(menu_tree, item, int16_t(has_doc || has_edit));
     for (int16_t item : edit_items) menu_ienable(menu_tree, item, has_edit);
     update_undo_items();
+    update_window_menu();
 }

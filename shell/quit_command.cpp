@@ -31,16 +31,7 @@ int16_t unsaved_collections() {
     return n;
 }
 
-std::string quit_alert_text(int16_t n) {
-    const char* s = get_rsrc_string(AL_QUIT_UNSAVED);
-    if (s == nullptr) return std::string();
-    // The count goes in where the text says, by hand: the resource file is data
-    // and its text is never handed to a printf.
-    std::string text = s;
-    const size_t at = text.find("%d");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
-    return text;
-}
+std::string quit_alert_text(int16_t n) { return rsrc_string_with(AL_QUIT_UNSAVED, std::to_string(n)); }
 
 bool quit_confirmed() {
     int16_t n = unsaved_collections();

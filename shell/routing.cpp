@@ -15,6 +15,7 @@
 #include "base/current_windows.h"
 #include "base/windows_util.h"
 #include "shell/menu_command.h"
+#include "shell/open_request.h"
 #include "tambex_rsc.h"
 
 namespace {
@@ -66,6 +67,8 @@ int16_t handle_message() {
     } else if (type == AP_TERM) {
         // The host window's close button: File > Quit.
         result = menu_command(T_FILE, QUIT);
+    } else if (type == OPEN_REQUEST) {
+        open_requested();
     } else {
         for (const Route& route : routes)
             if (route.type == type) route_message(route);

@@ -1,15 +1,24 @@
 // Save and Save as: the new file replaces the old one only once it is completely written.
 #include "shell/save_commands.h"
 
+#include <cstring>
 #include <new>
+#include <string>
 
+#include "documents/caption_pairs.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
 #include "doc_windows/doc_window.h"
 #include "base/resource_strings.h"
 #include "base/windows_util.h"
 #include "formats/save_file.h"
+#include "formats/save_icon_file.h"
+#include "formats/save_losses.h"
+#include "gem/dos/dos.h"
+#include "shell/routing.h"
 #include "shell/file_alerts.h"
+#include "shell/file_select.h"
+#include "shell/format_dialogs.h"
 #include "tambex_rsc.h"
 
 namespace {
@@ -36,9 +45,74 @@ void tell_window_retold(int16_t doc) {
     }
 }
 
+constexpr char ICON_PATTERN[] = "*.IC?";
+char path_buf[GEM_PATH_MAX];
+// The format the last save wrote, offered for a collection of no format.
+int16_t last_saved_format = FMT_DESKTOP;
+
+// Whether doc may be written to path: never over the file another open
+// collection shows (that window would show icons its file no longer holds,
+// and saving it later would destroy this one in turn), and over another
+// existing file only once the user says so.
+bool may_write_to(int16_t doc, const char* path) {
+    for (int16_t other = 0; other < MAX_DOCS; ++other) {
+        const DOCWIN& o = doc_win[other];
+        if (other == doc || !o.in_use || o.path[0] == '\0') continue;
+        if (dos_same_file(o.path, path)) {
+            alert_rsrc(AL_OPEN_ELSEWHERE, 1);
+            return false;
+        }
+    }
+    const DOCWIN& d = doc_win[doc];
+    // The collection's own file is what Save replaces without a question.
+    if (d.path[0] != '\0' && dos_same_file(d.path, path)) return true;
+    // A folder of that name is no file to replace: the save fails and says so.
+    if (!dos_exists(path) || dos_is_dir(path)) return true;
+    return alert_rsrc(AL_REPLACE, 2) == 1;
+}
+
+// Whether the user lets the file hold less than the collection shows: the
+// questions come before anything is written, Cancel their default.
+bool losses_accepted(int16_t doc, int16_t format) {
+    const DOCWIN& d = doc_win[doc];
+    if (format == -1) format = d.format;
+    if (format == FMT_DESKTOP) {
+        const int16_t pairs = doc_pairs_differing(&d);
+        if (pairs > 0 && alert_rsrc_with(AL_PAIRED_CAPTIONS, 2, std::to_string(pairs)) != 1) return false;
+    }
+    const uint16_t lost = save_losses(doc, format);
+    return lost == 0 || alert_rsrc_with(AL_SAVE_LOSES, 2, save_losses_text(lost, "|and ")) == 1;
+}
+
+// The name of the collection's own file, without its folder, to offer
+// again; null when it has none (new, or read from a resource file or a picture).
+const char* own_file_name(const DOCWIN& d) {
+    if (d.path[0] == '\0') return nullptr;
+    const char* start = d.path;
+    for (const char* p = d.path; *p != '\0'; ++p)
+        if (*p == '/' || *p == '\\' || *p == ':') start = p + 1;
+    static char name[GEM_NAME_MAX];
+    if (*start == '\0' || std::strlen(start) >= sizeof name) return nullptr;
+    std::strcpy(name, start);
+    return name;
+}
+
 }  // namespace
 
 int16_t save_document(int16_t doc, const char* name, int16_t format) {
+    try {
+        // A file that cannot be written at all is refused before anything is
+        // asked about what it would lose; other failures show when writing.
+        const FileFault refused = save_refusal(doc, format);
+        if (refused != FILE_OK && refused != FILE_FAILED) {
+            alert_file_fault(refused);
+            return -1;
+        }
+        if (!losses_accepted(doc, format)) return -1;
+    } catch (const std::bad_alloc&) {
+        alert_rsrc_if_possible(AL_SAVE_NO_MEMORY, 1);
+        return -1;
+    }
     SaveResult saved = save_to_file(doc, name, format);
     try {
         if (saved.outcome == SaveOutcome::REFUSED && saved.fault == FILE_RCS_SEVERAL) {
@@ -59,6 +133,7 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
     }
     switch (saved.outcome) {
     case SaveOutcome::WRITTEN:
+        last_saved_format = doc_win[doc].format;
         tell_window_retold(doc);
         // The file holds the document as it is: no unsaved changes until one
         // is made or undone. The history stays.
@@ -67,4 +142,29 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
     case SaveOutcome::NO_MEMORY: alert_rsrc_if_possible(AL_SAVE_NO_MEMORY, 1); return -1;
     default: alert_rsrc(AL_NOT_WRITTEN, 1); return -1;
     }
+}
+
+int16_t save_command(int16_t doc) {
+    if (doc < 0 || !doc_win[doc].in_use) return -1;
+    const DOCWIN& d = doc_win[doc];
+    // A collection made by New or read from a resource file has no file of
+    // its own: a fixed name would replace another collection's file.
+    if (d.format == FMT_NONE || d.path[0] == '\0') return save_as_command(doc);
+    static char name[sizeof DOCWIN::path];  // a whole host path, made without memory
+    std::memcpy(name, d.path, sizeof name);
+    return save_document(doc, name, -1);
+}
+
+int16_t save_as_command(int16_t doc) {
+    if (doc < 0 || !doc_win[doc].in_use) return -1;
+    const DOCWIN& d = doc_win[doc];
+    const int16_t format = saveas_dialog(d.format != FMT_NONE ? d.format : last_saved_format);
+    if (format < 0) return -1;
+    // The windows under the dialog are drawn again before the selector or an
+    // alert about the file takes a copy of the screen.
+    handle_waiting_redraws();
+    // Cancel, or OK without a name: nothing is written.
+    if (!file_choose(path_buf, ICON_PATTERN, "Save as", own_file_name(d)) || !path_names_file(path_buf)) return -1;
+    if (!may_write_to(doc, path_buf)) return -1;
+    return save_document(doc, path_buf, format);
 }

@@ -5,11 +5,14 @@ TAMBEX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TAMBEX_JOBS=${TAMBEX_JOBS:-$(nproc)}
 
 # Building and testing: compilers, CMake, SDL2, zlib, libpng, GoogleTest,
-# Google Benchmark; the bitmap fonts the VDI reads at run time; Xvfb for
-# running the window on a machine without a display.
+# Google Benchmark; the console font the VDI reads at run time, and the X
+# bitmap fonts its font readers are tested on; Xvfb for running the window
+# on a machine without a display.
 TAMBEX_PACKAGES=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev libpng-dev
                  libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux xfonts-base
                  xvfb xauth)
+
+source "$TAMBEX_ROOT/tools/web_build.sh"
 
 # Installs the given packages that are missing: with apt-get when root,
 # otherwise prints the line to run and stops.

@@ -25,6 +25,23 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms);
 void mouse_state(int16_t* x, int16_t* y, int16_t* buttons, int16_t* kstate);
 uint32_t now_ms();
 void wait_buttons_up();
+// Takes back the key next_input put last into the type-ahead: a key that a
+// menu or the screen manager acted on at once. False when none was there.
+bool drop_typed_key();
+// The mouse wheel (wheel.cpp). While a dialog of the AES that scrolls by the
+// wheel runs, it takes the notches: evnt_multi then returns 0 and the dialog
+// asks take_wheel for them. Otherwise the window under the pointer is sent
+// WM_ARROWED, a line for each notch.
+class WheelTaker {
+public:
+    WheelTaker();
+    ~WheelTaker();
+    WheelTaker(const WheelTaker&) = delete;
+    WheelTaker& operator=(const WheelTaker&) = delete;
+};
+bool wheel_taken(int16_t notches);
+int16_t take_wheel();
+void wm_wheel(int16_t x, int16_t y, int16_t notches);
 
 // --- Messages (appl.cpp) ---
 // Queues a message for the application (WM_REDRAW for one window merged by union).
@@ -61,6 +78,11 @@ int16_t menu_bar_height();
 // Pointer at (x, y) with no lock held: runs the drop-down interaction if the
 // pointer is on a title. Returns true when it ran.
 bool menu_track(int16_t x, int16_t y);
+// The keyboard's way into the menus (menu_keys.cpp): F10, or Alt with the
+// scan code of a title's first letter. menu_keys runs the drop-down from the
+// keyboard; its keys act at once or are dropped.
+bool menu_key_opens(uint16_t key, int16_t kstate);
+void menu_keys(uint16_t key, int16_t kstate);
 // Redraws the bar inside area (after the desktop was repainted there).
 void menu_redraw(const GRECT& area);
 

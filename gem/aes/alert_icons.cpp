@@ -7,6 +7,8 @@
 namespace aes {
 namespace {
 
+// The pictures are drawn row by row, one string a row: kept as drawn.
+// clang-format off
 const char* const kNote[32] = {
     "................................",
     "................................",
@@ -111,6 +113,7 @@ const char* const kStop[32] = {
     ".......##################.......",
     "........################........",
 };
+// clang-format on
 
 using Picture = std::array<uint16_t, 64>;
 

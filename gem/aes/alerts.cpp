@@ -1,6 +1,6 @@
-// form_alert: the alert string taken apart, laid out as a dialog (picture at
-// the left, the lines, the buttons stacked at the right), run over the saved
-// screen and put away again.
+// form_alert: the alert string taken apart, laid out as PC GEM lays out its
+// alerts (picture at the left, the lines, the buttons stacked at the right),
+// run over the saved screen and put away again.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -59,8 +59,13 @@ struct AlertTree {
     }
 };
 
-// Lays the alert out in character cells: a margin of two columns and one row,
-// the picture (four columns by two rows), the lines, then the button column.
+// Lays the alert out in character cells as PC GEM does: the picture (four
+// columns by two rows) two columns and a row in from the corner, the lines
+// two columns after it (or in its place), the button column one column after
+// the longest line, its buttons two rows apart and as wide as the longest
+// label and one column more, then a margin of two columns and one row. With
+// a picture the alert is at least six rows less three pixels high. The root
+// has a two-pixel frame and a shadow.
 void build(const AlertText& t, int16_t defbutton, AlertTree& a) {
     constexpr int cw = WCHAR, ch = HCHAR;
     size_t longest_line = 0, longest_button = 0;
@@ -69,15 +74,16 @@ void build(const AlertText& t, int16_t defbutton, AlertTree& a) {
     const int nlines = int(t.lines.size()), nbuttons = int(t.buttons.size());
     const bool picture = alert_icon(t.icon) != nullptr;
     const int text_col = picture ? 8 : 2;
-    const int button_col = text_col + int(longest_line) + 3;
-    const int button_w = int(longest_button) + 2;
-    const int rows = std::max({nlines, picture ? 2 : 0, 2 * nbuttons - 1});
-    const int width = (button_col + button_w + 2) * cw, height = (rows + 2) * ch;
+    const int button_col = text_col + int(longest_line) + 1;
+    const int button_w = int(longest_button) + 1;
+    const int rows = std::max(nlines, 2 * nbuttons - 1);
+    const int width = (button_col + button_w + 2) * cw;
+    const int height = std::max((rows + 2) * ch, picture ? 6 * ch - 3 : 0);
 
     a.texts.reserve(t.lines.size() + t.buttons.size());  // the objects keep pointers into them
     a.objs.reserve(size_t(2 + nlines + nbuttons));
     a.add(G_BOX, NONE, OBSPEC(0x00021100), 0, 0, width, height);
-    a.objs[ROOT].ob_state = OUTLINED;
+    a.objs[ROOT].ob_state = SHADOWED;
     if (picture) {
         const uint16_t* icon = alert_icon(t.icon);
         std::copy(icon, icon + a.picture.size(), a.picture.begin());

@@ -88,8 +88,10 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
         case gemhost::EventType::Release: vdi::set_mouse_buttons(int16_t(buttons & ~button_bit(ev.button))); break;
         case gemhost::EventType::Key:
             // Type-ahead, whoever waits: a key typed during a menu or a drag is not lost.
+            // When it is full the oldest key goes: the latest typing is what counts.
             g_kstate = int16_t(ev.shift);
-            if (g_keys.size() < KEY_LIMIT) g_keys.push_back(ev.key);
+            if (g_keys.size() >= KEY_LIMIT) g_keys.pop_front();
+            g_keys.push_back(ev.key);
             break;
         case gemhost::EventType::Quit: {
             // The host window is going: no button stays held, so no drag waits for a release.
@@ -98,8 +100,15 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
             post_message(msg);
             break;
         }
-        case gemhost::EventType::Motion: break;
+        case gemhost::EventType::Motion:
+        case gemhost::EventType::Wheel: break;
     }
+    return true;
+}
+
+bool drop_typed_key() {
+    if (g_keys.empty()) return false;
+    g_keys.pop_back();
     return true;
 }
 
@@ -203,7 +212,17 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
         if (!next_input(ev, wait)) continue;
         had_input = true;
         switch (ev.type) {
-            case gemhost::EventType::Key: break;  // taken into the type-ahead already
+            case gemhost::EventType::Key:
+                // Taken into the type-ahead already, unless it opens a menu from the keyboard.
+                if (screen_manager_active() && menu_key_opens(ev.key, int16_t(ev.shift))) {
+                    drop_typed_key();
+                    menu_keys(ev.key, int16_t(ev.shift));
+                }
+                break;
+            case gemhost::EventType::Wheel:
+                if (wheel_taken(ev.wheel)) return 0;
+                if (screen_manager_active()) wm_wheel(ev.x, ev.y, ev.wheel);
+                break;
             case gemhost::EventType::Motion:
                 if (screen_manager_active() && ev.y < menu_bar_height()) menu_track(ev.x, ev.y);
                 break;

@@ -42,6 +42,8 @@ void form_set_field(Form& f, int16_t obj) {
 }
 
 int16_t form_key(Form& f, uint16_t key, int16_t kstate) {
+    const int16_t focused = form_focus_key(f, key);
+    if (focused != FOCUS_PASS) return focused;
     if ((key & 0xFF) == CHAR_RETURN) {
         // Without a default button Return does nothing.
         const int16_t def = default_object(f.tree);
@@ -51,9 +53,13 @@ int16_t form_key(Form& f, uint16_t key, int16_t kstate) {
         return def;
     }
     const bool shift = (kstate & (K_LSHIFT | K_RSHIFT)) != 0;
+    if (key == KEY_TAB || key == KEY_SHIFT_TAB) {
+        form_focus_step(f, key == KEY_TAB && !shift ? 1 : -1);
+        return NIL;
+    }
     int dir = 0;
-    if ((key == KEY_TAB && !shift) || key == KEY_DOWN) dir = 1;
-    if (key == KEY_SHIFT_TAB || (key == KEY_TAB && shift) || key == KEY_UP) dir = -1;
+    if (key == KEY_DOWN) dir = 1;
+    if (key == KEY_UP) dir = -1;
     if (dir != 0) {
         // At the first or last field the cursor stays where it is.
         if (f.field > 0) {

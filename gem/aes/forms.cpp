@@ -18,9 +18,11 @@ void change(OBJECT* tree, int16_t obj, uint16_t state) {
     objc_change(tree, obj, 0, s.g_x, s.g_y, s.g_w, s.g_h, int16_t(state), 1);
 }
 
+}  // namespace
+
 // Selects a radio button and deselects the other selected ones of its group,
 // the radio buttons under the same parent.
-void select_radio(OBJECT* tree, int16_t obj) {
+void form_select_radio(OBJECT* tree, int16_t obj) {
     const int16_t parent = object_parent(tree, obj);
     if (parent != NIL) {
         int16_t o = tree[parent].ob_head;
@@ -32,6 +34,8 @@ void select_radio(OBJECT* tree, int16_t obj) {
     }
     change(tree, obj, uint16_t(tree[obj].ob_state | SELECTED));
 }
+
+namespace {
 
 void beep() {
     if (gemhost::installed()) gemhost::current().beep();
@@ -53,7 +57,7 @@ int16_t form_press(Form& f, int16_t mx, int16_t my, int16_t clicks) {
     }
     const int16_t dbl = clicks >= 2 ? DOUBLE_CLICK : 0;
     if (flags & SELECTABLE) {
-        if (flags & RBUTTON) select_radio(tree, obj);
+        if (flags & RBUTTON) form_select_radio(tree, obj);
         else if (flags & TOUCHEXIT) change(tree, obj, uint16_t(tree[obj].ob_state ^ SELECTED));
         else {
             // Shows the toggled state while the pointer stays on it; keeps it if released there.
@@ -77,9 +81,7 @@ int16_t form_do(OBJECT* tree, int16_t start) {
     const aes::HeldLock update(BEG_UPDATE), mouse(BEG_MCTRL);
     aes::Form f;
     f.tree = tree;
-    int16_t first = start > 0 ? start : aes::form_next_field(tree, ROOT, 1);
-    if (first == NIL) first = 0;
-    aes::form_set_field(f, first);
+    aes::form_focus_start(f, start);
 
     int16_t result = 0;
     for (bool done = false; !done;) {
@@ -94,7 +96,7 @@ int16_t form_do(OBJECT* tree, int16_t start) {
             done = true;
         }
     }
-    aes::form_set_field(f, 0);
+    aes::form_focus_end(f);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ constexpr int ROWS = 10;        // names shown at a time
 constexpr int ROW_COLS = 39;    // characters of a row
 constexpr int DIR_COLS = 47;    // characters of the directory line
 constexpr int SEL_COLS = 29;    // characters of the selection line
+constexpr size_t TITLE_COLS = 58;  // characters of the title line
+constexpr long WHEEL_ROWS = 3;  // rows a notch of the wheel scrolls
 
 // The dialog's objects, in tree order.
 enum : int16_t {
@@ -63,9 +66,14 @@ private:
 
 class Dialog {
 public:
-    Dialog(const char* path, const char* sel) {
+    Dialog(const char* path, const char* sel, const char* label) {
+        // What the selector is for, in its title line, cut to what the line holds.
+        title_ = label && *label ? label : "ITEM SELECTOR";
+        if (title_.size() > TITLE_COLS) title_.resize(TITLE_COLS);
         build();
         sel_.set(sel ? sel : "");
+        // A name offered is taken whole by Return, and replaced by what is typed.
+        offered_ = !sel_.empty();
         go(split_spec(path ? path : ""));
     }
 
@@ -81,6 +89,7 @@ public:
         const HandBack hand_back(held_messages_);
         const RestoredArea put_back(saved_);
         const HeldLock update(BEG_UPDATE), mouse(BEG_MCTRL);
+        const WheelTaker wheel;
         draw(O_ROOT);
         tell_fault();
         return loop();
@@ -96,7 +105,8 @@ private:
         const int16_t W = WCHAR, H = HCHAR;
         place(O_ROOT, G_BOX, WHITE_BOX, 0, 0, 62 * W, 280);
         tree_[O_ROOT].ob_state = OUTLINED;
-        place(O_TITLE, G_STRING, text_spec("ITEM SELECTOR"), (62 * W - 13 * W) / 2, 8, 13 * W, H);
+        const int title_w = int(title_.size()) * W;
+        place(O_TITLE, G_STRING, text_spec(title_.c_str()), (62 * W - title_w) / 2, 8, title_w, H);
         place(O_DIR_LABEL, G_STRING, text_spec("Directory:"), 2 * W, 40, 10 * W, H);
         place(O_DIR, G_BOXTEXT, ted_spec(dir_ted_, dir_show_.data()), 13 * W, 38, (DIR_COLS + 1) * W, 20);
         place(O_SEL_LABEL, G_STRING, text_spec("Selection:"), 2 * W, 68, 10 * W, H);
@@ -246,6 +256,7 @@ private:
                 if (msg[0] == AP_TERM) return 0;  // the host is closing: leave as Cancel
             }
             int16_t r = -1;
+            if (ev == 0) scroll_to(long(top_) + WHEEL_ROWS * take_wheel());
             if (ev & MU_BUTTON) r = on_press(mx, my, clicks);
             if (r < 0 && (ev & MU_KEYBD)) r = on_key(uint16_t(key));
             if (r >= 0) return r;
@@ -315,6 +326,7 @@ private:
         }
         chosen_ = int(idx);
         sel_.set(e.name);
+        offered_ = false;
         draw_fields();
         draw_list();
         return clicks >= 2 ? 1 : -1;
@@ -322,6 +334,8 @@ private:
 
     int16_t on_key(uint16_t key) {
         const uint8_t ch = uint8_t(key & 0xFF);
+        const bool offered = offered_;
+        offered_ = false;
         Field& text = active_ == O_DIR ? dir_ : sel_;
         if (ch == '\r') return confirm();
         if (key == KEY_PGUP) {
@@ -337,6 +351,7 @@ private:
         } else if (ch == '\b') {
             text.erase_last();
         } else if (ch >= 0x20 && ch != 0x7F) {
+            if (offered && active_ == O_SEL) text.clear();
             text.type(ch);
         } else {
             return -1;
@@ -345,6 +360,7 @@ private:
         return -1;
     }
 
+    std::string title_;
     std::vector<OBJECT> tree_;
     TEDINFO dir_ted_{}, sel_ted_{};
     char empty_[1] = "";
@@ -356,8 +372,12 @@ private:
     std::vector<Entry> entries_;
     size_t top_ = 0;
     int chosen_ = -1;
-    Field dir_{size_t(GEM_PATH_MAX - 1)}, sel_{size_t(GEM_NAME_MAX - 1)};
+    // The name line takes as much as the folder line: a name too long for
+    // the caller is refused whole when the selector ends, never cut by
+    // keys that silently stop counting.
+    Field dir_{size_t(GEM_PATH_MAX - 1)}, sel_{size_t(GEM_PATH_MAX - 1)};
     int16_t active_ = O_SEL;
+    bool offered_ = false;  // the selection line holds the name offered, untouched
     ReadFault fault_ = ReadFault::none;  // of the folder listed last, until told
 
     GRECT area_{0, 0, 0, 0};
@@ -371,16 +391,30 @@ void copy_out(const std::string& s, char* out, size_t cap) {
     out[n] = '\0';
 }
 
+bool name_too_long = false;
+
 }  // namespace
 
 }  // namespace aes::fsel
 
-int16_t fsel_input(char* path, char* sel, int16_t* button) {
+bool fsel_name_too_long() { return aes::fsel::name_too_long; }
+
+int16_t fsel_input(char* path, char* sel, int16_t* button) { return fsel_exinput(path, sel, button, nullptr); }
+
+int16_t fsel_exinput(char* path, char* sel, int16_t* button, const char* label) {
     if (!path || !sel) return 0;
-    aes::fsel::Dialog dialog(path, sel);
-    const int16_t b = dialog.run();
-    aes::fsel::copy_out(dialog.dir_text(), path, GEM_PATH_MAX);
-    aes::fsel::copy_out(dialog.sel_text(), sel, GEM_NAME_MAX);
-    if (button) *button = b;
+    // Out of memory, the selector ends as cancelled, path and name as they
+    // were: the dialog's scope puts back the screen and gives back the locks.
+    try {
+        aes::fsel::Dialog dialog(path, sel, label);
+        const int16_t b = dialog.run();
+        aes::fsel::copy_out(dialog.dir_text(), path, GEM_PATH_MAX);
+        const std::string& name = dialog.sel_text();
+        aes::fsel::name_too_long = name.size() > size_t(GEM_NAME_MAX - 1);
+        aes::fsel::copy_out(aes::fsel::name_too_long ? std::string() : name, sel, GEM_NAME_MAX);
+        if (button) *button = b;
+    } catch (const std::bad_alloc&) {
+        if (button) *button = 0;
+    }
     return 1;
 }

@@ -16,6 +16,9 @@ constexpr uint16_t KEY_RIGHT = 0x4D00;
 constexpr uint16_t KEY_PGUP = 0x4900;
 constexpr uint16_t KEY_PGDN = 0x5100;
 constexpr uint16_t KEY_DELETE = 0x5300;
+constexpr uint16_t KEY_HOME = 0x4700;
+constexpr uint16_t KEY_END = 0x4F00;
+constexpr uint16_t KEY_F10 = 0x4400;
 constexpr uint8_t CHAR_RETURN = 0x0D;
 
 }  // namespace aes

@@ -32,6 +32,19 @@ void draw_bar(OBJECT* tree, const GRECT& clip);
 // Area to save under a dropped box: the box with its frame, shadow and outline.
 GRECT box_save_rect(OBJECT* tree, int16_t box);
 
+// The titles to the left (dir -1) or right (+1) of title, wrapping; -1 when
+// the bar has none.
+constexpr int MAX_TITLES = 32;
+int16_t neighbour_title(OBJECT* tree, int16_t title, int dir);
+// The title whose first letter key names with Alt (the bare scan code of the
+// letter), or -1.
+int16_t title_of_key(OBJECT* tree, uint16_t key);
+// Underlines each title's first letter, the one Alt opens it with.
+void underline_titles(OBJECT* tree, const GRECT& clip);
+// Runs the drop-down interaction from title first until an item is chosen
+// (MN_SELECTED is sent) or the menu closes; by_keys lights the first usable item.
+void track(OBJECT* tree, int16_t first, bool by_keys);
+
 bool intersect(const GRECT& a, const GRECT& b, GRECT& out);
 bool contains(const GRECT& r, int16_t x, int16_t y);
 

@@ -91,20 +91,30 @@ int16_t box_of(OBJECT* tree, int16_t title) {
 
 void draw_bar(OBJECT* tree, const GRECT& clip) {
     const GRECT bar = obj_rect(tree, BAR);
+    // The black line closing the bar off from the desktop lies at the bar's
+    // height as GEM has it, hbox, whatever the height of the bar object;
+    // rows a lower bar object leaves above the line are the bar's, white.
+    const int16_t line_y = int16_t(HBOX - 1), bar_end = int16_t(bar.g_y + bar.g_h);
+    const GRECT whole{bar.g_x, bar.g_y, bar.g_w, int16_t(std::max(bar.g_h, int16_t(HBOX - bar.g_y)))};
     GRECT area;
-    if (!intersect(bar, clip, area)) return;
+    if (!intersect(whole, clip, area)) return;
     objc_draw(tree, BAR, MAX_DEPTH, area.g_x, area.g_y, area.g_w, area.g_h);
-    // The black line closing the bar off from the desktop.
+    underline_titles(tree, area);
     const int16_t h = aes::vdi();
     const int16_t clip_pxy[4] = {area.g_x, area.g_y, int16_t(area.g_x + area.g_w - 1),
                                  int16_t(area.g_y + area.g_h - 1)};
     vs_clip(h, 1, clip_pxy);
     vswr_mode(h, MD_REPLACE);
     vsf_interior(h, FIS_SOLID);
-    vsf_color(h, BLACK);
     vsf_perimeter(h, 0);
-    const int16_t line_y = int16_t(bar.g_y + bar.g_h - 1);
-    const int16_t line[4] = {bar.g_x, line_y, int16_t(bar.g_x + bar.g_w - 1), line_y};
+    const int16_t right = int16_t(bar.g_x + bar.g_w - 1);
+    if (bar_end < line_y) {
+        vsf_color(h, WHITE);
+        const int16_t gap[4] = {bar.g_x, bar_end, right, int16_t(line_y - 1)};
+        vr_recfl(h, gap);
+    }
+    vsf_color(h, BLACK);
+    const int16_t line[4] = {bar.g_x, line_y, right, line_y};
     vr_recfl(h, line);
     vs_clip(h, 0, clip_pxy);
 }
@@ -133,7 +143,8 @@ int16_t menu_bar_height() {
     OBJECT* tree = menu::shown();
     if (!tree) return 0;
     const GRECT bar = menu::obj_rect(tree, menu::BAR);
-    return int16_t(std::max(0, bar.g_y + bar.g_h));
+    // The line under the bar is at hbox - 1 even below a lower bar object.
+    return int16_t(std::max<int>(HBOX, bar.g_y + bar.g_h));
 }
 
 void menu_redraw(const GRECT& area) {

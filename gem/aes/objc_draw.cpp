@@ -54,25 +54,29 @@ void draw_box(uint16_t type, const GRECT& r, const Look& lk) {
     paint_fill(lk.th > 0 ? effect_rect(r, lk.th) : r, lk.fill, lk.pattern);
 }
 
-void draw_string(const char* s, const GRECT& r, bool centred) {
+// System-font text in r, centred or at r's left, and vertically centred.
+void draw_string(const char* s, const GRECT& r, bool centred, int16_t colour = BLACK, bool replace = false) {
     if (s == nullptr) return;
-    const int16_t w = int16_t(std::strlen(s) * size_t(cell_w(false)));
-    const int16_t x = centred ? int16_t(r.g_x + (r.g_w - w) / 2) : r.g_x;
-    paint_text(x, int16_t(r.g_y + (r.g_h - cell_h(false)) / 2), s, false, BLACK, false);
+    const int w = int(std::strlen(s)) * cell_w(false);
+    const int16_t x = justified_x(r.g_x, r.g_w, w, centred ? TE_CNTR : TE_LEFT);
+    paint_text(x, int16_t(r.g_y + (r.g_h - cell_h(false)) / 2), s, false, colour, replace);
 }
 
-void draw_text_part(OBJECT* tree, int16_t obj, uint16_t type, OBSPEC obspec, const GRECT& r, const Look& lk) {
+void draw_text_part(OBJECT* tree, int16_t obj, uint16_t type, OBSPEC obspec, const GRECT& r, const GRECT& clip,
+                    const Look& lk) {
+    if (!is_ted(type) && type != G_BOXCHAR && type != G_BUTTON && type != G_STRING && type != G_TITLE) return;
+    const bool small = is_ted(type) && reinterpret_cast<const TEDINFO*>(obspec)->te_font == SMALL;
+    const TextArea area(r, clip, small);
+    if (!area.shows()) return;
     if (type == G_BOXCHAR) {
         const char ch[2] = {char((uint32_t(obspec) >> 24) & 0xFF), '\0'};
-        if (ch[0] == '\0') return;
-        paint_text(int16_t(r.g_x + (r.g_w - cell_w(false)) / 2), int16_t(r.g_y + (r.g_h - cell_h(false)) / 2), ch,
-                   false, lk.text, lk.text_replace);
+        if (ch[0] != '\0') draw_string(ch, r, true, lk.text, lk.text_replace);
     } else if (is_ted(type)) {
         const auto* ted = reinterpret_cast<const TEDINFO*>(obspec);
         const std::string s = shown_text(*ted, type == G_FTEXT || type == G_FBOXTEXT);
         int16_t x = 0, y = 0;
         text_origin(tree, obj, r, &x, &y);
-        paint_text(x, y, s.c_str(), ted->te_font == SMALL, lk.text, lk.text_replace);
+        paint_text(x, y, s.c_str(), small, lk.text, lk.text_replace);
     } else if (type == G_BUTTON) {
         draw_string(reinterpret_cast<const char*>(obspec), r, true);
     } else if (type == G_STRING || type == G_TITLE) {
@@ -148,6 +152,17 @@ DrawScope::~DrawScope() {
     vdi::set_clip(vdi(), saved);
 }
 
+TextArea::TextArea(const GRECT& box, const GRECT& clip, bool small) : clip_(clip) {
+    const int x1 = std::max(box.g_x, clip.g_x), x2 = std::min(box.g_x + box.g_w, clip.g_x + clip.g_w);
+    const int y1 = std::max(box.g_y, clip.g_y), y2 = std::min(box.g_y + box.g_h, clip.g_y + clip.g_h);
+    shows_ = x1 < x2 && y1 < y2 && box.g_h >= cell_h(small);
+    if (shows_) set_clip(GRECT{int16_t(x1), int16_t(y1), int16_t(x2 - x1), int16_t(y2 - y1)});
+}
+
+TextArea::~TextArea() {
+    if (shows_) set_clip(clip_);
+}
+
 Look object_look(const OBJECT* tree, int16_t obj) {
     const OBJECT& ob = tree[obj];
     const uint16_t type = ob.ob_type & 0xFF;
@@ -186,10 +201,10 @@ void draw_object(OBJECT* tree, int16_t obj, const GRECT& r, const GRECT& clip) {
     const Look lk = object_look(tree, obj);
     uint16_t state = ob.ob_state;
     if (is_box(type)) draw_box(type, r, lk);
-    draw_text_part(tree, obj, type, obspec, r, lk);
+    draw_text_part(tree, obj, type, obspec, r, clip, lk);
     if (type == G_IMAGE && obspec != 0) draw_image(*reinterpret_cast<const BITBLK*>(obspec), r.g_x, r.g_y);
     if (type == G_ICON && obspec != 0)
-        draw_icon(*reinterpret_cast<const ICONBLK*>(obspec), r.g_x, r.g_y, (state & SELECTED) != 0);
+        draw_icon(*reinterpret_cast<const ICONBLK*>(obspec), r.g_x, r.g_y, (state & SELECTED) != 0, clip);
     if (type == G_PROGDEF) {
         state = uint16_t(call_user(tree, obj, r, clip, int16_t(state), int16_t(state)));
         set_clip(clip);  // the routine may have moved it

@@ -5,7 +5,7 @@
 
 namespace aes {
 
-void draw_icon(const ICONBLK& ib, int16_t x, int16_t y, bool selected) {
+void draw_icon(const ICONBLK& ib, int16_t x, int16_t y, bool selected, const GRECT& clip) {
     int16_t fg = int16_t((ib.ib_char >> 12) & 15);
     int16_t bg = int16_t((ib.ib_char >> 8) & 15);
     // The selected look is the same drawing with the two colours exchanged.
@@ -14,15 +14,17 @@ void draw_icon(const ICONBLK& ib, int16_t x, int16_t y, bool selected) {
     paint_bitmap(ib.ib_pmask, ib.ib_wicon, ib.ib_hicon, ix, iy, bg);
     const char* caption = ib.ib_ptext ? ib.ib_ptext : "";
     const GRECT box{int16_t(x + ib.ib_xtext), int16_t(y + ib.ib_ytext), ib.ib_wtext, ib.ib_htext};
-    if (caption[0] != '\0' && box.g_w > 0 && box.g_h > 0) paint_solid(box, bg, MD_REPLACE);
+    // The box is filled wherever it has a size, with a caption or without.
+    if (box.g_w > 0 && box.g_h > 0) paint_solid(box, bg, MD_REPLACE);
     paint_bitmap(ib.ib_pdata, ib.ib_wicon, ib.ib_hicon, ix, iy, fg);
     const char letter[2] = {char(ib.ib_char & 0xFF), '\0'};
     if (letter[0] != '\0') paint_text(int16_t(ix + ib.ib_xchar), int16_t(iy + ib.ib_ychar), letter, true, fg, false);
-    if (caption[0] != '\0') {
-        const int width = int(std::strlen(caption)) * cell_w(true);
-        paint_text(int16_t(box.g_x + (box.g_w - width) / 2), int16_t(box.g_y + (box.g_h - cell_h(true) + 1) / 2),
-                   caption, true, fg, false);
-    }
+    if (caption[0] == '\0') return;
+    const TextArea area(box, clip, true);
+    if (!area.shows()) return;
+    const int width = int(std::strlen(caption)) * cell_w(true);
+    paint_text(justified_x(box.g_x, box.g_w, width, TE_CNTR), int16_t(box.g_y + (box.g_h - cell_h(true) + 1) / 2),
+               caption, true, fg, false);
 }
 
 void draw_image(const BITBLK& bb, int16_t x, int16_t y) {

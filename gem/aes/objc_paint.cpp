@@ -90,7 +90,7 @@ int16_t cell_w(bool small) {
 int16_t cell_h(bool small) {
     int16_t ch = 0, dummy = 0;
     vst_height(vdi(), small ? 6 : 13, &dummy, &dummy, &dummy, &ch);
-    return ch > 0 ? ch : (small ? 10 : HCHAR);
+    return ch > 0 ? ch : (small ? 6 : HCHAR);
 }
 
 void paint_bitmap(const void* data, int16_t w, int16_t h, int16_t x, int16_t y, int16_t colour) {

@@ -55,11 +55,16 @@ void text_origin(const OBJECT* tree, int16_t obj, const GRECT& r, int16_t* x, in
     const int inner_x = r.g_x + th, inner_y = r.g_y + th;
     const int inner_w = r.g_w - 2 * th, inner_h = r.g_h - 2 * th;
     const int width = int(shown_text(*ted, formatted).size()) * cell_w(small);
-    int left = inner_x;
-    if (ted->te_just == TE_RIGHT) left = inner_x + inner_w - width;
-    else if (ted->te_just == TE_CNTR) left = inner_x + (inner_w - width) / 2;
-    *x = int16_t(left);
+    *x = justified_x(inner_x, inner_w, width, ted->te_just);
     *y = int16_t(inner_y + (inner_h - cell_h(small) + 1) / 2);
+}
+
+int16_t justified_x(int x, int w, int text_w, int16_t just) {
+    const int room = w - text_w;
+    if (room <= 0) return int16_t(x);
+    if (just == TE_RIGHT) return int16_t(x + room);
+    if (just == TE_CNTR) return int16_t(x + (room + 1) / 2);
+    return int16_t(x);
 }
 
 }  // namespace aes

@@ -37,8 +37,24 @@ GRECT effect_rect(const GRECT& r, int16_t th);
 // Draws one object (not its children) at its absolute rectangle r, inside clip.
 void draw_object(OBJECT* tree, int16_t obj, const GRECT& r, const GRECT& clip);
 
+// Text drawn into an object's box: for the scope the clip is narrowed to the
+// box, and given back after. Where nothing of the box is left, or the box is
+// lower than the font, shows() is false and no text is drawn.
+class TextArea {
+public:
+    TextArea(const GRECT& box, const GRECT& clip, bool small);
+    ~TextArea();
+    TextArea(const TextArea&) = delete;
+    TextArea& operator=(const TextArea&) = delete;
+    bool shows() const { return shows_; }
+
+private:
+    GRECT clip_;
+    bool shows_;
+};
+
 // --- Pictures and user objects (objc_icon.cpp) ---
-void draw_icon(const ICONBLK& ib, int16_t x, int16_t y, bool selected);
+void draw_icon(const ICONBLK& ib, int16_t x, int16_t y, bool selected, const GRECT& clip);
 void draw_image(const BITBLK& bb, int16_t x, int16_t y);
 // Calls a G_PROGDEF object's routine; returns the state bits it leaves to the AES.
 int16_t call_user(OBJECT* tree, int16_t obj, const GRECT& r, const GRECT& clip, int16_t prev, int16_t curr);
@@ -85,5 +101,10 @@ int slot_count(const char* tmplt);
 int slot_column(const char* tmplt, int slot);
 // Top-left of the shown text of a TEDINFO object drawn at r.
 void text_origin(const OBJECT* tree, int16_t obj, const GRECT& r, int16_t* x, int16_t* y);
+// Left edge of text text_w pixels wide justified (TE_LEFT, TE_RIGHT, TE_CNTR)
+// in the w pixels from x, as GEM places it: a centred text gets the odd pixel
+// of its room before it, ((room + 1) / 2), and a text wider than w starts at
+// x whatever its justification, the clip cutting it at the right.
+int16_t justified_x(int x, int w, int text_w, int16_t just);
 
 }  // namespace aes

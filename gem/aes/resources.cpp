@@ -11,6 +11,9 @@
 namespace {
 
 std::unique_ptr<aes::Resource> g_rsc;
+// The header's 16-bit offsets reach no further than 64 KiB; a larger file
+// holds nothing this loader reads.
+constexpr size_t RSC_FILE_LIMIT = 65536;
 
 // Address of the n-th element, or nullptr when n is outside the table.
 template <typename T>
@@ -52,7 +55,7 @@ int16_t rsrc_load(const char* name) {
     std::strcpy(path, name);
     if (!shel_find(path)) return 0;
     std::vector<uint8_t> bytes;
-    if (!dos_read_file(path, bytes)) return 0;
+    if (!dos_read_file(path, bytes, RSC_FILE_LIMIT)) return 0;
     auto rsc = std::make_unique<aes::Resource>();
     if (!aes::parse_resource(bytes.data(), bytes.size(), *rsc)) return 0;
     g_rsc = std::move(rsc);  // a second load replaces the first

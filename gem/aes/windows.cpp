@@ -237,12 +237,26 @@ void wm_redraw_area(const GRECT& area) {
             vr_recfl(vdi(), pxy);
         }
     }
-    for (const GRECT& r : region_and(g_desk_rects, area)) paint_desktop(r);
-    for (auto it = g_order.rbegin(); it != g_order.rend(); ++it) {
-        const Window& w = g_win[size_t(*it)];
-        const Region part = region_and(w.rects, area);
-        for (const GRECT& r : part) draw_frame(*it, r);
-        send_redraw(*it, region_bounds(region_and(part, layout(w).work)));
+    try {
+        for (const GRECT& r : region_and(g_desk_rects, area)) paint_desktop(r);
+        for (auto it = g_order.rbegin(); it != g_order.rend(); ++it) {
+            const Window& w = g_win[size_t(*it)];
+            const Region part = region_and(w.rects, area);
+            for (const GRECT& r : part) draw_frame(*it, r);
+            send_redraw(*it, region_bounds(region_and(part, layout(w).work)));
+        }
+    } catch (const std::bad_alloc&) {
+        // Without memory for the pieces the area is painted from the bottom
+        // up, which needs none: the desktop, then each window's frame over
+        // those below it, and each window is asked to redraw its work area
+        // there (its program draws through its own list, where it shows).
+        // Giving back the screen under a dialog or a failed change never fails.
+        paint_desktop(rect_and(area, {0, HBOX, SCREEN_W, int16_t(SCREEN_H - HBOX)}));
+        for (const int16_t h : g_order) {
+            const Window& w = g_win[size_t(h)];
+            draw_frame(h, area);
+            send_redraw(h, rect_and(layout(w).work, area));
+        }
     }
 }
 

@@ -28,6 +28,14 @@ int dos_rename(const char* from, const char* to);
 bool dos_is_dir(const char* name);
 // True when the directory a file of this name would be made in exists.
 bool dos_parent_is_dir(const char* name);
+// True when the host takes the name: no part of it longer than a file
+// name may be, the whole no longer than a path may be.
+bool dos_name_fits(const char* name);
+// True when something of this name exists (links followed).
+bool dos_exists(const char* name);
+// True when both names lead to one existing file, whatever links, case or
+// spelling of the path lead there.
+bool dos_same_file(const char* a, const char* b);
 
 // True when standard error goes to a terminal, where a progress line that
 // rewrites itself can be read (and would only clutter a file or a pipe).
@@ -60,7 +68,8 @@ std::string dos_typed_char(uint8_t ch);
 // "*.IC?,*.RSC" is a list of patterns, matched by a name that matches any.
 bool dos_match(const char* name, const char* pattern);
 
-// Whole file into memory; .gz files are inflated. False when unreadable, when
+// Whole file into memory; .gz files are inflated. False when no plain file
+// (a pipe or a device is not read), when unreadable, when
 // a .gz file is no whole, sound gzip stream, or when the file (or what it
 // inflates to) holds more than limit bytes.
 bool dos_read_file(const std::string& host_path, std::vector<uint8_t>& out, size_t limit = SIZE_MAX);

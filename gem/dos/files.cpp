@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,4 +98,28 @@ bool dos_parent_is_dir(const char* name) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code ec;
     return parent.empty() || std::filesystem::is_directory(parent, ec);
+}
+
+bool dos_exists(const char* name) {
+    const std::string path = dos_host_path(name);
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+bool dos_same_file(const char* a, const char* b) {
+    const std::string pa = dos_host_path(a), pb = dos_host_path(b);
+    struct stat sa, sb;
+    if (pa.empty() || pb.empty() || ::stat(pa.c_str(), &sa) != 0 || ::stat(pb.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool dos_name_fits(const char* name) {
+    const std::string path = dos_host_path(name);
+    if (path.empty() || path.size() >= size_t(PATH_MAX)) return false;
+    size_t part = 0;
+    for (const char c : path) {
+        part = c == '/' ? 0 : part + 1;
+        if (part > size_t(NAME_MAX)) return false;
+    }
+    return true;
 }

@@ -18,6 +18,11 @@ bool dos_list_dir(const std::string& host_dir, std::vector<DosDirEntry>& out, in
         if (error) *error = errno;
         return false;
     }
+    // Closed also when memory for the list runs out on the way.
+    struct Closer {
+        DIR* d;
+        ~Closer() { closedir(d); }
+    } closer{d};
     const std::string prefix = host_dir.empty() || host_dir.back() == '/' ? host_dir : host_dir + "/";
     while (const dirent* e = readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
@@ -28,7 +33,6 @@ bool dos_list_dir(const std::string& host_dir, std::vector<DosDirEntry>& out, in
         entry.is_dir = stat((prefix + entry.name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         out.push_back(std::move(entry));
     }
-    closedir(d);
     std::sort(out.begin(), out.end(), [](const DosDirEntry& a, const DosDirEntry& b) { return a.name < b.name; });
     return true;
 }

@@ -1,4 +1,7 @@
 // Reading a whole host file into memory, inflating it when it is gzip-compressed.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <climits>
@@ -14,10 +17,23 @@ bool ends_with_gz(const std::string& path) {
 
 bool is_gzip_member(const uint8_t* p, size_t left) { return left >= 2 && p[0] == 0x1F && p[1] == 0x8B; }
 
-// The raw bytes of a file; false when it cannot be read or holds more than limit bytes.
+// The raw bytes of a file; false when it cannot be read or holds more than
+// limit bytes. Plain files only: a pipe or a device could keep the program
+// waiting in the open or reading without end.
 bool read_plain(const std::string& path, size_t limit, std::vector<uint8_t>& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = ::fdopen(fd, "rb");
+    if (f == nullptr) {
+        ::close(fd);
+        return false;
+    }
     uint8_t chunk[16384];
     size_t n;
     bool ok = true;

@@ -127,6 +127,12 @@ void HeadlessHost::drag(int x0, int y0, int x1, int y1) {
 
 void HeadlessHost::key(uint16_t code, uint16_t shift) { queue(EventType::Key, 0, code, shift, 30); }
 
+void HeadlessHost::wheel(int x, int y, int notches) {
+    move(x, y);
+    queue(EventType::Wheel);
+    pending_.back().ev.wheel = int16_t(notches);
+}
+
 void HeadlessHost::pause(uint32_t ms) {
     // A pointer report carrying the pause as its delay.
     Event ev;

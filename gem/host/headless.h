@@ -35,6 +35,7 @@ public:
     void double_click(int x, int y);
     void drag(int x0, int y0, int x1, int y1);  // press, move in steps, release
     void key(uint16_t code, uint16_t shift = 0);
+    void wheel(int x, int y, int notches);       // positive: towards the user
     void pause(uint32_t ms);                     // time between the gestures around it
     void quit();                                 // the host window's close button
     // Hands the queued input over and waits until the program waits for input

@@ -211,6 +211,14 @@ bool SdlHost::translate(const SDL_Event& e, Event& ev) {
         ev.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::Press : EventType::Release;
         ev.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
         break;
+    case SDL_MOUSEWHEEL: {
+        // SDL counts away from the user as positive; GEM scrolls down the page for towards.
+        const int dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
+        if (dy == 0) return false;
+        ev.type = EventType::Wheel;
+        ev.wheel = int16_t(dy);
+        break;
+    }
     case SDL_KEYDOWN: {
         // The layout's character comes as text right behind its key.
         char typed = 0;

@@ -1,7 +1,8 @@
-// Readers of the two bitmap font formats the VDI takes its glyphs from, and
-// the files it reads them from. Each reader checks every count, offset and
-// index a file gives before it uses it; a font that fails a check is refused
-// whole, with a few words saying which check failed.
+// The VDI's fonts: the system font, read from a host bitmap font file, and
+// the small font, our own, compiled into the program. Readers of the two
+// bitmap font formats the VDI can take glyphs from check every count, offset
+// and index a file gives before they use it; a font that fails a check is
+// refused whole, with a few words saying which check failed.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -29,14 +30,17 @@ bool parse_psf(std::span<const uint8_t> data, Font& out, const char** why = null
 // why as for parse_psf.
 bool parse_pcf(std::span<const uint8_t> data, Font& out, const char** why = nullptr);
 
-// The host files the two fonts are read from, each list tried in order until
-// one reads. Tests put files of their own in their place; the next
-// workstation to open reads the fonts afresh.
+// The host files the system font is read from, tried in order until one
+// reads. Tests put files of their own in their place; the next workstation
+// to open reads the font afresh.
 struct FontFiles {
     std::vector<std::string> system;  // PSF, 8 x 16
-    std::vector<std::string> small;   // PCF, 6 pixels wide, at most 10 high
 };
 const FontFiles& default_font_files();
 void use_font_files(const FontFiles& files);
+
+// The small font in GEM's 6 x 6 cell, of icon captions and drive letters:
+// compiled at build time from its text source, gem/vdi/fonts/small_6x6.font.
+extern const Font kSmallFont;
 
 }  // namespace vdi

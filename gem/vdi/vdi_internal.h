@@ -92,8 +92,8 @@ struct Font {
     int ascent = 0;      // rows from the cell top to the baseline
     uint16_t rows[256][16] = {};  // glyph rows, bit 15 = leftmost pixel
 };
-// Loads the system and the small font from the host's font files; false when
-// one of them cannot be read.
+// Loads the system font from the host's font files (the small font is built
+// in); false when none of them can be read.
 bool load_fonts();
 const Font& font(int index);  // 0 system font, 1 small font
 

@@ -140,7 +140,8 @@ TEST_F(BatchTest, BadUsageEndsWithStatusTwoBeforeAnyWork) {
         {{"--convert", "--output", "x.png", "a.ico"}, "x.png: no format for this name"},
         {{"--export-png", "--output", ".", "--scale", "0", "a.ico"}, "--scale needs a whole number from 1 to 32"},
         {{"--export-png", "--output", ".", "--scale", "33", "a.ico"}, "--scale needs a whole number"},
-        {{"--list", "--scale", "2", "a.ico"}, "--scale goes with --export-png only"},
+        {{"--list", "--scale", "2", "a.ico"}, "--scale goes with --export-png and --import-png only"},
+        {{"--convert", "--output", "x.ico", "--scale", "2", "a.ico"}, "--scale goes with --export-png and --import-png only"},
         {{"--list", "--format", "ico", "a.ico"}, "--format goes with --convert and --import-png only"},
         {{"--convert", "a.ico", "--output"}, "--output needs a value"},
     };
@@ -153,4 +154,28 @@ TEST_F(BatchTest, BadUsageEndsWithStatusTwoBeforeAnyWork) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_EQ(all_names_in(dir), std::vector<std::string>{});
+}
+
+// An ICO directory gives each side in one byte: an icon wider than 256
+// pixels is refused for ICO, said, and nothing is written; one of 256 goes in.
+TEST_F(BatchTest, IconsLargerThanIcoHoldsAreRefusedForIco) {
+    const int16_t doc = new_doc();
+    ASSERT_GE(doc, 0);
+    ASSERT_EQ(add_icon(doc, icon_of(272, 16, 5, "Wide")), 0);
+    write_file(write_rcs_icons, doc, "wide.icn");
+    const ProcessResult r = tambex({"--convert", "--output", "wide.ico", "wide.icn"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("tambex: wide.ico: not written: an ICO file holds icons of at most 256 x 256 pixels"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(all_names_in(dir), std::vector<std::string>{"wide.icn"});
+
+    free_all_docs();
+    const int16_t fits = new_doc();
+    ASSERT_EQ(add_icon(fits, icon_of(256, 16, 5, "Wide")), 0);
+    write_file(write_rcs_icons, fits, "fits.icn");
+    const ProcessResult ok = tambex({"--convert", "--output", "fits.ico", "fits.icn"});
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    const ProcessResult list = tambex({"--list", "fits.ico"});
+    EXPECT_NE(list.out.find("256 x 16"), std::string::npos) << list.out;
 }

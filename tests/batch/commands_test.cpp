@@ -2,7 +2,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "formats/png_file.h"
 #include "tests/support/batch_fixture.h"
+#include "tests/support/ico_files.h"
 
 TEST_F(BatchTest, ListGivesALinePerFileAndPerIcon) {
     REQUIRE_SAMPLES();
@@ -45,10 +47,10 @@ TEST_F(BatchTest, ImportTakesCaptionsFromTheFileNames) {
     REQUIRE_SAMPLES();
     std::filesystem::create_directory(path("png"));
     ASSERT_EQ(tambex({"--export-png", "--output", "png", samples_dir() + "/ico/putty_putty.ico"}).status, 0);
-    std::filesystem::rename(path("png/putty_putty-00-Icon_1.png"), path("png/a-very-long-picture-name.png"));
-    std::filesystem::rename(path("png/putty_putty-01-Icon_2.png"), path("png/Trash.png"));
+    std::filesystem::rename(path("png/putty_putty-00-Icon 1.png"), path("png/a-very-long-picture-name.png"));
+    std::filesystem::rename(path("png/putty_putty-01-Icon 2.png"), path("png/Trash.png"));
     const ProcessResult r = tambex({"--import-png", "--output", "back.icn", "--format", "rcs",
-                                    "png/putty_putty-02-Icon_3.png", "png/Trash.png", "png/a-very-long-picture-name.png"});
+                                    "png/putty_putty-02-Icon 3.png", "png/Trash.png", "png/a-very-long-picture-name.png"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("only the first is read back"), std::string::npos) << r.err;
     std::ifstream in(path("back.icn"));
@@ -76,4 +78,63 @@ TEST_F(BatchTest, ListShowsControlCodesInCaptionsAsCodes) {
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(r.out.find('\x07'), std::string::npos);
     EXPECT_NE(r.out.find("\"\\x1B]0;x\\x07\\x22\\x5C\\xE9\"\n"), std::string::npos) << r.out;
+}
+
+// The batch commands read ICO files of any depth and PNG files through the
+// same readers as the editor; images left out are a note on stderr, and a
+// file whose every image is left out fails saying why.
+TEST_F(BatchTest, ImagesLeftOutAreANoteAndAFileOfNoneFailsSayingWhy) {
+    const IcoFile partly({32, 24});
+    ProcessResult r = tambex({"--list", partly.path()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), partly.path() + ": ico, 1 icon");
+    EXPECT_EQ(r.err, "tambex: " + partly.path() +
+                         ": note: 1 image left out: 1 of a size TAMBEX cannot hold (too large, or not a multiple of 16 "
+                         "pixels wide)\n");
+
+    const IcoFile none({24}, "none");
+    r = tambex({"--convert", "--output", "out.ico", none.path()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(none.path() + ": this ICO file holds no image that TAMBEX can read: its images are 1 of a size"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(exists("out.ico"));
+
+    RgbaImage pic;
+    pic.width = 16, pic.height = 16;
+    pic.pixels.assign(16 * 16 * 4, 0);
+    for (size_t i = 0; i < pic.pixels.size(); i += 4) pic.pixels[i + 3] = 255;  // opaque black
+    FILE* f = std::fopen(path("pic.png").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::string error;
+    ASSERT_TRUE(png_write_rgba(f, pic, error)) << error;
+    std::fclose(f);
+    r = tambex({"--list", path("pic.png")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, path("pic.png") + ": png, 1 icon\n   0  16 x 16  colours  1 on 0   letter -     \"Icon 1\"\n");
+}
+
+// What OUT's format cannot keep is a warning on standard error (exit 0, the
+// file written); with --strict an error (exit 1, nothing written). An ICO
+// file converted to ICO loses nothing and says nothing.
+TEST_F(BatchTest, ConvertWarnsOfWhatTheFormatDropsAndStrictRefusesIt) {
+    REQUIRE_SAMPLES();
+    const std::string desk = samples_dir() + "/desktop/gemxm_DESKHI.ICN";
+    const std::string ico = samples_dir() + "/ico/putty_putty.ico";
+    const ProcessResult warned = tambex({"--convert", "--output", "OUT.ICO", desk});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_NE(warned.err.find("warning: its format cannot keep the captions"), std::string::npos) << warned.err;
+    EXPECT_NE(warned.err.find("drive letters"), std::string::npos) << warned.err;
+    EXPECT_TRUE(exists("OUT.ICO"));
+
+    const ProcessResult strict = tambex({"--convert", "--strict", "--output", "STRICT.ICO", desk});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_NE(strict.err.find("not written (--strict): its format cannot keep the captions"), std::string::npos)
+        << strict.err;
+    EXPECT_FALSE(exists("STRICT.ICO"));
+
+    const ProcessResult same = tambex({"--convert", "--strict", "--output", "SAME.ICO", ico});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.err.find("cannot keep"), std::string::npos) << same.err;
+    EXPECT_TRUE(exists("SAME.ICO"));
 }

@@ -1,6 +1,9 @@
 // The pictures --export-png writes, opened by another program (Pillow): one
 // RGBA PNG per icon, each pixel as GEM draws it in the icon's own colours.
+#include <cstring>
 #include <sstream>
+
+#include "gem/vdi/screen.h"
 
 #include "tests/support/batch_fixture.h"
 
@@ -38,6 +41,38 @@ std::vector<std::string> drawn(int16_t doc, int k) {
             if (x) row += ' ';
             const bool d = bit(data, ib.ib_wicon, x, y), m = bit(mask, ib.ib_wicon, x, y);
             row += d ? hex(fg, 255) : m ? hex(bg, 255) : hex(none, 0);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Rows of "rrggbbaa" of icon k as our GEM draws it on the screen (its letter
+// too), from the store's planes as the windows draw them. It is drawn over
+// two backgrounds: a pixel that shows the background both times is clear.
+std::vector<std::string> gem_drawn(int16_t doc, int k) {
+    ICONBLK ib = doc_win[doc].icons[k];
+    ib.ib_xicon = ib.ib_yicon = 0;
+    char no_caption[] = "";
+    ib.ib_ptext = no_caption;
+    constexpr int16_t X = 100, Y = 100;
+    OBJECT tree[1] = {{-1, -1, -1, G_ICON, LASTOB, NORMAL, reinterpret_cast<OBSPEC>(&ib), X, Y, ib.ib_wicon, ib.ib_hicon}};
+    std::vector<uint8_t> shown[2];
+    const uint8_t backgrounds[2] = {0, 1};
+    for (int pass = 0; pass < 2; ++pass) {
+        std::memset(gemscreen::pixels(), backgrounds[pass], size_t(gemscreen::W) * gemscreen::H);
+        objc_draw(tree, 0, 0, 0, 0, int16_t(gemscreen::W), int16_t(gemscreen::H));
+        for (int y = 0; y < ib.ib_hicon; ++y)
+            for (int x = 0; x < ib.ib_wicon; ++x) shown[pass].push_back(gemscreen::pixels()[(Y + y) * gemscreen::W + X + x]);
+    }
+    const uint8_t none[3] = {0, 0, 0};
+    std::vector<std::string> rows;
+    for (int y = 0, i = 0; y < ib.ib_hicon; ++y) {
+        std::string row;
+        for (int x = 0; x < ib.ib_wicon; ++x, ++i) {
+            if (x) row += ' ';
+            const bool clear = shown[0][size_t(i)] == backgrounds[0] && shown[1][size_t(i)] == backgrounds[1];
+            row += clear ? hex(none, 0) : hex(VGA[shown[1][size_t(i)] & 15], 255);
         }
         rows.push_back(row);
     }
@@ -110,7 +145,7 @@ TEST_F(PngExportTest, EveryPixelIsDrawnInTheIconsColours) {
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> pngs = files_in(path("png"));
     ASSERT_EQ(pngs.size(), 72u);
-    EXPECT_EQ(pngs[9], path("png/colours-09-Icon_9.png"));
+    EXPECT_EQ(pngs[9], path("png/colours-09-Icon 9.png"));
     const int16_t stored = load(path("colours.icn"));
     ASSERT_GE(stored, 0);
     const std::vector<Picture> pictures = pillow(pngs);
@@ -119,7 +154,37 @@ TEST_F(PngExportTest, EveryPixelIsDrawnInTheIconsColours) {
         EXPECT_EQ(pictures[size_t(k)].mode, "RGBA") << k;
         EXPECT_EQ(pictures[size_t(k)].w, 16) << k;
         EXPECT_EQ(pictures[size_t(k)].h, 16) << k;
-        EXPECT_EQ(pictures[size_t(k)].rows, drawn(stored, k)) << "icon " << k;
+        // The first eight are the desktop's drives, with their letters: see below.
+        EXPECT_EQ(pictures[size_t(k)].rows, k < 8 ? gem_drawn(stored, k) : drawn(stored, k)) << "icon " << k;
+    }
+}
+
+// The drive icons of a desktop file carry their letters (A to H, from the
+// desktop's reading of the file): each picture is the icon as our GEM draws
+// it on the screen, letter included, wherever the letter stands.
+TEST_F(PngExportTest, LettersAreDrawnAsGemDrawsThem) {
+    const int16_t doc = new_doc();
+    for (int i = 0; i < 72; ++i) {
+        SourceIcon s = icon_of(32, 32, uint32_t(i), "Icon " + std::to_string(i));
+        s.ib_char = int16_t(((i % 16) << 12) | (((i + 5) % 16) << 8));
+        s.xchar = int16_t(i * 3 % 30 - 2);  // a letter may stand partly outside the icon
+        s.ychar = int16_t(i * 5 % 28);
+        ASSERT_EQ(add_icon(doc, s), 0);
+    }
+    write_file(write_desktop_icons, doc, "letters.icn");
+    std::filesystem::create_directory(path("png"));
+    const ProcessResult r = tambex({"--export-png", "--output", "png", "letters.icn"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const int16_t stored = load(path("letters.icn"));
+    ASSERT_GE(stored, 0);
+    const std::vector<Picture> pictures = pillow(files_in(path("png")));
+    ASSERT_EQ(pictures.size(), 72u);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(doc_win[stored].icons[k].ib_char & 0xFF, k < 8 ? 'A' + k : 0) << k;
+        EXPECT_EQ(pictures[size_t(k)].rows, gem_drawn(stored, k)) << "icon " << k;
+        if (k < 8) {
+            EXPECT_NE(pictures[size_t(k)].rows, drawn(stored, k)) << "icon " << k << " shows its letter";
+        }
     }
 }
 

@@ -70,7 +70,7 @@ TEST_F(DocLayout, InfoLineNamesTheFormatAndCount) {
     struct Case { int icons; int16_t format; const char* text; };
     const Case cases[] = {
         {1, FMT_DESKTOP, "GEM desktop format. 1 icon."},
-        {72, FMT_DESKTOP, "GEM desktop format. 72 icons."},
+        {72, FMT_DESKTOP, "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72."},
         {0, FMT_NONE, "No default format. 0 icons."},
         {2, FMT_ICO, "Windows ICO format. 2 images."},
         {1, FMT_ICO, "Windows ICO format. 1 image."},

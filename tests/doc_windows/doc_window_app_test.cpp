@@ -104,7 +104,7 @@ TEST_F(DocWindowApp, FilesOnTheCommandLineOpenCascadedWithTheirIconsDrawn) {
         EXPECT_EQ(r.g_h, desk_area.g_h / 2);
     }
     EXPECT_EQ(std::string(doc_win[0].title), " " + sample(DESK_HI) + " ");
-    EXPECT_STREQ(doc_win[0].info, "GEM desktop format. 72 icons.");
+    EXPECT_STREQ(doc_win[0].info, "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72.");
     EXPECT_STREQ(doc_win[1].info, "Windows ICO format. 2 images.");
     EXPECT_STREQ(aes::window(doc_win[1].handle)->info, doc_win[1].info) << "the info line shows the document's text";
 

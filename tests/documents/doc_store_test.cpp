@@ -65,9 +65,16 @@ TEST_F(IconStore, FirstIconCreatesTheFourBuffers) {
 TEST_F(IconStore, StoredIconTakesItsOwnPlacement) {
     const int16_t doc = fresh_doc();
     TestIcon narrow(32, 32, 1), wide(48, 24, 2, "twenty characters ok");
-    ASSERT_EQ(doc_add_icon(doc, narrow.blk()), 0);
-    ASSERT_EQ(doc_add_icon(doc, wide.blk()), 0);
+    TestIcon blank(32, 32, 3, ""), boxless(32, 32, 4, ""), above(32, 32, 5, "");
+    boxless.ib.ib_wtext = 0;
+    above.ib.ib_ytext = -4;
+    for (TestIcon* icon : {&narrow, &wide, &blank, &boxless, &above}) ASSERT_EQ(doc_add_icon(doc, icon->blk()), 0);
     const DOCWIN& d = doc_win[doc];
+    // An empty caption's box, drawn where it has a width, keeps its file's
+    // place in the cell.
+    EXPECT_EQ(d.icons[2].ib_ytext, 99);
+    EXPECT_EQ(d.icons[3].ib_ytext, 32);
+    EXPECT_EQ(d.icons[4].ib_ytext, 32);
     EXPECT_EQ(d.icons[0].ib_xicon, 23);
     EXPECT_EQ(d.icons[1].ib_xicon, 24);
     for (int k = 0; k < 2; ++k) {
@@ -76,13 +83,13 @@ TEST_F(IconStore, StoredIconTakesItsOwnPlacement) {
         EXPECT_EQ(d.icons[k].ib_char, 0x1041);
         EXPECT_EQ(d.icons[k].ib_xtext, 3);
     }
-    EXPECT_EQ(d.text_used, 13 + 21);
+    EXPECT_EQ(d.text_used, 13 + 21 + 3 * 13);
     EXPECT_STREQ(d.icons[1].ib_ptext, "twenty characters ok");
     EXPECT_EQ(stored(d.icons[1].ib_pdata, 144), wide.data);
     EXPECT_EQ(stored(d.icons[1].ib_pmask, 144), wide.mask);
     // Only the last icon object carries LASTOB.
     EXPECT_FALSE(d.tree[1].ob_flags & LASTOB);
-    EXPECT_TRUE(d.tree[2].ob_flags & LASTOB);
+    EXPECT_TRUE(d.tree[5].ob_flags & LASTOB);
     EXPECT_EQ(d.tree[1].ob_next, 2);
 }
 

@@ -40,10 +40,10 @@ TEST_F(NewCollection, EachKindGivesItsIconsCaptionsSizesAndFormat) {
         const char* info;
     };
     const Case cases[] = {
-        {1, 72, {{0, "Drive 0"}, {7, "Drive 7"}, {8, "App 0"}, {39, "App 31"}, {40, "Doc 0"}, {71, "Doc 31"}},
-         32, 32, FMT_DESKTOP, "GEM desktop format. 72 icons."},
-        {2, 72, {{0, "Drive 0"}, {7, "Drive 7"}, {8, "App 0"}, {39, "App 31"}, {40, "Doc 0"}, {71, "Doc 31"}},
-         48, 24, FMT_DESKTOP, "GEM desktop format. 72 icons."},
+        {1, 72, {{0, "Drive 0"}, {7, "Drive 7"}, {8, "App 0"}, {39, "App 31"}, {40, "App 0"}, {71, "App 31"}},
+         32, 32, FMT_DESKTOP, "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72."},
+        {2, 72, {{0, "Drive 0"}, {7, "Drive 7"}, {8, "App 0"}, {39, "App 31"}, {40, "App 0"}, {71, "App 31"}},
+         48, 24, FMT_DESKTOP, "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72."},
         {3, 1, {{0, "Icon"}}, 32, 32, FMT_ICO, "Windows ICO format. 1 image."},
         {4, 1, {{0, "Icon"}}, 48, 24, FMT_ICO, "Windows ICO format. 1 image."},
         {5, 2, {{0, "32x32"}, {1, "48x24"}}, 32, 32, FMT_ICO, "Windows ICO format. 2 images."},

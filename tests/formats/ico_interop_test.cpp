@@ -9,6 +9,8 @@
 #include <dirent.h>
 #include <functional>
 
+#include "base/memory.h"
+#include "formats/icon_readers.h"
 #include "tests/support/writer_fixtures.h"
 
 namespace {
@@ -193,30 +195,43 @@ TEST_F(WriterTest, OtherProgramsSeeTheSampleImagesAsWeRead) {
         free_all_docs();
         const int16_t doc = read_with(read_ico_file, b);
         if (doc < 0) continue;
-        // The reader's icons follow the directory entries it accepts, in order.
+        // The reader's icons follow the directory entries it accepts, in order:
+        // each entry is put to the reader's converter to know which.
         int k = 0;
         const int count = int16_t(get16(b, 4));
+        FILE* f = file_of(b);
         for (int e = 0; e < count && k < doc_win[doc].icon_count; ++e) {
             const size_t at = 6 + 16 * size_t(e);
-            const int8_t bw = int8_t(b[at]), bh = int8_t(b[at + 1]);
+            const int bw = b[at] == 0 ? 256 : b[at], bh = b[at + 1] == 0 ? 256 : b[at + 1];
             const uint8_t colours = b[at + 2];
-            if (colours != 2 && colours != 16) continue;
-            if (doc_plane_bytes(bw, bh) < 0) continue;
+            if (doc_plane_bytes(int16_t(bw), int16_t(bh)) < 0) continue;
             const uint32_t offset = get32(b, at + 12);
-            if (offset + 48 > b.size() || int32_t(get32(b, offset + 4)) != bw || int32_t(get32(b, offset + 8)) / 2 != bh)
-                continue;
+            ICONBLK ib{};
+            ib.ib_wicon = int16_t(bw), ib.ib_hicon = int16_t(bh);
+            SkipReason why;
+            const int bits = get16(b, at + 6);
+            const bool known = bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
+            const int listed = known ? bits : colours == 2 ? 1 : colours == 16 ? 4 : 0;
+            if (std::fseek(f, long(offset), SEEK_SET) != 0 || read_ico_image(f, &ib, listed, &why) != 0) continue;
+            mem_free(ib.ib_pdata);
+            mem_free(ib.ib_pmask);
             const int icon = k++;
             // Only 2-colour images of a black and white palette are shown as
-            // this program reads them; other palettes it takes as black and white too.
+            // this program reads them; other palettes it takes as black and white
+            // too, and other depths are dithered.
             const uint8_t* pal = &b[offset + 40];
-            if (colours != 2 || pal[0] | pal[1] | pal[2] || (pal[4] & pal[5] & pal[6]) != 0xFF) continue;
+            if (get16(b, offset + 14) != 1 || pal[0] | pal[1] | pal[2] || (pal[4] & pal[5] & pal[6]) != 0xFF) continue;
             for (const Tool& tool : all) {
                 if (!tool.present) continue;
-                EXPECT_EQ(mismatches(tool.decode(path, e, offset, bw, bh), doc, icon), 0)
-                    << tool.name << ": " << path << " entry " << e;
+                // A tool stricter than this reader may refuse an image
+                // (icotool does a size field that disagrees): nothing to compare.
+                const Rgba seen = tool.decode(path, e, offset, bw, bh);
+                if (seen.w == 0) continue;
+                EXPECT_EQ(mismatches(seen, doc, icon), 0) << tool.name << ": " << path << " entry " << e;
+                ++compared;
             }
-            ++compared;
         }
+        std::fclose(f);
     }
     EXPECT_GT(compared, 2);
     if (!missing.empty()) GTEST_SKIP() << "not installed:" << missing;

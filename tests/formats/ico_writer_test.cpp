@@ -1,6 +1,11 @@
 // The ICO writer: directory, image headers and the two bitmaps, byte for byte.
 #include "tests/support/writer_fixtures.h"
 
+#include <string>
+
+#include "base/resource_strings.h"
+#include "tambex_rsc.h"
+
 namespace {
 
 uint32_t get32(const Bytes& b, size_t at) { return uint32_t(get16(b, at)) | (uint32_t(get16(b, at + 2)) << 16); }
@@ -120,17 +125,41 @@ TEST_F(WriterTest, EveryIconBecomesItsOwnImage) {
     }
 }
 
-TEST_F(WriterTest, ABitmapOf32768BytesOrMoreKeepsItsSize) {
-    // 16 x 8192: each bitmap is 4 x 8192 bytes, more than a signed 16-bit size.
-    const int16_t doc = new_doc();
-    ASSERT_EQ(add_icon(doc, icon_of(16, 8192, 1)), 0);
-    const Written w = write_with(write_ico_file, doc);
-    ASSERT_EQ(w.result, 0);
-    EXPECT_EQ(get32(w.bytes, 6 + 8), 2u * 32768 + 48);
-    EXPECT_EQ(w.bytes[6 + 1], 0) << "only the low byte of the height fits the entry";
-    EXPECT_EQ(get32(w.bytes, 22 + 8), 16384u);
-    EXPECT_EQ(get32(w.bytes, 22 + 20), 32768u);
-    EXPECT_EQ(w.bytes.size(), 6u + 16 + 48 + 2 * 32768);
+// The directory gives each side in one byte, 0 meaning 256: sides up to 256
+// are written so and read back as they were; a larger icon is refused,
+// saying why, before anything is written.
+TEST_F(WriterTest, SidesUpTo256FitTheDirectoryLargerOnesAreRefused) {
+    const struct { int16_t w, h; uint8_t bw, bh; bool written; } cases[] = {
+        {256, 256, 0, 0, true},
+        {240, 200, 240, 200, true},  // past 127: a signed byte would make them negative
+        {256, 16, 0, 16, true},
+        {272, 16, 0, 0, false},
+        {16, 8192, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        free_all_docs();
+        const int16_t doc = new_doc();
+        const SourceIcon s = icon_of(c.w, c.h, 3);
+        ASSERT_EQ(add_icon(doc, s), 0);
+        const Written w = write_with(write_ico_file, doc);
+        if (!c.written) {
+            EXPECT_EQ(w.result, FILE_ICO_TOO_BIG);
+            EXPECT_TRUE(w.bytes.empty()) << "nothing is written";
+            continue;
+        }
+        ASSERT_EQ(w.result, 0);
+        EXPECT_EQ(w.bytes[6], c.bw);
+        EXPECT_EQ(w.bytes[7], c.bh);
+        EXPECT_EQ(get32(w.bytes, 22 + 4), uint32_t(c.w)) << "the image header has the sides whole";
+        const int16_t back = read_with(read_ico_file, w.bytes);
+        ASSERT_GE(back, 0);
+        ASSERT_EQ(doc_win[back].icon_count, 1);
+        EXPECT_EQ(doc_win[back].icons[0].ib_wicon, c.w);
+        EXPECT_EQ(doc_win[back].icons[0].ib_hicon, c.h);
+        EXPECT_EQ(mask_of(back, 0), s.mask);
+        EXPECT_EQ(data_of(back, 0), s.data);
+    }
 }
 
 TEST_F(WriterTest, AFailingStreamFailsTheIcoWrite) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/support/format_fixtures.h"
 #include "gem/aes/alerts.h"
@@ -12,7 +13,13 @@
 #include "base/current_windows.h"
 #include "base/resource_strings.h"
 #include "tests/support/app_screen.h"
+#include "formats/icon_pixels.h"
+#include "formats/png_file.h"
+#include "formats/skipped_images.h"
+#include "shell/file_alerts.h"
+#include "tests/support/ico_files.h"
 #include "tests/support/rsc_builder.h"
+#include "tests/support/screen_text.h"
 #include "tambex_rsc.h"
 
 namespace fs = std::filesystem;
@@ -23,14 +30,15 @@ constexpr uint16_t RETURN = 0x1C0D;
 
 // Width of alert string n as the AES lays it out: the picture, its longest
 // line and its longest button, in 8-pixel cells with their margins.
-int alert_width(int16_t n) {
-    const aes::AlertText t = aes::parse_alert(get_rsrc_string(n));
+int alert_text_width(const char* text) {
+    const aes::AlertText t = aes::parse_alert(text);
     size_t line = 0, button = 0;
     for (const std::string& s : t.lines) line = std::max(line, s.size());
     for (const std::string& s : t.buttons) button = std::max(button, s.size());
     const int text_col = t.icon != 0 ? 8 : 2;
-    return (text_col + int(line) + 3 + int(button) + 2 + 2) * 8;
+    return (text_col + int(line) + 1 + int(button) + 1 + 2) * 8;
 }
+int alert_width(int16_t n) { return alert_text_width(get_rsrc_string(n)); }
 
 // The one-button alert on the screen, by its width (it is centred across the
 // screen, its button's right edge two cells in from the box's).
@@ -88,10 +96,17 @@ class LoadAlerts : public ScreenTest {
 protected:
     // Starts with the file, expects alert n over the loading and answers it.
     void expect_alert_then_nothing(const std::string& file, int16_t n) {
+        expect_alert_then_nothing(file, [n] { return std::string(get_rsrc_string(n)); }, {}, "alert " + std::to_string(n));
+    }
+    // The same for the alert of that text (made once the program has its
+    // resource file), showing the lines given.
+    void expect_alert_then_nothing(const std::string& file, const std::function<std::string()>& text,
+                                   const std::vector<std::string>& lines, const std::string& what) {
         AppRunner app({file});
         ASSERT_TRUE(app.start());
         EXPECT_FALSE(app.ended()) << "the alert waits for its button";
-        EXPECT_EQ(shown_alert_width(app), alert_width(n)) << "alert " << n << " is shown";
+        EXPECT_EQ(shown_alert_width(app), alert_text_width(text().c_str())) << what << " is shown";
+        for (const std::string& line : lines) EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), line)) << line;
         // The file is read before its window would open: none is there under the alert.
         for (int16_t h = 1; h < aes::MAX_WINDOWS; ++h) EXPECT_EQ(aes::window(h), nullptr) << "window " << h;
         app.host.key(RETURN);
@@ -105,21 +120,124 @@ protected:
     }
 };
 
-TEST_F(LoadAlerts, IcoSamplesWithoutTwoOrSixteenColourImagesGiveAlert4) {
-    const char* const files[] = {
-        "ico/imagers_lenient-bpp.ico",           // PNG
-        "ico/imagers_oom-ff076e70.ico",          // PNG
-        "ico/imagers_truncated_mask_32bpp.ico",  // 32 bits
-        "ico/nsis_pixel-install.ico",            // 256 colours and more
-        "ico/pillow_hopper_mask.ico",
-        "ico/pillow_hopper_unexpected.ico",
-        "ico/pillow_decompression_bomb.ico",     // header size far from the directory's
-        "ico/imagers_crash-981fee30.ico",        // run-length compressed: no plain rows to read
+// Files of images of every depth open whole; those whose every image is left
+// out say how many and why.
+TEST_F(LoadAlerts, IcoSamplesOfNoImageThatCanBeReadSayWhy) {
+    const struct {
+        const char* file;
+        SkipReason why;
+        const char* line;
+    } cases[] = {
+        {"ico/imagers_crash-981fee30.ico", SKIP_KIND, "1 of a kind TAMBEX cannot read"},   // run-length compressed
+        {"ico/imagers_oom-ff076e70.ico", SKIP_DAMAGED, "1 damaged or cut short"},         // a PNG of another size
+        {"ico/pillow_decompression_bomb.ico", SKIP_DAMAGED, "1 damaged or cut short"},    // header far from the directory
+        {"ico/pillow_hopper_unexpected.ico", SKIP_DAMAGED, "1 damaged or cut short"},
     };
-    for (const char* f : files) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (!have_sample(c.file)) GTEST_SKIP() << "sample file " << c.file << " not found under " TAMBEX_SAMPLES_DIR;
+        SkippedImages s;
+        s.add(c.why);
+        expect_alert_then_nothing(sample(c.file), [&s] { return skipped_alert_text(s, true); },
+                                  {"This ICO file holds no image", c.line}, "the alert of no image");
+    }
+}
+
+TEST_F(LoadAlerts, IcoSamplesOfTrueColourAndPngImagesOpenWithoutAWord) {
+    for (const char* f : {"ico/imagers_lenient-bpp.ico", "ico/imagers_truncated_mask_32bpp.ico", "ico/pillow_hopper_mask.ico",
+                          "ico/nsis_nsis3-install.ico"}) {
         SCOPED_TRACE(f);
         if (!have_sample(f)) GTEST_SKIP() << "sample file " << f << " not found under " TAMBEX_SAMPLES_DIR;
-        expect_alert_then_nothing(sample(f), 4);
+        AppRunner app({sample(f)});
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(shown_alert_width(app), -1) << "no alert";
+        ASSERT_EQ(documents(), 1);
+        EXPECT_NE(aes::top_window(), 0);
+        EXPECT_GT(doc_win[0].icon_count, 0);
+        shot_on_failure(app);
+    }
+}
+
+// An image the store cannot hold is left out, and the user is told over the
+// window of the rest.
+TEST_F(LoadAlerts, ImagesLeftOutAreToldOverTheWindowOfTheRest) {
+    IcoFile ico({32, 24, 16});
+    SkippedImages s;
+    s.add(SKIP_SIZE);
+    AppRunner app({ico.path()});
+    ASSERT_TRUE(app.start());
+    const std::string text = skipped_alert_text(s, false);
+    ASSERT_EQ(documents(), 1);
+    EXPECT_EQ(doc_win[0].icon_count, 2);
+    EXPECT_NE(aes::top_window(), 0) << "the window is open under the alert";
+    EXPECT_EQ(shown_alert_width(app), alert_text_width(text.c_str()));
+    for (const char* line : {"1 image(s) of this ICO file", "1 of a size TAMBEX cannot hold"})
+        EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), line)) << line;
+    app.host.key(RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(shown_alert_width(app), -1) << "the alert is gone";
+    EXPECT_EQ(documents(), 1) << "the collection stays";
+    shot_on_failure(app);
+}
+
+// A PNG file opens as a collection of one icon, untitled like a resource
+// file's; one too large or damaged gives the alert that says so.
+TEST_F(LoadAlerts, APngFileOpensAsOneIconOrSaysWhyNot) {
+    RgbaImage pic;
+    pic.width = 20, pic.height = 10;
+    pic.pixels.assign(size_t(20 * 10 * 4), 0);
+    for (int i = 0; i < 20 * 10; ++i) {
+        uint8_t* p = &pic.pixels[size_t(i) * 4];
+        const int x = i % 20;
+        p[0] = p[1] = p[2] = x < 10 ? 0 : 255;  // dark left, light right
+        p[3] = i / 20 < 5 ? 255 : 0;            // the lower half clear
+    }
+    const auto png_bytes = [](const RgbaImage& image) {
+        FILE* f = std::tmpfile();
+        std::string error;
+        EXPECT_TRUE(png_write_rgba(f, image, error)) << error;
+        Bytes b(size_t(std::ftell(f)));
+        std::rewind(f);
+        EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
+        std::fclose(f);
+        return b;
+    };
+    const Bytes good = png_bytes(pic);
+    {
+        TempFile file("PICTURE.PNG", good);
+        AppRunner app({file.path()});
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(shown_alert_width(app), -1) << "no alert";
+        ASSERT_EQ(documents(), 1);
+        const DOCWIN& d = doc_win[0];
+        ASSERT_EQ(d.icon_count, 1);
+        EXPECT_STREQ(d.title, " Untitled ");
+        EXPECT_EQ(d.format, FMT_NONE) << "Save goes through Save as";
+        ASSERT_EQ(d.icons[0].ib_wicon, 32);  // padded to whole words
+        ASSERT_EQ(d.icons[0].ib_hicon, 10);
+        const Bytes mask = standard_plane(d.icons[0].ib_pmask, 40), data = standard_plane(d.icons[0].ib_pdata, 40);
+        Bytes want_mask(40, 0), want_data(40, 0);
+        rgba_to_icon(pic.pixels.data(), 20, 10, 32, want_mask.data(), want_data.data());
+        EXPECT_EQ(mask, want_mask);
+        EXPECT_EQ(data, want_data);
+        EXPECT_EQ(want_mask[0], 0xFF) << "the rule itself: opaque pixels are mask";
+        EXPECT_EQ(want_data[1], 0xFF) << "and the dark ones data";
+        shot_on_failure(app);
+    }
+    RgbaImage huge;
+    huge.width = 1024, huge.height = 1024;
+    huge.pixels.assign(size_t(1024 * 1024 * 4), 255);
+    Bytes damaged = good;
+    damaged[33 + 3] ^= 0x40;  // the first chunk's length after the header: its data runs elsewhere
+    const struct { const char* what; Bytes bytes; int16_t alert; } cases[] = {
+        {"larger than the store holds", png_bytes(huge), AL_PNG_SIZE},
+        {"a chunk length that lies", damaged, AL_PNG_DAMAGED},
+        {"cut short", Bytes(good.begin(), good.begin() + long(good.size() / 2)), AL_PNG_DAMAGED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFile file("BAD.PNG", c.bytes);
+        expect_alert_then_nothing(file.path(), c.alert);
     }
 }
 

@@ -172,6 +172,41 @@ TEST_F(RcsReader, WordCountThatDisagreesWithTheSizeIsMadeUpFor) {
     EXPECT_EQ(standard_plane(doc_win[doc].icons[0].ib_pmask, 32), plane_bytes(want2));
 }
 
+// The numbers of the macro lines are read where they stand, all their digits.
+TEST_F(RcsReader, SizesAreReadWhereTheyStandWithAllTheirDigits) {
+    const std::string small = rcs_text(32, 32, 64, "g", words(64, 1), words(64, 2));
+    auto with = [&](std::string t, const std::string& from, const std::string& to) {
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        int w, h;
+    } cases[] = {
+        {"width 0x1000", rcs_text(0x1000, 2, 0x200, "w", words(0x200, 1), words(0x200, 2)), 0x1000, 2},
+        {"height and word count 0x1000", rcs_text(16, 0x1000, 0x1000, "h", words(0x1000, 3), words(0x1000, 4)), 16,
+         0x1000},
+        {"two digits", with(small, "ICON_W 0x0020", "ICON_W 0x20"), 32, 32},
+        {"more blanks", with(small, "ICON_H 0x0020", "ICON_H   0X0020"), 32, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int16_t doc;
+        ASSERT_EQ(load(c.text, &doc), 0);
+        ASSERT_EQ(doc_win[doc].icon_count, 1);
+        EXPECT_EQ(doc_win[doc].icons[0].ib_wicon, c.w);
+        EXPECT_EQ(doc_win[doc].icons[0].ib_hicon, c.h);
+        doc_free(doc);
+    }
+    // The data of the wide icon are all there: the last word too.
+    int16_t doc;
+    ASSERT_EQ(load(cases[0].text, &doc), 0);
+    const Bytes data = standard_plane(doc_win[doc].icons[0].ib_pdata, 0x400);
+    EXPECT_EQ(data, plane_bytes(words(0x200, 1)));
+    doc_free(doc);
+}
+
 TEST_F(RcsReader, RefusedSources) {
     const std::string good = rcs_text(32, 32, 64, "g", words(64, 1), words(64, 2));
     auto with = [&](const std::string& from, const std::string& to) {
@@ -181,7 +216,6 @@ TEST_F(RcsReader, RefusedSources) {
     };
     struct Case { const char* what; std::string text; };
     const Case cases[] = {
-        {"two-digit width reads as 0", with("ICON_W 0x0020", "ICON_W 0x20")},
         {"width line cut short", with("#define ICON_W 0x0020", "#define ICON_W ")},
         {"zero height", with("ICON_H 0x0020", "ICON_H 0x0000")},
         {"negative height", with("ICON_H 0x0020", "ICON_H 0x0-20")},

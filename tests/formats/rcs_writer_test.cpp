@@ -136,3 +136,28 @@ TEST_F(WriterTest, OneIconIsWrittenWithoutAsking) {
     EXPECT_EQ(w.result, 0);
     EXPECT_FALSE(w.bytes.empty());
 }
+
+// The reader takes three hex digits of the word count: the largest plane it
+// gives back is 4095 words. An icon of more is refused with nothing written,
+// before the question of several icons; one just within is read back whole.
+TEST_F(WriterTest, PlanesOfMoreWordsThanTheReaderTakesAreRefused) {
+    const int16_t doc = new_doc();
+    ASSERT_EQ(add_icon(doc, icon_of(256, 256, 3, "Large")), 0);
+    for (const auto writer : {write_rcs_icons, write_rcs_definitions}) {
+        const Written w = write_with(writer, doc);
+        EXPECT_EQ(w.result, FILE_RCS_LARGE);
+        EXPECT_TRUE(w.bytes.empty());
+    }
+    ASSERT_EQ(add_icon(doc, icon_of(16, 16, 4, "Small")), 0);
+    EXPECT_EQ(write_with(write_rcs_icons, doc).result, FILE_RCS_LARGE);
+
+    const int16_t within = new_doc();
+    const SourceIcon most = icon_of(240, 273, 5, "Most");  // 15 x 273 = 4095 words
+    ASSERT_EQ(add_icon(within, most), 0);
+    const Written w = write_with(write_rcs_icons, within);
+    ASSERT_EQ(w.result, FILE_OK);
+    const int16_t back = read_with(read_rcs_icon, w.bytes);
+    ASSERT_GE(back, 0);
+    EXPECT_EQ(data_of(back, 0), most.data);
+    EXPECT_EQ(mask_of(back, 0), most.mask);
+}

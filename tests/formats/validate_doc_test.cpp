@@ -5,6 +5,7 @@
 
 #include "tests/support/format_fixtures.h"
 #include "formats/validate_doc.h"
+#include "base/assert_fail.h"
 #include "gem/dos/dos.h"
 #include "tests/support/gem_session.h"
 
@@ -37,7 +38,7 @@ std::string log_text() {
 
 }  // namespace
 
-// A failing check ends the process with status 0, so passing documents are
+// A failing check ends the process with a status of its own, so passing documents are
 // checked where an early end shows: the process must get past both checks.
 TEST_F(ValidateDocDeathTest, SoundDocumentsPass) {
     std::remove((dos_state_dir() + "/gemapp.log").c_str());
@@ -63,12 +64,12 @@ TEST_F(ValidateDocDeathTest, FirstFailingCheckIsLoggedAndEndsTheProgram) {
     DOCWIN& d = doc_win[doc];
     char* const text = d.text;
     d.icons[1].ib_ptext = text + d.text_size + 1;
-    EXPECT_EXIT(validate_doc(doc, "Load ICO file"), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(validate_doc(doc, "Load ICO file"), testing::ExitedWithCode(ASSERT_EXIT_STATUS), "");
     // Data plane and caption both below their buffers: the data plane is named.
     d.icons[1].ib_ptext = text;
     d.icons[0].ib_ptext = text - 1;
     d.icons[0].ib_pdata = reinterpret_cast<int16_t*>(d.bits - 2);
-    EXPECT_EXIT(validate_doc(doc, "Load RCS ICN file"), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(validate_doc(doc, "Load RCS ICN file"), testing::ExitedWithCode(ASSERT_EXIT_STATUS), "");
     EXPECT_EQ(log_text(),
               "[0][Assertion failed!|Load ICO file|Icon 1 title above range|[ Stop ]\n"
               "[0][Assertion failed!|Load RCS ICN file|Icon 0 bitmap below range|[ Stop ]\n");
@@ -82,7 +83,7 @@ TEST_F(ValidateDocDeathTest, ObjectOutsideTheIconArrayGivesItsAddresses) {
     DOCWIN& d = doc_win[doc];
     const OBSPEC saved = d.tree[3].ob_spec;
     d.tree[3].ob_spec = reinterpret_cast<OBSPEC>(d.icons) + d.icons_size + 2;
-    EXPECT_EXIT(validate_doc(doc, "Load ICN file"), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(validate_doc(doc, "Load ICN file"), testing::ExitedWithCode(ASSERT_EXIT_STATUS), "");
     char want[200];
     const auto lo = static_cast<unsigned long>(reinterpret_cast<uintptr_t>(d.icons));
     std::snprintf(want, sizeof want, "[0][Assertion failed!|Load ICN file|Icon 2 at %lx above range %lx-%lx|[ Stop ]\n",

@@ -262,6 +262,34 @@ TEST_F(TambexRsc, ObjectsLieInsideTheirParents) {
     }
 }
 
+// Text is clipped to its object: every text of every tree is no wider than
+// its object and the object as high as its font.
+TEST_F(TambexRsc, TextsFitTheirObjects) {
+    for (int16_t n = 0; n <= 7; ++n) {
+        OBJECT* t = tree(n);
+        ASSERT_NE(t, nullptr);
+        for (int16_t i = 0;; ++i) {
+            const OBJECT& o = t[i];
+            const uint8_t type = low_type(o);
+            const char* text = nullptr;
+            bool small = false;
+            if (type == G_STRING || type == G_BUTTON || type == G_TITLE) text = reinterpret_cast<const char*>(o.ob_spec);
+            if (ted_type(o)) {
+                const auto* ted = reinterpret_cast<const TEDINFO*>(o.ob_spec);
+                const bool formatted = (type == G_FTEXT || type == G_FBOXTEXT) && ted->te_ptmplt[0] != '\0';
+                text = formatted ? ted->te_ptmplt : ted->te_ptext;
+                small = ted->te_font == SMALL;
+            }
+            if (text != nullptr) {
+                SCOPED_TRACE(testing::Message() << "tree " << n << " object " << i << " \"" << text << "\"");
+                EXPECT_LE(int(std::strlen(text)) * (small ? 6 : 8), o.ob_width);
+                EXPECT_GE(o.ob_height, small ? 6 : 16);
+            }
+            if (o.ob_flags & LASTOB) break;
+        }
+    }
+}
+
 TEST_F(TambexRsc, AlertStrings) {
     // String: buttons it needs (0: at least one).
     const int buttons[] = {0, 0, 3, 0, 0, 0, 2, 0, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1};

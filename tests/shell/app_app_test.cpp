@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,12 @@
 #include "base/desktop.h"
 #include "base/current_windows.h"
 #include "tambex_rsc.h"
+#include "base/assert_fail.h"
+#include "gem/dos/dos.h"
+#include "gem/host/headless.h"
+#include "shell/app.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/rsc_files.h"
 
 namespace fs = std::filesystem;
 
@@ -117,13 +123,13 @@ TEST_F(App, AboutBoxOpensFromTheDeskMenuAndItsButtonClosesIt) {
     shot_on_failure(app);
 }
 
-TEST_F(App, CtrlQQuitsWithStatusOne) {
+TEST_F(App, CtrlQQuitsWithStatusZero) {
     AppRunner app;
     ASSERT_TRUE(app.start());
     app.host.key(CTRL_Q, K_CTRL);
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.ended());
-    EXPECT_EQ(app.exit_status(), 1);
+    EXPECT_EQ(app.exit_status(), 0);
 }
 
 TEST_F(App, HostCloseButtonQuitsLikeFileQuit) {
@@ -132,7 +138,7 @@ TEST_F(App, HostCloseButtonQuitsLikeFileQuit) {
     app.host.quit();
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.ended());
-    EXPECT_EQ(app.exit_status(), 1);
+    EXPECT_EQ(app.exit_status(), 0);
 }
 
 TEST_F(App, OtherControlKeysAreIgnored) {
@@ -146,6 +152,25 @@ TEST_F(App, OtherControlKeysAreIgnored) {
     EXPECT_FALSE(app.ended());
     EXPECT_TRUE(app.host.screen() == before);
     shot_on_failure(app);
+}
+
+// The program started on this thread, then stopped by a failed consistency
+// check inside the lock, as loading holds it.
+[[noreturn]] void start_then_fail_the_check() {
+    gemhost::HeadlessHost host;
+    gemhost::install(&host);
+    dos_set_app_dir(TAMBEX_BIN_DIR);
+    char program[] = TAMBEX_BIN_DIR "/tambex";
+    char* argv[] = {program, nullptr};
+    if (app_init(1, argv) != 0) std::exit(99);
+    wind_update(BEG_UPDATE);
+    assert_fail("Load ICN file", "Icon 0 bitmap below range");
+}
+
+// It ends the program through its teardown with a failure's status.
+TEST(AppStartDeathTest, AConsistencyFailureEndsWithAFailureStatus) {
+    EXPECT_NE(ASSERT_EXIT_STATUS, 0);
+    EXPECT_EXIT(start_then_fail_the_check(), testing::ExitedWithCode(ASSERT_EXIT_STATUS), "");
 }
 
 TEST(AppStart, WithoutADisplayPrintsTwoLinesAndEndsWithStatusOne) {
@@ -174,6 +199,60 @@ TEST_F(App, WithoutTheResourceFileOneAlertThenStatusOne) {
     EXPECT_TRUE(app.ended()) << "one alert only";
     EXPECT_EQ(app.exit_status(), 1);
     shot_on_failure(app);
+    fs::remove_all(base);
+}
+
+// Takes the tree's last object (a leaf) out of the file's tree, its links
+// mended, so that the tree is whole and one object short.
+void drop_last_object(std::vector<uint8_t>& b, size_t tree_at, int16_t count) {
+    enum { NEXT = 0, HEAD = 2, TAIL = 4, FLAGS = 8 };
+    auto at = [&](int obj, int field) { return tree_at + 24 * size_t(obj) + size_t(field); };
+    auto get = [&](int obj, int field) { return int16_t(rsctest::rd16(b, at(obj, field))); };
+    auto set = [&](int obj, int field, int v) { rsctest::wr16(b, at(obj, field), uint16_t(v)); };
+    const int last = count - 1;
+    ASSERT_EQ(get(last, HEAD), -1) << "the last object is a leaf";
+    const int next = get(last, NEXT);
+    int before = -1;
+    for (int i = 0; i < last; ++i)
+        if (get(i, NEXT) == last) before = i;
+    for (int i = 0; i < last; ++i) {
+        if (get(i, HEAD) == last) set(i, HEAD, get(i, TAIL) == last ? -1 : next);
+        if (get(i, TAIL) == last) set(i, TAIL, before);
+    }
+    if (before >= 0) set(before, NEXT, next);
+    set(last - 1, FLAGS, get(last - 1, FLAGS) | LASTOB);
+}
+
+// A resource file whose tree holds fewer objects than the program was built
+// with (an older or damaged TAMBEX.RSC) is refused at the start as a missing
+// one is, for each tree the program uses.
+TEST_F(App, AResourceFileShortOfATreesObjectsIsRefusedAtTheStart) {
+    const fs::path base = fs::temp_directory_path() / ("tambex-shortrsc-" + std::to_string(::getpid()));
+    fs::create_directories(base / "app");
+    const std::vector<uint8_t> good = rsctest::file_bytes(rsctest::tambex_rsc());
+    ASSERT_GT(good.size(), 36u);
+    const struct {
+        int16_t tree, count;
+    } trees[] = {{MENU_TREE, MENU_TREE_COUNT},       {PREFS_TREE, PREFS_TREE_COUNT},
+                 {CAPTION_TREE, CAPTION_TREE_COUNT}, {EDITOR_TREE, EDITOR_TREE_COUNT},
+                 {ABOUT_TREE, ABOUT_TREE_COUNT},     {NEW_TREE, NEW_TREE_COUNT},
+                 {SAVEAS_TREE, SAVEAS_TREE_COUNT}};
+    for (const auto& t : trees) {
+        SCOPED_TRACE("tree " + std::to_string(t.tree));
+        std::vector<uint8_t> b = good;
+        const size_t tree_at = rsctest::rd32(b, rsctest::rd16(b, rsctest::H_TRINDEX) + 4 * size_t(t.tree));
+        drop_last_object(b, tree_at, t.count);
+        std::ofstream((base / "app" / "TAMBEX.RSC").string(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        AppRunner app;
+        app.app_dir = (base / "app").string();
+        ASSERT_TRUE(app.start());
+        EXPECT_FALSE(app.ended()) << "the alert waits for its button";
+        app.host.key(RETURN);
+        ASSERT_TRUE(app.idle());
+        EXPECT_TRUE(app.ended());
+        EXPECT_EQ(app.exit_status(), 1);
+    }
     fs::remove_all(base);
 }
 
@@ -268,7 +347,7 @@ TEST_F(App, ANameThatCannotBeOpenedBringsTheSelectorBack) {
     app.host.quit();
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.ended());
-    EXPECT_EQ(app.exit_status(), 1);
+    EXPECT_EQ(app.exit_status(), 0);
     shot_on_failure(app);
 }
 

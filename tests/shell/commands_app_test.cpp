@@ -49,6 +49,7 @@ TEST(SaveAsCommand, OkWithoutANameWritesNothingAndEndsTheCommand) {
     app.host.key(RETURN);  // the format dialog's default button
     ASSERT_TRUE(app.idle());
     ASSERT_FALSE(app.host.screen() == before) << "the file selector is shown";
+    app.host.key(0x011B);  // Escape clears the name offered
     app.host.key(RETURN);  // OK with the name line left empty
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.host.screen() == before) << "the selector is gone and nothing else is shown";

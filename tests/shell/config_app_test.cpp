@@ -1,6 +1,7 @@
 // The configuration file: what each kind of line sets when read at start-up,
 // the ten lines written, and a write that cannot happen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -131,4 +132,34 @@ TEST(ConfigFile, AFolderThatCannotBeMadeLeavesTheSettings) {
     EXPECT_EQ(config_write(), -1);
     EXPECT_EQ(window_colour, 2);
     EXPECT_EQ(home.read(), "(none)");
+}
+
+// Only a small plain file is read: a pipe or a device named as the file
+// (which could keep the start waiting) and a file of more than a few KiB
+// (not one this program wrote) leave the defaults.
+TEST(ConfigFile, OnlyASmallPlainFileIsRead) {
+    const std::string setting = "TAMBEX.Colour.Window.0: 0003\n";
+    const struct {
+        const char* what;
+        std::string padding;  // empty lines after the setting in a plain file
+        int kind;             // 0 a plain file, 1 a pipe, 2 a device
+        int16_t window_colour;
+    } cases[] = {
+        {"4096 bytes", std::string(4096 - setting.size(), '\n'), 0, 3},
+        {"4097 bytes", std::string(4097 - setting.size(), '\n'), 0, 6},
+        {"a pipe", "", 1, 6},
+        {"a device", "", 2, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigHome home;
+        fs::create_directories(home.folder());
+        if (c.kind == 0) home.write(setting + c.padding);
+        if (c.kind == 1) {
+            ASSERT_EQ(::mkfifo(home.file().c_str(), 0600), 0);
+        }
+        if (c.kind == 2) fs::create_symlink("/dev/zero", home.file());
+        config_read();
+        EXPECT_EQ(now().window_colour, c.window_colour);
+    }
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,7 @@ TEST_F(FailedSave, DecliningTheOneIconQuestionKeepsTheFile) {
     ui::new_collection(app, 5);
     const std::vector<uint8_t> before = screen();
     ui::save_as(app, FMT_RCS, "TWO.ICR");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Replace
     answer_alert(before, 2, 2);  // alert 6, not the first button
     EXPECT_EQ(ui::read_bytes(dir.path("TWO.ICR")), precious(900));
     EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICR"});
@@ -105,6 +107,7 @@ TEST_F(FailedSave, DecliningTheOneIconQuestionKeepsTheFile) {
 
     // Confirmed, both icons are written over it.
     ui::save_as(app, FMT_RCS, "TWO.ICR");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Replace
     const std::vector<ui::Point> b = ui::alert_buttons(app, 2);
     ASSERT_EQ(b.size(), 2u);
     app.host.click(b[0].x, b[0].y);
@@ -114,6 +117,37 @@ TEST_F(FailedSave, DecliningTheOneIconQuestionKeepsTheFile) {
     EXPECT_EQ(s.rfind("/* GEM Icon Definition: */\r\n", 0), 0u);
     EXPECT_NE(s.find("UWORD x24[DATASIZE]"), std::string::npos) << s.substr(0, 200);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICR"});
+}
+
+// An RCS icon source of one array (the picture and its mask) of a black icon of w x h.
+std::string one_array_rcs(int w, int h) {
+    const int words = (w + 15) / 16 * h;
+    char head[160];
+    std::snprintf(head, sizeof head,
+                  "/* GEM Icon Definition: */\r\n#define ICON_W 0x%04X\r\n#define ICON_H 0x%04X\r\n"
+                  "#define DATASIZE 0x%04X\r\nUWORD wide[DATASIZE] =\r\n",
+                  w, h, words);
+    std::string t = head;
+    for (int i = 0; i < words; ++i) t += std::string(i == 0 ? "{ " : i % 4 == 0 ? "  " : "") + "0xFFFF, " + (i % 4 == 3 ? "\r\n" : "");
+    return t + "};\r\n";
+}
+
+// ICO holds sides of at most 256 pixels: Save as ICO of a wider icon says so
+// and writes nothing; the collection keeps its name and format.
+TEST_F(FailedSave, AnIconTooLargeForIcoIsRefusedWithAnAlert) {
+    ui::ScratchDir dir("tooforico");
+    const std::string text = one_array_rcs(272, 16);
+    ui::write_bytes(dir.path("WIDE.ICN"), std::vector<uint8_t>(text.begin(), text.end()));
+    AppRunner& app = start({dir.path("WIDE.ICN").string()});
+    ASSERT_EQ(doc_win[0].icon_count, 1);
+    ASSERT_EQ(doc_win[0].icons[0].ib_wicon, 272);
+    const std::string title = doc_win[0].title;
+    const std::vector<uint8_t> before = screen();
+    ui::save_as(app, FMT_ICO, "WIDE.ICO");
+    answer_alert(before, 1, 1);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"WIDE.ICN"});
+    EXPECT_EQ(std::string(doc_win[0].title), title);
+    EXPECT_EQ(doc_win[0].format, FMT_RCS);
 }
 
 // The folder of a saved collection is taken away or replaced by a file; Save
@@ -243,6 +277,10 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
         AppRunner& app = start();
         ui::new_collection(app, 1);
         ui::save_as(app, c.format, c.name);
+        // The desktop set's captions and letters do not go into an ICO file.
+        if (c.format == FMT_ICO) {
+            ASSERT_TRUE(ui::answer(app, 2, 0));
+        }
         ASSERT_EQ(dir.names(), std::vector<std::string>{c.name});
         const std::string title = doc_win[0].title;
         ui::write_bytes(dir.path(c.name), precious(5000));
@@ -251,6 +289,9 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
             FileSizeLimit limit(1024);
             app.host.key(ui::CTRL_S, K_CTRL);
             ASSERT_TRUE(app.idle());
+            if (c.format == FMT_ICO) {
+                ASSERT_TRUE(ui::answer(app, 2, 0));  // Save without them
+            }
         }
         answer_alert(before, 1, 1);  // the file was not written
         EXPECT_EQ(ui::read_bytes(dir.path(c.name)), precious(5000));
@@ -261,6 +302,9 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsTheFileAndSaysSo) {
         // With room again, Save writes the file.
         app.host.key(ui::CTRL_S, K_CTRL);
         ASSERT_TRUE(app.idle());
+        if (c.format == FMT_ICO) {
+            ASSERT_TRUE(ui::answer(app, 2, 0));
+        }
         EXPECT_NE(ui::read_bytes(dir.path(c.name)), precious(5000));
         app_.reset();
     }

@@ -46,24 +46,16 @@ TEST(FontStart, ADamagedFontEndsTheStartAsAMissingOneDoes) {
         return (dir / name).string();
     };
     const Bytes psf1 = fontfix::make_psf1();
-    const std::string psf = file("good.psf", psf1);
-    const Bytes pcf = fontfix::make_pcf().bytes;
-    const std::string pcf_gz = file("good.pcf.gz", fontfix::gzip(pcf));
+    const Bytes packed = fontfix::gzip(psf1);
 
-    // The made fonts are enough to start on: what stops the start below is the damage.
-    const Outcome good = start_with({{psf}, {pcf_gz}});
-    ASSERT_FALSE(good.ended) << "the program did not start on the made fonts";
+    // The made font is enough to start on: what stops the start below is the damage.
+    const Outcome good = start_with({{file("good.psf.gz", packed)}});
+    ASSERT_FALSE(good.ended) << "the program did not start on the made font";
 
-    const Outcome missing = start_with({{psf}, {(dir / "none.pcf.gz").string()}});
+    const Outcome missing = start_with({{(dir / "none.psf").string()}});
     EXPECT_TRUE(missing.ended);
     EXPECT_EQ(missing.status, 4);
 
-    fontfix::Pcf negative = fontfix::make_pcf();
-    fontfix::put16(negative.bytes, negative.min2(), 0xFFFB, negative.msb);
-    fontfix::Pcf tall = fontfix::make_pcf();
-    fontfix::put32(tall.bytes, tall.font_ascent(), 0x7FFFFFFF, tall.msb);
-    fontfix::put32(tall.bytes, tall.font_descent(), 0x7FFFFFFF, tall.msb);
-    const Bytes packed = fontfix::gzip(pcf);
     Bytes huge_header = fontfix::make_psf2();
     fontfix::put32(huge_header, fontfix::PSF2_HEADER_SIZE, 0xFFFFFFF0, false);
 
@@ -72,13 +64,10 @@ TEST(FontStart, ADamagedFontEndsTheStartAsAMissingOneDoes) {
         vdi::FontFiles files;
     };
     const Case cases[] = {
-        {"system font missing", {{(dir / "none.psf").string()}, {pcf_gz}}},
-        {"system font cut short", {{file("cut.psf", Bytes(psf1.begin(), psf1.begin() + 900))}, {pcf_gz}}},
-        {"system font's header size near 2^32", {{file("header.psf", huge_header)}, {pcf_gz}}},
-        {"small font with a negative first code", {{psf}, {file("negative.pcf", negative.bytes)}}},
-        {"small font with huge ascent and descent", {{psf}, {file("tall.pcf", tall.bytes)}}},
-        {"small font's .gz cut short", {{psf}, {file("cut.pcf.gz", Bytes(packed.begin(), packed.end() - 5))}}},
-        {"small font's .gz not gzip at all", {{psf}, {file("plain.pcf.gz", pcf)}}},
+        {"system font cut short", {{file("cut.psf", Bytes(psf1.begin(), psf1.begin() + 900))}}},
+        {"system font's header size near 2^32", {{file("header.psf", huge_header)}}},
+        {"system font's .gz cut short", {{file("cut.psf.gz", Bytes(packed.begin(), packed.end() - 5))}}},
+        {"system font's .gz not gzip at all", {{file("plain.psf.gz", psf1)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -112,7 +112,7 @@ protected:
 TEST_F(BadInput, EachFileLoadsWhatItHoldsOrLeavesNothing) {
     const IcoEntry mono;
     IcoEntry wide = mono, wider = mono, zero = mono, tall_header = mono, png = mono, png16 = mono, sixteen = mono;
-    wide.w = wide.h = 128;  // 128 and more: negative as a signed byte
+    wide.w = wide.h = 128;  // an unsigned byte
     wide.head_w = 128, wide.head_h = 256;
     wider.w = 200;
     zero.w = zero.h = 0;  // 256 in the ICO format
@@ -142,12 +142,12 @@ TEST_F(BadInput, EachFileLoadsWhatItHoldsOrLeavesNothing) {
         {"desktop record larger than the store", desktop_file({{40, {16, 0x7FFF}}}), 0},
         {"desktop icons of two sizes", desktop_file({{9, {48, 24}}}), 72},
         {"ICO of one 2-colour image", ico_file({mono}), 1},
-        {"ICO sizes 128, 200 and 0 skipped", ico_file({wide, wider, zero, sixteen}), 1},
+        {"ICO sizes 128 and 0 (256) read, 200 skipped", ico_file({wide, wider, zero, sixteen}), 3},
         {"ICO header and entry disagree", ico_file({tall_header, mono}), 1},
-        {"ICO PNG images skipped", ico_file({png, png16, sixteen}), 1},
+        {"ICO damaged PNG images skipped", ico_file({png, png16, sixteen}), 1},
         {"ICO run-length coded images skipped", ico_file({rle, mono}), 1},
         {"ICO of run-length coded images only", ico_file({rle}), 0},
-        {"ICO of unusable images only", ico_file({wide, zero, png}), 0},
+        {"ICO of unusable images only", ico_file({wider, tall_header, png}), 0},
         {"ICO with a negative count", negative_count, 0},
         {"ICO directory longer than the file", ico_file({mono}, 100), 0},
         {"ICO image past the end", past_end, 0},

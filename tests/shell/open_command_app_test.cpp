@@ -78,6 +78,8 @@ TEST_F(OpenCommand, AResourceFileOpensUntitledAndSaveAsksWhereAndHow) {
     ui::type(app, "BACK.ICO");
     app.host.key(ui::RETURN);
     ASSERT_TRUE(app.idle());
+    // The resource file's icons have letters and captions an ICO file drops.
+    ASSERT_TRUE(ui::answer(app, 2, 0));
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"A.ICN", "B.TXT", "BACK.ICO", "GEM.RSC"}))
         << "nothing written under Untitled";
     EXPECT_EQ(ui::read_bytes(dir.path("GEM.RSC")), resource) << "the resource file is left as it was";

@@ -49,11 +49,11 @@ TEST_F(OpenRefusals, TheAlertSaysWhyAndTheSelectorComesBack) {
         if (c.second_line) {
             EXPECT_TRUE(screen_text::shows_anywhere(alert, c.second_line));
         }
-        EXPECT_FALSE(screen_text::shows_anywhere(alert, "ITEM SELECTOR")) << "the selector is gone meanwhile";
+        EXPECT_FALSE(screen_text::shows_anywhere(alert, "Open")) << "the selector is gone meanwhile";
 
         app.host.key(ui::RETURN);  // OK
         ASSERT_TRUE(app.idle());
-        EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), "ITEM SELECTOR")) << "the selector is back";
+        EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), "Open")) << "the selector is back";
         app.host.key(ui::ESCAPE);  // its line is empty: Cancel
         ASSERT_TRUE(app.idle());
         EXPECT_TRUE(app.host.screen() == before) << "the command is over";

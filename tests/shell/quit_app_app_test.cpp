@@ -51,7 +51,7 @@ int alert_width(const std::string& text) {
     size_t line = 0, button = 0;
     for (const std::string& s : t.lines) line = std::max(line, s.size());
     for (const std::string& s : t.buttons) button = std::max(button, s.size());
-    return ((t.icon != 0 ? 8 : 2) + int(line) + 3 + int(button) + 2 + 2) * 8;
+    return ((t.icon != 0 ? 8 : 2) + int(line) + 1 + int(button) + 1 + 2) * 8;
 }
 
 // The alert is centred across the screen, its buttons' right edge two cells in from the box's.
@@ -94,7 +94,7 @@ TEST_F(Quit, UnsavedCollectionsAskFirstAndCancelLeavesEverythingAsItWas) {
         }
     }
 
-    // The second button quits, unsaved, with the usual status.
+    // The second button quits, unsaved, with a normal quit's status.
     WAYS[0].quit(app);
     ASSERT_TRUE(app.idle());
     const std::vector<Point> buttons = alert_buttons(app.host, 2);
@@ -102,7 +102,7 @@ TEST_F(Quit, UnsavedCollectionsAskFirstAndCancelLeavesEverythingAsItWas) {
     app.host.click(buttons[1].x, buttons[1].y);
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(app.ended());
-    EXPECT_EQ(app.exit_status(), 1);
+    EXPECT_EQ(app.exit_status(), 0);
     shot_on_failure(app);
 }
 
@@ -116,7 +116,7 @@ TEST_F(Quit, NothingUnsavedEndsAtOnce) {
         way.quit(app);
         ASSERT_TRUE(app.idle());
         EXPECT_TRUE(app.ended()) << "no question";
-        EXPECT_EQ(app.exit_status(), 1);
+        EXPECT_EQ(app.exit_status(), 0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tambex_rsc.h"
 #include "tests/support/ui.h"
 #include "tests/support/app_test.h"
+#include "tests/support/rsc_builder.h"
 
 namespace fs = std::filesystem;
 
@@ -147,6 +148,153 @@ TEST_F(SaveAs, TheDialogKeepsTheFormatAndCancelWritesNothing) {
     ui::click(app, t, 7);  // Cancel
     EXPECT_TRUE(app.host.screen() == before) << "no file selector follows";
     EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICO"});
+}
+
+// A file that is there already is replaced only once the user says so:
+// Return takes Cancel, the default, and the file stays byte for byte.
+TEST_F(SaveAs, AnExistingFileIsReplacedOnlyAfterTheQuestion) {
+    ui::ScratchDir dir("replace");
+    const std::vector<uint8_t> old = {'o', 'l', 'd'};
+    ui::write_bytes(dir.path("ICON.ICO"), old);
+    AppRunner& app = start();
+    ui::new_collection(app, 3);
+    ui::save_as(app, FMT_ICO, "ICON.ICO");
+    ASSERT_EQ(ui::alert_buttons(app, 2).size(), 2u) << "Replace or Cancel is asked";
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(ui::read_bytes(dir.path("ICON.ICO")), old) << "Cancel is the default";
+    EXPECT_EQ(std::string(doc_win[0].path), "");
+
+    ui::save_as(app, FMT_ICO, "ICON.ICO");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Replace
+    EXPECT_EQ(ui::read_bytes(dir.path("ICON.ICO")).size(), 326u) << "the collection replaced it";
+    EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path("ICON.ICO")));
+
+    // Its own file again: Save as asks nothing, as Save does not.
+    ui::write_bytes(dir.path("ICON.ICO"), old);
+    const std::vector<uint8_t> before = app.host.screen();
+    ui::save_as(app, FMT_ICO, "ICON.ICO");
+    EXPECT_TRUE(app.host.screen() == before) << "no alert";
+    EXPECT_EQ(ui::read_bytes(dir.path("ICON.ICO")).size(), 326u);
+}
+
+// The file of another open collection is never written over, whatever the
+// name it is reached by: the alert says why, and both files stay.
+TEST_F(SaveAs, TheFileOfAnotherOpenCollectionIsRefused) {
+    ui::ScratchDir dir("openelsewhere");
+    AppRunner& app = start();
+    ui::new_collection(app, 3);
+    ui::save_as(app, FMT_ICO, "ONE.ICO");
+    const std::vector<uint8_t> one = ui::read_bytes(dir.path("ONE.ICO"));
+    ui::new_collection(app, 5);
+    ASSERT_TRUE(doc_win[1].in_use);
+    for (const char* name : {"ONE.ICO", "one.ico"}) {
+        SCOPED_TRACE(name);
+        ui::save_as(app, FMT_ICO, name);
+        ASSERT_EQ(ui::alert_buttons(app, 1).size(), 1u) << "an alert with OK";
+        ASSERT_TRUE(ui::answer(app, 1, 0));
+        EXPECT_TRUE(ui::alert_buttons(app, 2).empty()) << "no question follows";
+        EXPECT_EQ(ui::read_bytes(dir.path("ONE.ICO")), one);
+        EXPECT_EQ(std::string(doc_win[1].path), "");
+    }
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"ONE.ICO"});
+}
+
+// Save on a collection that has no file of its own asks for a format and a
+// name as Save as does; it never writes a file of a fixed name.
+TEST_F(SaveAs, SaveWithoutAFileGoesThroughSaveAs) {
+    ui::ScratchDir dir("savenew");
+    AppRunner& app = start();
+    ui::new_collection(app, 3);
+    app.host.key(ui::CTRL_S, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    EXPECT_TRUE(dir.names().empty()) << "nothing is written before a name is given";
+    OBJECT* t = ui::resource_tree(SAVEAS_TREE);
+    ASSERT_NE(t, nullptr);
+    ui::click(app, t, SAVEAS_ICO);
+    ui::click(app, t, SAVEAS_OK);
+    ui::type(app, "MINE.ICO");
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"MINE.ICO"});
+    EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path("MINE.ICO")));
+
+    // Cancelled, the second new one writes nothing at all.
+    ui::new_collection(app, 3);
+    app.host.key(ui::CTRL_S, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    ui::click(app, t, SAVEAS_CANCEL);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"MINE.ICO"});
+    EXPECT_TRUE(doc_win[1].in_use);
+    EXPECT_EQ(std::string(doc_win[1].path), "");
+}
+
+// The Save-as dialog opens on the collection's own format; a collection of
+// none (read from a resource file) gets the format of the last save.
+TEST_F(SaveAs, TheDialogOffersTheCollectionsOwnFormat) {
+    ui::ScratchDir dir("ownformat");
+    ui::write_bytes(dir.path("GEM.RSC"), rsctest::build_rsc(true).b);
+    AppRunner& app = start();
+    OBJECT* t = ui::resource_tree(SAVEAS_TREE);
+    ASSERT_NE(t, nullptr);
+    const auto shown = [&] {
+        int16_t n = 0;
+        for (int16_t obj = SAVEAS_DESKTOP; obj <= SAVEAS_RCS; ++obj)
+            if (t[obj].ob_state & SELECTED) n = int16_t(n * 10 + obj - SAVEAS_DESKTOP + 1);
+        return n;
+    };
+    const auto open_dialog = [&] {
+        app.host.key(ui::CTRL_A, K_CTRL);
+        ASSERT_TRUE(app.idle());
+    };
+    ui::new_collection(app, 3);  // ICO
+    open_dialog();
+    EXPECT_EQ(shown(), FMT_ICO);
+    ui::click(app, t, SAVEAS_RCS);
+    ui::click(app, t, SAVEAS_OK);
+    ui::type(app, "ONE.ICR");
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    ASSERT_EQ(doc_win[0].format, FMT_RCS);
+
+    ui::new_collection(app, 1);  // desktop
+    open_dialog();
+    EXPECT_EQ(shown(), FMT_DESKTOP) << "not the choice left from the last time";
+    ui::click(app, t, SAVEAS_CANCEL);
+
+    ui::choose(app, T_FILE, OPEN);
+    ui::type(app, "GEM.RSC");
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    ASSERT_TRUE(doc_win[2].in_use);
+    ASSERT_EQ(doc_win[2].format, FMT_NONE);
+    open_dialog();
+    EXPECT_EQ(shown(), FMT_RCS) << "the format of the last save";
+    ui::click(app, t, SAVEAS_CANCEL);
+}
+
+// Saved as ICO, a collection loses what the format cannot hold: the question
+// names it first, Cancel its default; an ICO collection as TAMBEX made it
+// asks nothing.
+TEST_F(SaveAs, SavingWhatTheFormatCannotHoldAsksFirst) {
+    ui::ScratchDir dir("losses");
+    AppRunner& app = start();
+    ui::new_collection(app, 5);  // ICO: nothing an ICO file drops
+    ui::save_as(app, FMT_ICO, "TWO.ICO");
+    EXPECT_TRUE(ui::alert_buttons(app, 2).empty()) << "no question";
+    ASSERT_EQ(dir.names(), std::vector<std::string>{"TWO.ICO"});
+
+    ui::new_collection(app, 1);  // the desktop set: captions and letters
+    ui::save_as(app, FMT_ICO, "DESK.ICO");
+    ASSERT_EQ(ui::alert_buttons(app, 2).size(), 2u) << "Save or Cancel";
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICO"}) << "Cancel writes nothing";
+    EXPECT_EQ(doc_win[1].format, FMT_DESKTOP);
+    ui::save_as(app, FMT_ICO, "DESK.ICO");
+    ASSERT_TRUE(ui::answer(app, 2, 0));  // Save
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"DESK.ICO", "TWO.ICO"}));
+    EXPECT_EQ(doc_win[1].format, FMT_ICO);
 }
 
 }  // namespace

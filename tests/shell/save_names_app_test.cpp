@@ -73,6 +73,9 @@ TEST_F(SaveNames, SavingThroughALinkWritesWhereItPoints) {
         AppRunner& app = start();
         ui::new_collection(app, 3);
         ui::save_as(app, FMT_ICO, "LINK.ICO");
+        if (c.exists) {
+            EXPECT_TRUE(ui::answer(app, 2, 0)) << "Replace";
+        }
         EXPECT_TRUE(fs::is_symlink(dir.path("LINK.ICO"))) << "the link is kept";
         EXPECT_EQ(fs::read_symlink(dir.path("LINK.ICO")), fs::path(c.points_to));
         EXPECT_TRUE(is_ico(ui::read_bytes(dir.path(c.target)))) << "the icons are where the link points";
@@ -127,6 +130,39 @@ TEST_F(SaveNames, AUtf8NameIsShownInLatin1AndSavedUnderItsOwnName) {
     stop();
     fs::current_path(old_cwd);
     fs::remove_all(dir);
+}
+
+// A name typed into the file selector that no file here can have is refused
+// whole with an alert, and the selector asks again; it is never cut to a
+// shorter name (and another extension). The longest the host takes is saved.
+TEST_F(SaveNames, ANameTooLongIsRefusedWithAnAlertNotCut) {
+    struct Case {
+        size_t stem;  // letters before ".ICO"
+        bool saved;
+    };
+    for (const Case& c : {Case{251, true}, Case{252, false}, Case{400, false}}) {
+        SCOPED_TRACE(c.stem);
+        ui::ScratchDir dir("toolong");
+        const std::string name = std::string(c.stem, 'A') + ".ICO";
+        AppRunner& app = start();
+        ui::new_collection(app, 3);
+        ui::save_as(app, FMT_ICO, name);
+        if (c.saved) {
+            EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+            stop();
+            continue;
+        }
+        ASSERT_EQ(ui::alert_buttons(app, 1).size(), 1u) << "the alert says why";
+        ASSERT_TRUE(ui::answer(app, 1, 0));
+        EXPECT_TRUE(dir.names().empty()) << "nothing is written";
+        // The selector is back: Escape clears the line, the second leaves it.
+        app.host.key(ui::ESCAPE);
+        app.host.key(ui::ESCAPE);
+        ASSERT_TRUE(app.idle());
+        EXPECT_TRUE(dir.names().empty());
+        EXPECT_EQ(std::string(doc_win[0].path), "");
+        stop();
+    }
 }
 
 }  // namespace

@@ -68,6 +68,15 @@ protected:
     }
     std::string path(const std::string& name) const { return dir + "/" + name; }
     bool exists(const std::string& name) const { return ::access(path(name).c_str(), F_OK) == 0; }
+    // Document doc as the writer writes it, into the file of that name in the folder.
+    void write_file(Writer writer, int16_t doc, const std::string& name) const {
+        const Written file = write_with(writer, doc);
+        ASSERT_EQ(file.result, 0);
+        FILE* f = std::fopen(path(name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(file.bytes.data(), 1, file.bytes.size(), f), file.bytes.size());
+        std::fclose(f);
+    }
 
     // The file read into a new document as the editor reads it; -1 when it does not load.
     int16_t load(const std::string& file) {

@@ -13,8 +13,8 @@ namespace {
 pid_t main_pid = 0;
 bool tests_done = false;
 
-// The program ends itself with status 0 after a failed load check; inside a
-// test program that would end every test at once and look like success.
+// The program ends itself after a failed load check; inside a test program
+// that would end every test at once, whatever its status said.
 void refuse_early_exit() {
     if (tests_done || ::getpid() != main_pid) return;  // a death test's own child may end as it likes
     std::fputs("the test program was ended before its tests were done\n", stderr);

@@ -45,6 +45,9 @@ Point selector_row(int n);
 // The buttons of the alert on the screen, top to bottom (points inside them);
 // empty when there is no alert with n buttons.
 std::vector<Point> alert_buttons(const AppRunner& app, size_t n);
+// Clicks button `which` (from 0) of the alert of n buttons on the screen;
+// false when there is none.
+bool answer(AppRunner& app, size_t n, size_t which);
 
 // An empty folder of its own that is the working folder while it lives, so
 // that the file selector starts in it.

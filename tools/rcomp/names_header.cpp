@@ -27,7 +27,8 @@ struct Writer {
 bool write_names_header(const Source& src, const std::string& source_name, std::string& out,
                         std::vector<std::string>& errors) {
     size_t errors_before = errors.size();
-    out = "// Names of the resource's trees, objects, free strings and images, written by\n"
+    out = "// Names of the resource's trees, objects, free strings and images, and the\n"
+          "// number of objects of each tree (NAME_COUNT), written by\n"
           "// rcomp from " + source_name + ". Do not edit: change the source instead.\n"
           "#pragma once\n#include <cstdint>\n";
     Writer w{source_name, out, errors, {}};
@@ -39,6 +40,8 @@ bool write_names_header(const Source& src, const std::string& source_name, std::
         out += "\n// Tree " + std::to_string(t.index) + " and its objects\n";
         w.name(t.name, t.index, t.line);
         for (const ObjectDef& o : t.objects) w.name(o.name, o.index, o.line);
+        // The objects the tree holds, so that a program can check a loaded file against them.
+        w.name(t.name + "_COUNT", int(t.objects.size()), t.line);
     }
     return errors.size() == errors_before;
 }

@@ -1,7 +1,15 @@
 // Inflating .gz files: whole, sound streams give their bytes; anything cut,
 // damaged or too large gives nothing.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -106,4 +114,38 @@ TEST(Gunzip, AGzFileCutShortIsNotReadAsTheStartOfItsContents) {
     EXPECT_FALSE(dos_read_file(path, out, plain.size() - 1));
     EXPECT_FALSE(dos_read_file(path, out, packed.size() - 1));
     std::filesystem::remove(path);
+}
+
+// Whole files are plain files: a pipe is not waited for and a device is not
+// read. (The pipe is fed from another thread for as long as the read lasts,
+// so that a read that waited for it would end, with the bytes, instead of
+// hanging the test.)
+TEST(ReadFile, PlainFilesOnly) {
+    const std::string pipe = ::testing::TempDir() + "/pipe.bin";
+    std::remove(pipe.c_str());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Bytes sent = some_bytes(100);
+    std::atomic<bool> done{false};
+    void (*old_handler)(int) = std::signal(SIGPIPE, SIG_IGN);
+    std::thread feeder([&] {
+        while (!done) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            [[maybe_unused]] const ssize_t n = ::write(fd, sent.data(), sent.size());
+            ::close(fd);
+        }
+    });
+    Bytes out;
+    const bool read = dos_read_file(pipe, out);
+    done = true;
+    feeder.join();
+    std::signal(SIGPIPE, old_handler);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(out.empty());
+    std::remove(pipe.c_str());
+    EXPECT_FALSE(dos_read_file("/dev/zero", out, 1000000));
+    EXPECT_TRUE(out.empty());
 }

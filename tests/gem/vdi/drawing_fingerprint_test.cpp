@@ -272,7 +272,8 @@ protected:
     int16_t h = 0;
 };
 
-// Recorded from the drawing code as it stood before its fast paths.
+// Recorded from the drawing code as it stood before its fast paths, and again
+// when the small font became our own 6 x 6 one (which changed the text).
 TEST_F(DrawingFingerprint, BusySceneStaysPixelForPixel) {
     fills();
     copies();
@@ -281,8 +282,8 @@ TEST_F(DrawingFingerprint, BusySceneStaysPixelForPixel) {
     const std::vector<uint8_t> shown_screen = host.screen();
     EXPECT_EQ(shown_screen, std::vector<uint8_t>(gemscreen::pixels(), gemscreen::pixels() + shown_screen.size()))
         << "the host was not handed all that changed";
-    EXPECT_EQ(hex(frames.value), "0xc6adc82330557a57") << "framebuffer after each drawing";
-    EXPECT_EQ(hex(host.rects.value), "0x0e2f362650234a02") << "changed rectangles";
+    EXPECT_EQ(hex(frames.value), "0xf36b030b068ea740") << "framebuffer after each drawing";
+    EXPECT_EQ(hex(host.rects.value), "0xde484579ba904daa") << "changed rectangles";
     EXPECT_EQ(hex(memory_form().value), "0xdefea46234148d86") << "form in memory";
 }
 

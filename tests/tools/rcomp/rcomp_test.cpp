@@ -48,6 +48,19 @@ TEST(Rcomp, GoodSourceCompiles) {
     EXPECT_TRUE(r.wrote);
 }
 
+// The header names each tree's number of objects beside its names.
+TEST(Rcomp, TheHeaderGivesEachTreesObjectCount) {
+    const std::string dir = ::testing::TempDir();
+    std::ofstream(dir + "/count.rsd") << kGood;
+    const std::string cmd = std::string("\"") + TAMBEX_BIN_DIR + "/rcomp\" --header \"" + dir + "/count.h\" \"" + dir +
+                            "/count.rsd\" \"" + dir + "/count.rsc\"";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream h(dir + "/count.h");
+    std::stringstream ss;
+    ss << h.rdbuf();
+    EXPECT_NE(ss.str().find("constexpr int16_t OK = 2;\nconstexpr int16_t T_COUNT = 3;\n"), std::string::npos) << ss.str();
+}
+
 TEST(Rcomp, FaultsAreReportedWithTheirLine) {
     const struct {
         std::string source;

@@ -2,6 +2,7 @@
 // title, items light up, a press chooses or closes, and the screen comes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -122,6 +123,23 @@ TEST_F(MenuBarTest, BarSpansTheScreenWithALineUnderIt) {
     EXPECT_EQ(prog.count(400, 0, 240, 18, WHITE), 240 * 18);  // the bar's far end is plain
 }
 
+// The line lies at the bar's height as GEM has it, row 18 under a 19-pixel
+// bar box, whatever the height of the resource's bar object: a lower one
+// leaves white rows above the line, a taller one goes on below it.
+TEST_F(MenuBarTest, TheLineLiesAtTheBarsHeightWhateverTheBarObjectSays) {
+    for (const int16_t height : {16, 22}) {
+        SCOPED_TRACE(testing::Message() << "bar object " << height << " high");
+        key('r');
+        for (int16_t obj : {1, 2, 3, 4}) tree[size_t(obj)].ob_height = height;
+        key('b');
+        EXPECT_EQ(prog.count(0, 18, SCREEN_W, 1, BLACK), SCREEN_W);
+        EXPECT_EQ(prog.count(400, 0, 240, 18, WHITE), 240 * 18);
+        EXPECT_EQ(prog.count(400, 19, 240, height - 19, WHITE), 240 * std::max(0, height - 19));
+    }
+    key('r');
+    EXPECT_EQ(prog.host.screen(), plain) << "the bar and its line taken away whole";
+}
+
 TEST_F(MenuBarTest, MenuDropsOnTitleAndItemsHighlight) {
     move(FILE_X, BAR_Y);
     EXPECT_TRUE(state(T_FILE, SELECTED));
@@ -208,12 +226,59 @@ TEST_F(MenuBarTest, RemovingTheBarGivesTheDesktopBack) {
     EXPECT_FALSE(state(T_FILE, SELECTED));
 }
 
-TEST_F(MenuBarTest, AKeyTypedWhileAMenuIsOpenReachesTheProgramAfterwards) {
+TEST_F(MenuBarTest, AKeyTypedWhileAMenuIsOpenIsDroppedNotKeptForLater) {
     move(FILE_X, BAR_Y);
-    prog.host.key('r');  // the program takes the bar away when it gets this key
+    prog.host.key('r');  // the program would take the bar away if it got this key
     click(300, 300);     // closes the menu
     EXPECT_FALSE(state(T_FILE, SELECTED));
-    EXPECT_EQ(prog.host.screen(), plain);
+    EXPECT_EQ(prog.host.screen(), shown) << "the bar is still there: the key never reached the program";
+}
+
+// Keys as the PC keyboard gives them.
+constexpr uint16_t F10 = 0x4400, ALT_F = 0x2100, ALT_D = 0x2000, UP = 0x4800, DOWN = 0x5000, LEFT = 0x4B00,
+                   RETURN = 0x1C0D, ESCAPE = 0x011B;
+
+TEST_F(MenuBarTest, TheKeyboardOpensMenusMovesThroughThemAndChooses) {
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> keys;
+        int16_t title, item;  // what is chosen; item -1: nothing
+    };
+    const Case cases[] = {
+        {"F10 opens the first menu, Return takes its first item", {F10, RETURN}, T_DESK, ABOUT},
+        {"Alt and the title's letter open its menu", {ALT_F, RETURN}, T_FILE, OPEN},
+        {"Down passes the disabled Save", {ALT_F, DOWN, RETURN}, T_FILE, GRID},
+        {"Up from the first item wraps to the last", {ALT_F, UP, RETURN}, T_FILE, QUIT},
+        {"Left goes to the title before, wrapping", {ALT_D, LEFT, DOWN, DOWN, RETURN}, T_FILE, QUIT},
+        {"Down passes the separator and the last item wraps", {F10, DOWN, RETURN}, T_DESK, DESK_ITEM},
+        {"Escape closes without a choice", {ALT_F, DOWN, ESCAPE}, T_FILE, -1},
+        {"other keys are dropped", {ALT_F, uint16_t('r'), RETURN}, T_FILE, OPEN},
+    };
+    for (const Case& c : cases) {
+        {
+            std::lock_guard<std::mutex> lock(mu);
+            selected.clear();
+        }
+        for (uint16_t k : c.keys) prog.host.key(k, k == ALT_F || k == ALT_D ? K_ALT : 0);
+        ASSERT_TRUE(prog.idle());
+        const auto msgs = messages();
+        if (c.item < 0) {
+            EXPECT_TRUE(msgs.empty()) << c.what;
+            EXPECT_EQ(prog.host.screen(), shown) << c.what << ": menu and title gone";
+            continue;
+        }
+        ASSERT_EQ(msgs.size(), 1u) << c.what;
+        EXPECT_EQ(msgs[0][3], c.title) << c.what;
+        EXPECT_EQ(msgs[0][4], c.item) << c.what;
+        key('t');
+        EXPECT_EQ(prog.host.screen(), shown) << c.what << ": the screen comes back whole";
+    }
+}
+
+TEST_F(MenuBarTest, EachTitlesFirstLetterIsUnderlined) {
+    // " Desk " at 16 and " File " at 64: the letter is the second character.
+    for (int x : {16 + 8, 64 + 8}) EXPECT_EQ(prog.count(x, 15, 8, 1, BLACK), 8) << x;
+    EXPECT_EQ(prog.count(16 + 16, 15, 24, 1, BLACK), 0) << "only the first letter";
 }
 
 TEST(MenuText, KeepsToTheRoomTheItemStringHas) {

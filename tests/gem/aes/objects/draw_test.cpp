@@ -137,6 +137,89 @@ TEST_F(DrawTest, TextIsJustifiedInsideTheFrame) {
     EXPECT_NEAR(l, r, 2);
 }
 
+// The first column holding black inside a rectangle, or -1.
+int first_black_x(int x, int y, int w, int h) {
+    for (int xx = x; xx < x + w; ++xx)
+        for (int yy = y; yy < y + h; ++yy)
+            if (gemscreen::pixels()[yy * gemscreen::W + xx] == BLACK) return xx;
+    return -1;
+}
+
+// Centred text gets the odd pixel of its room before it, (room + 1) / 2, as
+// GEM places it; right-justified text ends at the box; text wider than its
+// box starts at the box. Each is measured against the same text drawn at the
+// box's left edge, so the glyphs' own blank columns do not count.
+TEST_F(DrawTest, TextIsPlacedInItsRoomAsGemPlacesIt) {
+    char two[] = "II", six[] = "IIIIII", empty[] = "";
+    auto ted = [&](char* text, int16_t font, int16_t just) {
+        return TEDINFO{text, empty, empty, font, 0, just, int16_t(0x1100), 0, 0, 3, 1};
+    };
+    TEDINFO teds[] = {ted(two, IBM, TE_CNTR), ted(two, IBM, TE_LEFT),   ted(two, SMALL, TE_CNTR),
+                      ted(two, SMALL, TE_LEFT), ted(two, IBM, TE_RIGHT), ted(six, IBM, TE_CNTR),
+                      ted(six, IBM, TE_LEFT)};
+    char caption[] = "II";
+    ICONBLK ib{nullptr, nullptr, caption, int16_t(BLACK << 12 | WHITE << 8), 0, 0, 0, 0, 0, 0, 0, 0, 25, 8};
+    struct Case {
+        const char* what;
+        uint16_t type;
+        OBSPEC placed, at_left;  // the object, and the same text at its box's left edge
+        uint16_t left_type;
+        int w, shift;
+    } cases[] = {
+        {"centred system text, room 85", G_TEXT, OBSPEC(&teds[0]), OBSPEC(&teds[1]), G_TEXT, 101, 43},
+        {"centred small text, room 89", G_TEXT, OBSPEC(&teds[2]), OBSPEC(&teds[3]), G_TEXT, 101, 45},
+        {"right-justified text, room 85", G_TEXT, OBSPEC(&teds[4]), OBSPEC(&teds[1]), G_TEXT, 101, 85},
+        {"centred text wider than its box", G_TEXT, OBSPEC(&teds[5]), OBSPEC(&teds[6]), G_TEXT, 30, 0},
+        {"button, room 85", G_BUTTON, OBSPEC(two), OBSPEC(two), G_STRING, 101, 43},
+        {"box character, room 9", G_BOXCHAR, OBSPEC(uint32_t('I') << 24 | 0x0100), OBSPEC("I"), G_STRING, 17, 5},
+        {"icon caption, room 13", G_ICON, OBSPEC(&ib), OBSPEC(&teds[3]), G_TEXT, 25, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree t = tree();
+        t.add(ROOT, c.type, NONE, NORMAL, c.placed, 100, 100, c.w, 16);
+        t.add(ROOT, c.left_type, NONE, NORMAL, c.at_left, 100, 200, c.w, 16);
+        draw(t);
+        const int placed = first_black_x(101, 101, c.w - 2, 14), at_left = first_black_x(100, 200, c.w, 16);
+        ASSERT_GE(placed, 0);
+        ASSERT_GE(at_left, 0);
+        EXPECT_EQ(placed - at_left, c.shift);
+    }
+}
+
+// Text is cut at the edges of its own object, and an object lower than its
+// font shows no text at all.
+TEST_F(DrawTest, TextIsClippedToItsObject) {
+    char text[] = "WWWWWW", empty[] = "";
+    TEDINFO small{text, empty, empty, SMALL, 0, TE_LEFT, int16_t(0x1100), 0, 0, 7, 1};
+    char caption[] = "WWWWWW";
+    ICONBLK low{nullptr, nullptr, caption, int16_t(BLACK << 12 | YELLOW << 8), 0, 0, 0, 0, 0, 0, 0, 0, 36, 5};
+    struct Case {
+        const char* what;
+        uint16_t type;
+        OBSPEC spec;
+        int w, h;
+        int inside;  // black pixels drawn inside the object: 0 none, 1 some
+    } cases[] = {
+        {"string wider than its object", G_STRING, OBSPEC(text), 20, 16, 1},
+        {"small text wider than its object", G_TEXT, OBSPEC(&small), 20, 6, 1},
+        {"string in an object 15 rows high", G_STRING, OBSPEC(text), 48, 15, 0},
+        {"small text in an object 5 rows high", G_TEXT, OBSPEC(&small), 36, 5, 0},
+        {"caption in a box 5 rows high", G_ICON, OBSPEC(&low), 36, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree t = tree();
+        t.add(ROOT, c.type, NONE, NORMAL, c.spec, 100, 100, c.w, c.h);
+        draw(t);
+        EXPECT_EQ(count(100, 100, c.w, c.h, BLACK) > 0, c.inside == 1);
+        EXPECT_EQ(count(90, 80, 80, 60, BLACK), count(100, 100, c.w, c.h, BLACK)) << "black outside the object";
+        if (c.type == G_ICON) {
+            EXPECT_EQ(count(100, 100, 36, 5, YELLOW), 36 * 5) << "the box is filled all the same";
+        }
+    }
+}
+
 TEST_F(DrawTest, FormattedTextFillsTheTemplate) {
     char text[] = "0613";
     char tmplt[] = "__/__/__";
@@ -218,6 +301,25 @@ TEST_F(DrawTest, IconNormalAndSelected) {
     const std::vector<uint8_t> selected = snapshot();
     draw(t);  // a full draw gives the same selected look
     EXPECT_EQ(snapshot(), selected);
+}
+
+// A caption box with a size is filled in the background colour, selected in
+// the foreground colour, even when the caption is empty; one without a
+// width is not drawn at all.
+TEST_F(DrawTest, EmptyCaptionBoxIsFilledWhereItHasASize) {
+    for (const int16_t wtext : {24, 0}) {
+        SCOPED_TRACE(testing::Message() << "box width " << wtext);
+        IconFixture ic;
+        ic.caption[0] = '\0';
+        ic.ib.ib_wtext = wtext;
+        Tree t = tree();
+        const int16_t icon = t.add(ROOT, G_ICON, SELECTABLE, NORMAL, reinterpret_cast<OBSPEC>(&ic.ib), 100, 100, 24, 26);
+        draw(t);
+        EXPECT_EQ(count(100, 116, 24, 10, YELLOW), wtext * 10);
+        EXPECT_EQ(count(100, 116, 24, 10, WHITE), (24 - wtext) * 10);
+        objc_change(t.get(), icon, 0, 0, 0, SCREEN_W, SCREEN_H, SELECTED, 1);
+        EXPECT_EQ(count(100, 116, 24, 10, RED), wtext * 10);
+    }
 }
 
 TEST_F(DrawTest, ImageInItsColourTransparent) {

@@ -66,14 +66,12 @@ protected:
     Dialog d;
 };
 
-TEST_F(FormTest, TabAndArrowsMoveBetweenUsableFields) {
+TEST_F(FormTest, TabGoesRoundFieldsRadioGroupAndExitButtonsArrowsMoveWithin) {
     type("a");
     host.key(K_TAB);
     type("b");
     host.key(K_TAB);
     type("c");
-    host.key(K_TAB);  // at the last field: stays
-    type("d");
     host.key(K_SHIFT_TAB, K_LSHIFT);
     type("e");
     host.key(K_UP);
@@ -82,16 +80,38 @@ TEST_F(FormTest, TabAndArrowsMoveBetweenUsableFields) {
     type("g");
     host.key(K_DOWN);
     type("h");
-    host.key(K_RETURN);
+    host.key(K_TAB);
+    host.key(K_TAB);   // the radio group, at its selected button
+    host.key(K_DOWN);  // the choice moves down the group
+    host.key(K_TAB);   // Cancel (the touch-exit box is no stop)
+    host.key(K_TAB);   // OK
+    host.key(K_TAB);   // round to the first field
+    type("i");
+    host.key(K_SHIFT_TAB, K_LSHIFT);  // back to OK
+    host.key(uint16_t(' '));          // Space chooses the focused button
     EXPECT_EQ(run(), d.ok);
-    EXPECT_STREQ(d.text[0], "afg");
+    EXPECT_STREQ(d.text[0], "afgi");
     EXPECT_STREQ(d.text[1], "");
     EXPECT_STREQ(d.text[2], "beh");
     EXPECT_STREQ(d.text[3], "");
-    EXPECT_STREQ(d.text[4], "cd");
-    // Return chose the default button, which is left selected and drawn so.
+    EXPECT_STREQ(d.text[4], "c");
+    EXPECT_FALSE(d[d.r1].ob_state & SELECTED);
+    EXPECT_TRUE(d[d.r2].ob_state & SELECTED);
+    // The chosen button is left selected and drawn so; the focus ring is gone.
     EXPECT_TRUE(d[d.ok].ob_state & SELECTED);
     EXPECT_EQ(px(d.cx(d.ok) - 30, d.cy(d.ok)), BLACK);
+    EXPECT_EQ(px(d.cx(d.ok) - 36, d.cy(d.ok)), WHITE);
+}
+
+TEST_F(FormTest, EscapeClearsAFieldThenIsCancel) {
+    type("ab");
+    host.key(K_ESC);  // clears
+    type("c");
+    host.key(K_ESC);
+    host.key(K_ESC);  // the field is empty: Cancel
+    EXPECT_EQ(run(), d.cancel);
+    EXPECT_STREQ(d.text[0], "");
+    EXPECT_TRUE(d[d.cancel].ob_state & SELECTED);
 }
 
 TEST_F(FormTest, EditingKeysAndClickingAField) {

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
 #include "tambex_rsc.h"
+#include "tests/support/rsc_files.h"
 
 namespace {
 
@@ -68,7 +72,7 @@ TEST_F(Gaddr, RecordsAndFields) {
 
 TEST_F(Gaddr, OutOfRangeAndUnknownGiveNothing) {
     void* p = reinterpret_cast<void*>(0x1234);
-    const int16_t past_strings = AL_SAVE_NO_MEMORY + 1;  // the last free string's successor
+    const int16_t past_strings = AL_SAVE_LOSES + 1;  // the last free string's successor
     const struct {
         int16_t type, index;
     } cases[] = {{R_TREE, 8},   {R_TREE, -1},   {R_STRING, past_strings},  {R_FRSTR, 100},  {R_OBJECT, 30000},
@@ -108,6 +112,22 @@ TEST(Obfix, CellsAndPixels) {
         EXPECT_EQ(o.ob_width, c.pw);
         EXPECT_EQ(o.ob_height, c.ph);
     }
+}
+
+// rsrc_load reads files of at most 64 KiB, all the header's 16-bit offsets reach.
+TEST(RsrcLoad, FilesUpTo64KiBOnly) {
+    const std::vector<uint8_t> good = rsctest::file_bytes(rsctest::tambex_rsc());
+    ASSERT_LT(good.size(), 65536u);
+    auto write = [&](size_t size) {
+        std::vector<uint8_t> b = good;
+        b.resize(size, 0);  // bytes past the resource's own size are allowed
+        const std::string path = ::testing::TempDir() + "/padded.rsc";
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        return path;
+    };
+    EXPECT_EQ(rsrc_load(write(65536).c_str()), 1);
+    EXPECT_EQ(rsrc_load(write(65537).c_str()), 0);
+    rsrc_free();
 }
 
 }  // namespace

@@ -98,4 +98,40 @@ TEST_F(SampleDrawing, EveryTreeDraws) {
     }
 }
 
+// The captions of a desktop's icons in GEM's 8-row caption boxes: the small
+// font's ink lies in rows 1 to 6 of the box, standing on row 5, and nothing
+// of it reaches below the box.
+TEST_F(SampleDrawing, IconCaptionsStayInsideTheirEightRowBoxes) {
+    if (!std::filesystem::exists(sample_path("emutos_icon.rsc"))) GTEST_SKIP() << "sample files absent";
+    auto r = rsctest::parse(rsctest::file_bytes(sample_path("emutos_icon.rsc")));
+    ASSERT_NE(r, nullptr);
+    ASSERT_FALSE(r->icons.empty());
+    for (ICONBLK& ib : r->icons) {
+        SCOPED_TRACE(ib.ib_ptext);
+        ASSERT_EQ(ib.ib_htext, 8);
+        // A green ground shows whatever is drawn outside the icon's parts.
+        OBJECT tree[2] = {
+            {NIL, 1, 1, G_BOX, NONE, NORMAL, OBSPEC(0x00000070 | GREEN), 100, 100, 200, 100},
+            {0, NIL, NIL, G_ICON, LASTOB, NORMAL, reinterpret_cast<OBSPEC>(&ib), 20, 20, 72, 40},
+        };
+        objc_draw(tree, 0, MAX_DEPTH, 0, 0, SCREEN_W, SCREEN_H);
+        const int x0 = 120 + ib.ib_xtext, y0 = 120 + ib.ib_ytext;
+        const uint8_t ink = uint8_t((ib.ib_char >> 12) & 15);
+        auto pixel = [](int x, int y) { return gemscreen::pixels()[y * gemscreen::W + x]; };
+        int top = -1, bottom = -1;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < ib.ib_wtext; ++x)
+                if (pixel(x0 + x, y0 + y) == ink) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        const bool descends = std::string(ib.ib_ptext).find_first_of("gjpqy") != std::string::npos;
+        EXPECT_EQ(top, 1);
+        EXPECT_EQ(bottom, descends ? 6 : 5);
+        for (int y = 8; y < 12; ++y)
+            for (int x = 0; x < ib.ib_wtext; ++x)
+                ASSERT_EQ(pixel(x0 + x, y0 + y), GREEN) << "drawn below the box at " << x << ", " << y;
+    }
+}
+
 }  // namespace

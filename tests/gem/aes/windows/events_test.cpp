@@ -72,6 +72,20 @@ TEST_F(Events, KeysArriveAsBiosCodesAndWaitTheirTurn) {
     EXPECT_EQ(wait(MU_KEYBD, 0, 0).key, 0x1C0D);
 }
 
+// Type-ahead is bounded, as a BIOS buffer is: past its 64 keys the oldest
+// go, so that what the user typed last is what the program gets.
+TEST_F(Events, TypeAheadKeepsTheLatestKeys) {
+    constexpr int TYPED = 100, KEPT = 64;
+    for (int k = 1; k <= TYPED; ++k) host.key(uint16_t(k));
+    EXPECT_EQ(wait(MU_BUTTON, 1, 1, 60000).which, MU_TIMER);  // every key typed, none taken yet
+    for (int k = TYPED - KEPT + 1; k <= TYPED; ++k) {
+        const Result r = wait(MU_KEYBD, 0, 0, 10);
+        ASSERT_EQ(r.which, MU_KEYBD) << "key " << k;
+        EXPECT_EQ(r.key, k);
+    }
+    EXPECT_EQ(wait(MU_KEYBD, 0, 0, 10).which, MU_TIMER) << "no more keys";
+}
+
 TEST_F(Events, MouseRectangleEntryAndExit) {
     const GRECT box{400, 300, 50, 50};
     host.move(100, 100);

@@ -22,6 +22,13 @@ void icon_pixel(bool data, bool mask, const IconColours& colours, uint8_t rgba[4
 void icon_to_rgba(const uint8_t* mask, const uint8_t* data, int16_t w, int16_t h, const IconColours& colours,
                   uint8_t* rgba);
 
+// A glyph (rows top to bottom, bit 15 leftmost, gw x gh) drawn over a w x h
+// RGBA picture with its cell's top left at x, y, as GEM draws an icon's
+// letter: its set pixels in colour fg, the rest left as they are; what falls
+// outside the picture is not drawn.
+void glyph_to_rgba(const uint16_t rows[16], int16_t gw, int16_t gh, int x, int y, const uint8_t fg[3], uint8_t* rgba,
+                   int16_t w, int16_t h);
+
 // A pw x ph RGBA picture into the two planes of an icon w wide (a multiple of
 // 16, at least pw) and ph high; columns past pw stay clear. A pixel less than
 // half opaque is clear; of the rest, dark ones are data and mask, light ones

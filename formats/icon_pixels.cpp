@@ -1,5 +1,5 @@
 // The pixel rule of icons, both ways, as pure functions over planes.
-#include "batch/icon_pixels.h"
+#include "formats/icon_pixels.h"
 
 #include <cstring>
 
@@ -44,6 +44,21 @@ void icon_to_rgba(const uint8_t* mask, const uint8_t* data, int16_t w, int16_t h
             const int b = byte_of(x);
             icon_pixel((d[b] & bit_of(x)) != 0, (m[b] & bit_of(x)) != 0, colours, rgba);
             rgba += 4;
+        }
+    }
+}
+
+void glyph_to_rgba(const uint16_t rows[16], int16_t gw, int16_t gh, int x, int y, const uint8_t fg[3], uint8_t* rgba,
+                   int16_t w, int16_t h) {
+    for (int r = 0; r < gh && r < 16; ++r) {
+        const int py = y + r;
+        if (py < 0 || py >= h) continue;
+        for (int c = 0; c < gw && c < 16; ++c) {
+            const int px = x + c;
+            if (px < 0 || px >= w || (rows[r] & (0x8000 >> c)) == 0) continue;
+            uint8_t* p = rgba + (size_t(py) * size_t(w) + size_t(px)) * 4;
+            std::memcpy(p, fg, 3);
+            p[3] = 255;
         }
     }
 }

@@ -1,12 +1,13 @@
 // libpng reports errors by a long jump back to the setjmp of its caller: the
 // functions that set one up hold nothing that needs destroying, and every
 // buffer they fill is made before the jump point.
-#include "batch/png_file.h"
+#include "formats/png_file.h"
 
 #include <png.h>
 
 #include <csetjmp>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -72,43 +73,70 @@ bool write_rows(png_structp png, png_infop info, FILE* f, const RgbaImage* image
 
 }  // namespace
 
-bool png_read_rgba(FILE* f, int max_w, int max_h, RgbaImage& out, std::string& error) {
+bool png_signature(const uint8_t* bytes, size_t n) {
+    return n >= SIGNATURE_BYTES && png_sig_cmp(bytes, 0, SIGNATURE_BYTES) == 0;
+}
+
+PngFault png_read_picture(FILE* f, const PngSizeCheck& accept, RgbaImage& out, std::string* detail) {
     out = RgbaImage{};
     png_byte signature[SIGNATURE_BYTES];
-    if (std::fread(signature, 1, SIGNATURE_BYTES, f) != SIGNATURE_BYTES || png_sig_cmp(signature, 0, SIGNATURE_BYTES) != 0) {
-        error = std::ferror(f) ? "could not be read" : "not a PNG file";
-        return false;
-    }
+    if (std::fread(signature, 1, SIGNATURE_BYTES, f) != SIGNATURE_BYTES || !png_signature(signature, SIGNATURE_BYTES))
+        return std::ferror(f) ? PngFault::UNREADABLE : PngFault::NOT_PNG;
     Failure failure{};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, on_error, on_warning);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     if (info == nullptr) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        error = "out of memory";
-        return false;
+        return PngFault::NO_MEMORY;
     }
+    PngFault fault = PngFault::NONE;
     Header h;
-    bool ok = read_header(png, info, f, &h);
-    if (!ok) {
-        error = std::string("damaged PNG: ") + failure.text;
-    } else if (h.width > png_uint_32(max_w) || h.height > png_uint_32(max_h)) {
-        error = "is " + std::to_string(h.width) + " x " + std::to_string(h.height) + " pixels; an icon is at most " +
-                std::to_string(max_w) + " x " + std::to_string(max_h);
-        ok = false;
+    if (!read_header(png, info, f, &h)) {
+        fault = PngFault::DAMAGED;
+    } else if (!accept(h.width, h.height)) {
+        fault = PngFault::SIZE;
     } else {
-        out.width = int(h.width);
-        out.height = int(h.height);
-        out.pixels.assign(size_t(out.width) * size_t(out.height) * 4, 0);
-        std::vector<png_bytep> rows(size_t(out.height));
-        for (int y = 0; y < out.height; ++y) rows[size_t(y)] = out.pixels.data() + size_t(y) * size_t(out.width) * 4;
-        ok = read_rows(png, info, rows.data());
-        if (!ok) {
-            error = std::string("damaged PNG: ") + failure.text;
-            out = RgbaImage{};
+        // The size was taken by the caller: it fits an int and memory's reach.
+        std::vector<png_bytep> rows;
+        try {
+            out.pixels.assign(size_t(h.width) * size_t(h.height) * 4, 0);
+            rows.resize(size_t(h.height));
+        } catch (const std::bad_alloc&) {
+            fault = PngFault::NO_MEMORY;
+        }
+        if (fault == PngFault::NONE) {
+            out.width = int(h.width);
+            out.height = int(h.height);
+            for (size_t y = 0; y < rows.size(); ++y) rows[y] = out.pixels.data() + y * size_t(out.width) * 4;
+            if (!read_rows(png, info, rows.data())) fault = PngFault::DAMAGED;
         }
     }
+    if (fault == PngFault::DAMAGED && std::ferror(f)) fault = PngFault::UNREADABLE;
+    if (fault == PngFault::DAMAGED && detail != nullptr) *detail = failure.text;
+    if (fault != PngFault::NONE) out = RgbaImage{};
     png_destroy_read_struct(&png, &info, nullptr);
-    return ok;
+    return fault;
+}
+
+bool png_read_rgba(FILE* f, int max_w, int max_h, RgbaImage& out, std::string& error) {
+    png_uint_32 w = 0, h = 0;
+    std::string detail;
+    const auto within = [&](uint32_t pw, uint32_t ph) {
+        w = pw, h = ph;
+        return pw <= png_uint_32(max_w) && ph <= png_uint_32(max_h);
+    };
+    switch (png_read_picture(f, within, out, &detail)) {
+    case PngFault::NONE: return true;
+    case PngFault::NOT_PNG: error = "not a PNG file"; break;
+    case PngFault::UNREADABLE: error = "could not be read"; break;
+    case PngFault::NO_MEMORY: error = "out of memory"; break;
+    case PngFault::DAMAGED: error = "damaged PNG: " + detail; break;
+    case PngFault::SIZE:
+        error = "is " + std::to_string(w) + " x " + std::to_string(h) + " pixels; an icon is at most " +
+                std::to_string(max_w) + " x " + std::to_string(max_h);
+        break;
+    }
+    return false;
 }
 
 bool png_write_rgba(FILE* f, const RgbaImage& image, std::string& error) {
