@@ -1,8 +1,10 @@
 // One editor at a time lives in the shared editor tree: its data are plugged
 // in before anything draws or reads the tree, and the tree is fitted to its window.
 #include "editor/edit_draw.h"
+#include "editor/edit_shapes.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_table.h"
+#include "editor/edit_view.h"
 #include "editor/edit_window.h"
 #include "base/gem_handles.h"
 #include "tambex_rsc.h"
@@ -38,6 +40,12 @@ void edit_mark_pen(EDITWIN* ed) {
         state = uint16_t(state & ~(CHECKED | SELECTED));
         if (k == ed->pen) state = uint16_t(state | CHECKED);
     }
+    for (int16_t t = 0; t < TOOL_COUNT; ++t) {
+        uint16_t& state = editor_tree[TOOL_DRAW_BTN + t].ob_state;
+        state = uint16_t(t == ed->tool ? state | SELECTED : state & ~SELECTED);
+    }
+    // The right button's pen box looks like that pen's button.
+    editor_tree[ED_PEN2].ob_spec = (editor_tree[ED_PEN2].ob_spec & ~OBSPEC(0xFFFF)) | (ed->pen_spec[ed->pen2 & 3] & OBSPEC(0xFFFF));
 }
 
 void edit_layout(int16_t slot) {
@@ -53,4 +61,5 @@ void edit_layout(int16_t slot) {
     tree[ED_CANVAS].ob_width = int16_t(ed->work.g_w - tree[ED_PANEL].ob_width);
     tree[ED_CANVAS].ob_height = ed->work.g_h;
     tree[ED_PANEL].ob_x = int16_t(tree[ED_CANVAS].ob_x + tree[ED_CANVAS].ob_width);
+    edit_clamp_scroll(ed);
 }

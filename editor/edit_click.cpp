@@ -29,6 +29,11 @@ void edit_click(int16_t slot) {
         return;
     }
     edit_bind(slot);
+    // A press on the canvas goes on wherever the pointer goes while the button stays down.
+    if (edit_dragging(ed)) {
+        edit_paint(ed, ED_CANVAS);
+        return;
+    }
     const int16_t obj = objc_find(editor_tree, ROOT, MAX_DEPTH, mouse_x, mouse_y);
     if (obj != ED_CANVAS) edit_end_stroke();
     if (obj == NIL) return;
@@ -40,11 +45,17 @@ void edit_click(int16_t slot) {
     case PEN2:
     case PEN3: edit_choose_pen(obj, ed); break;
     case ED_CAPTION_BTN: edit_caption_dialog(ed); break;
+    case ED_PEN2:
+        if (!button_still_down) edit_choose_pen2(ed, int16_t((ed->pen2 + 1) & 3));
+        break;
     case ED_FG:
     case ED_BG:
         edit_choose_colour(ed, &r, obj == ED_FG ? 0 : 1);
         press_spent = true;
         break;
-    default: break;
+    default:
+        if (obj >= TOOL_DRAW_BTN && obj <= TOOL_SELECT_BTN && !button_still_down)
+            edit_choose_tool(ed, int16_t(obj - TOOL_DRAW_BTN));
+        break;
     }
 }

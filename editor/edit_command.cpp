@@ -2,11 +2,40 @@
 // canvas shown anew. Copy changes nothing on the screen.
 #include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
+#include "editor/edit_selection.h"
+#include "editor/edit_tools.h"
 #include "editor/edit_transforms.h"
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "base/gem_handles.h"
 #include "tambex_rsc.h"
+
+namespace {
+// Cut, Copy and Paste on the selection (Paste always: what it pastes lands as
+// a selection that can be moved); false for the items that act on the whole icon.
+bool edit_selection_command(EDITWIN* ed, int16_t item) {
+    GRECT before{};
+    const bool had = edit_selection_rect(ed, &before);
+    switch (item) {
+    case COPY: return edit_selection_copy(ed);
+    case CUT:
+        if (!edit_selection_cut(ed)) return false;
+        break;
+    case PASTE:
+        if (!edit_selection_paste(ed, ed->col0, ed->row0)) return true;  // nothing to paste
+        // Floating or, without memory for that, put down at once: the canvas shows it.
+        edit_draw_area(ed, GRECT{0, 0, ed->icon_blk.ib_wicon, ed->icon_blk.ib_hicon});
+        edit_refresh(ed);
+        return true;
+    default: return false;
+    }
+    GRECT after{};
+    if (edit_selection_rect(ed, &after)) edit_draw_area(ed, after);
+    if (had) edit_draw_area(ed, before);
+    edit_refresh(ed);
+    return true;
+}
+}  // namespace
 
 void edit_command(int16_t slot, int16_t item) {
     if (slot < 0 || slot >= MAX_EDITS || !edit_win[slot].in_use || editor_tree == nullptr) return;
@@ -15,6 +44,12 @@ void edit_command(int16_t slot, int16_t item) {
     // Each item that changes the icon is one step of the editor's history.
     const char* name = edit_command_name(item);
     if (name != nullptr) edit_undo_before(ed);
+    if (edit_selection_command(ed, item)) {
+        if (name != nullptr) edit_undo_after(ed, name);
+        return;
+    }
+    // Every other command acts on the whole icon: floating cells are fixed first.
+    edit_drop_selection_frame(ed);
     if (!edit_apply_command(ed, item)) return;
     if (name != nullptr) edit_undo_after(ed, name);
     edit_refresh(ed);

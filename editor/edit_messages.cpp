@@ -1,6 +1,7 @@
 // The editor window's answers to topping, sizing, moving and fulling.
 #include "editor/edit_draw.h"
 #include "editor/edit_table.h"
+#include "editor/edit_view.h"
 #include "editor/edit_window.h"
 #include "base/current_windows.h"
 #include "base/desktop.h"
@@ -53,6 +54,7 @@ void edit_sized(int16_t slot, const void* param) {
     const GRECT r = settle(slot, param, true);
     wind_set(ed->handle, WF_CURRXYWH, r.g_x, r.g_y, r.g_w, r.g_h);
     edit_layout(slot);
+    edit_sync_sliders(ed);
     post_redraw(ed->handle, r);
 }
 
@@ -69,5 +71,6 @@ void edit_fulled(int16_t slot, const void*) {
     if (ed == nullptr) return;
     toggle_full(ed->handle);
     edit_layout(slot);
+    edit_sync_sliders(ed);
     post_redraw(ed->handle, ed->work);
 }

@@ -10,6 +10,8 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_follow.h"
 #include "editor/edit_pixels.h"
+#include "editor/edit_shapes.h"
+#include "editor/edit_view.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_table.h"
 #include "editor/edit_undo.h"
@@ -96,6 +98,12 @@ void fill_slot(EDITWIN* ed, DOCWIN* doc, int16_t index, const GRECT* rect) {
     copy_caption_ted(ed);
     edit_set_swatches(ed->icon_blk);
     for (int k = 0; k < 4; ++k) ed->pen_spec[k] = editor_tree[PEN0 + k].ob_spec;
+    // A new editor draws freehand, fits the icon to its window and shows it from its corner.
+    ed->tool = TOOL_DRAW;
+    ed->pen2 = EDIT_CLEAR_STATE;
+    ed->zoom = 0;
+    ed->col0 = ed->row0 = ed->cur_x = ed->cur_y = ed->cursor_on = 0;
+    ed->info[0] = '\0';
     ed->in_use = 1;
 }
 
@@ -168,18 +176,24 @@ int16_t edit_open_window(int16_t slot) {
         return -1;
     }
     wind_set_str(ed->handle, WF_NAME, ed->title);
+    wind_set_str(ed->handle, WF_INFO, ed->info);
 
     GRECT outer;
     wind_calc(WC_BORDER, EDIT_WINDOW_KIND, work.g_x, work.g_y, work.g_w, work.g_h, &outer.g_x, &outer.g_y,
               &outer.g_w, &outer.g_h);
-    // The title bar, not the work area, stands at the cascade position.
+    // The title bar, not the work area, stands at the cascade position, but
+    // no lower than keeps the whole window (its panel above all) on the desktop.
     outer.g_y = int16_t(desk_area.g_y + edit_cascade_y);
+    const int16_t lowest = int16_t(desk_area.g_y + desk_area.g_h - outer.g_h);
+    if (outer.g_y > lowest) outer.g_y = lowest > desk_area.g_y ? lowest : desk_area.g_y;
     graf_growbox(ed->icon_rect.g_x, ed->icon_rect.g_y, ed->icon_rect.g_w, ed->icon_rect.g_h, outer.g_x,
                  outer.g_y, outer.g_w, outer.g_h);
     wind_open(ed->handle, outer.g_x, outer.g_y, outer.g_w, outer.g_h);
     cur_edit = slot;
     cur_doc = -1;
     edit_layout(slot);
+    edit_sync_sliders(ed);
+    edit_show_info(ed, 0, 0);
 
     next_cascade();
     return 0;

@@ -1,125 +1,233 @@
-// Painting the canvas with the current pen. While the button stays down the
-// cells between two reported positions are painted too, so a fast stroke
-// leaves no gaps.
-#include <cstdlib>
+// What a press on the canvas does, tool by tool, until the button comes up:
+// freehand paints the cells the pointer passes (with the line between two
+// reported positions, so a fast stroke leaves no gaps); a shape is painted
+// into the planes at every move, the cells of the one before given back, so
+// that what the canvas shows is what the release leaves; a fill fills at the
+// press; the selection tool frames cells or, pressed inside the frame, moves
+// them. Press to release is one step of the history.
+#include <algorithm>
+#include <new>
+#include <vector>
 
 #include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
+#include "editor/edit_fill.h"
 #include "editor/edit_pixels.h"
+#include "editor/edit_selection.h"
+#include "editor/edit_shapes.h"
 #include "editor/edit_tools.h"
 #include "editor/edit_undo.h"
+#include "editor/edit_view.h"
 #include "editor/edit_window.h"
 #include "base/event_outputs.h"
 #include "base/gem_handles.h"
+#include "tambex_rsc.h"
 
 namespace {
 
-// Data and mask bit each pen writes: pixel states 0 to 3.
-struct PenBits {
-    int d, m;
+// The press under way.
+struct Drag {
+    EDITWIN* ed = nullptr;
+    int16_t tool = TOOL_DRAW;
+    int state = 0;            // the pen's state
+    int16_t x0 = 0, y0 = 0;   // the cell pressed
+    int16_t x1 = 0, y1 = 0;   // the cell reached last
+    bool moving = false;      // a selection being moved, grabbed at (x0, y0) of it
+    std::vector<uint8_t> before;  // shapes: the icon's states at the press
+    std::vector<uint8_t> mark;    // shapes: 1 in the shape before, 2 in the new one
 };
-constexpr PenBits PEN_BITS[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+Drag drag;
 
-// The last cell painted while the button has stayed down.
-struct Stroke {
-    const EDITWIN* ed = nullptr;
-    int column = 0, row = 0;
-};
-Stroke stroke;
+const char* const STEP_NAMES[TOOL_COUNT] = {"paint", "line", "box", "box", "ellipse", "ellipse", "fill", "move"};
 
-// Where the canvas's cells lie on the screen. A cell is at least one pixel
-// even when the icon is larger than the canvas; an empty icon has no cells.
-struct Cells {
-    int ox, oy, cw, ch, w, h;
-};
+bool shift_held() { return (key_state & (K_LSHIFT | K_RSHIFT)) != 0; }
 
-bool canvas_cells(const EDITWIN* ed, int16_t canvas, Cells& c) {
-    const OBJECT& root = editor_tree[ROOT];
-    const OBJECT& obj = editor_tree[canvas];
-    c.w = ed->icon_blk.ib_wicon;
-    c.h = ed->icon_blk.ib_hicon;
-    if (c.w <= 0 || c.h <= 0) return false;
-    c.ox = root.ob_x + obj.ob_x;
-    c.oy = root.ob_y + obj.ob_y;
-    c.cw = uint16_t(obj.ob_width) / c.w;
-    c.ch = uint16_t(obj.ob_height) / c.h;
-    if (c.cw == 0) c.cw = 1;
-    if (c.ch == 0) c.ch = 1;
+// The cells of the line from the cell painted last to (x, y) take the pen's state.
+// Painting needs no memory: the line is walked again to draw it.
+void freehand(EDITWIN* ed, int16_t x, int16_t y, bool first) {
+    const int fx = first ? x : drag.x1, fy = first ? y : drag.y1;
+    bool changed = false;
+    shape_line(fx, fy, x, y, [&](int cx, int cy) {
+        if (!first && cx == fx && cy == fy) return;
+        if (!edit_pixel_inside(ed, cx, cy) || edit_get_state(ed, int16_t(cx), int16_t(cy)) == drag.state) return;
+        edit_set_state(ed, int16_t(cx), int16_t(cy), drag.state);
+        changed = true;
+    });
+    drag.x1 = x;
+    drag.y1 = y;
+    if (!changed) return;
+    edit_undo_continue(ed, STEP_NAMES[TOOL_DRAW]);
+    edit_draw_direct(ed->handle, edit_object_rect(ED_CANVAS), [&](const GRECT&) {
+        shape_line(fx, fy, x, y, [&](int cx, int cy) {
+            if (first || cx != fx || cy != fy) edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(cx), int16_t(cy), ED_CANVAS);
+        });
+    });
+    edit_refresh(ed);
+}
+
+// The shape from the press to (x, y) replaces the one to the cell reached last.
+void reshape(EDITWIN* ed, int16_t x, int16_t y, bool first) {
+    const int16_t w = edit_pixel_width(ed), h = edit_pixel_height(ed);
+    int ex = x, ey = y;
+    if (shift_held()) {
+        if (drag.tool == TOOL_LINE) shape_constrain_line(drag.x0, drag.y0, &ex, &ey);
+        else shape_constrain_square(drag.x0, drag.y0, &ex, &ey);
+    }
+    if (!first && ex == drag.x1 && ey == drag.y1) return;
+    std::fill(drag.mark.begin(), drag.mark.end(), uint8_t(0));
+    auto each = [&](int ax, int ay, uint8_t bit) {
+        shape_of_tool(drag.tool, drag.x0, drag.y0, ax, ay, [&](int cx, int cy) {
+            if (cx >= 0 && cy >= 0 && cx < w && cy < h) drag.mark[size_t(cy) * size_t(w) + size_t(cx)] |= bit;
+        });
+    };
+    if (!first) each(drag.x1, drag.y1, 1);
+    each(ex, ey, 2);
+    // Cells marked 4 changed and are drawn; 3 are done.
+    bool changed = false;
+    auto settle = [&](int cx, int cy) {
+        const size_t at = size_t(cy) * size_t(w) + size_t(cx);
+        const uint8_t m = drag.mark[at];
+        if (m == 0 || m == 3) return;  // untouched, or in both shapes
+        drag.mark[at] = 3;             // once per cell
+        // In the new shape the pen's state, out of it again what was there.
+        const int now = m == 2 ? drag.state : drag.before[at];
+        if (edit_get_state(ed, int16_t(cx), int16_t(cy)) == now) return;
+        edit_set_state(ed, int16_t(cx), int16_t(cy), now);
+        drag.mark[at] = 4;
+        changed = true;
+    };
+    if (!first) shape_of_tool(drag.tool, drag.x0, drag.y0, drag.x1, drag.y1, [&](int cx, int cy) {
+        if (cx >= 0 && cy >= 0 && cx < w && cy < h) settle(cx, cy);
+    });
+    shape_of_tool(drag.tool, drag.x0, drag.y0, ex, ey, [&](int cx, int cy) {
+        if (cx >= 0 && cy >= 0 && cx < w && cy < h) settle(cx, cy);
+    });
+    const int16_t ox = drag.x1, oy = drag.y1;
+    drag.x1 = int16_t(ex);
+    drag.y1 = int16_t(ey);
+    if (!changed) return;
+    edit_undo_continue(ed, STEP_NAMES[drag.tool]);
+    auto draw = [&](int cx, int cy) {
+        if (cx < 0 || cy < 0 || cx >= w || cy >= h) return;
+        // A cell of both shapes may come twice: drawing it again is harmless.
+        if (drag.mark[size_t(cy) * size_t(w) + size_t(cx)] != 4) return;
+        edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(cx), int16_t(cy), ED_CANVAS);
+    };
+    edit_draw_direct(ed->handle, edit_object_rect(ED_CANVAS), [&](const GRECT&) {
+        if (!first) shape_of_tool(drag.tool, drag.x0, drag.y0, ox, oy, draw);
+        shape_of_tool(drag.tool, drag.x0, drag.y0, ex, ey, draw);
+    });
+    edit_refresh(ed);
+}
+
+bool start_shape(EDITWIN* ed) {
+    const int16_t w = edit_pixel_width(ed), h = edit_pixel_height(ed);
+    try {
+        drag.before.resize(size_t(w) * size_t(h));
+        drag.mark.assign(size_t(w) * size_t(h), 0);
+    } catch (const std::bad_alloc&) {
+        return false;  // no memory: the press paints nothing
+    }
+    for (int16_t y = 0; y < h; ++y)
+        for (int16_t x = 0; x < w; ++x) drag.before[size_t(y) * size_t(w) + size_t(x)] = uint8_t(edit_get_state(ed, x, y));
     return true;
 }
 
-// Every cell of the straight line from (x0, y0) to (x1, y1), both included,
-// each one step from the one before (sideways, up or down, or diagonally).
-template <typename Visit>
-void line_cells(int x0, int y0, int x1, int y1, Visit visit) {
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        visit(x0, y0);
-        if (x0 == x1 && y0 == y1) return;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
+// The union of two rectangles of cells, drawn again.
+void draw_union(EDITWIN* ed, const GRECT& a, const GRECT& b) {
+    const int l = a.g_x < b.g_x ? a.g_x : b.g_x, t = a.g_y < b.g_y ? a.g_y : b.g_y;
+    const int r = a.g_x + a.g_w > b.g_x + b.g_w ? a.g_x + a.g_w : b.g_x + b.g_w;
+    const int bt = a.g_y + a.g_h > b.g_y + b.g_h ? a.g_y + a.g_h : b.g_y + b.g_h;
+    edit_draw_area(ed, GRECT{int16_t(l), int16_t(t), int16_t(r - l), int16_t(bt - t)});
+}
+
+void select_drag(EDITWIN* ed, int16_t x, int16_t y, bool first) {
+    GRECT old{};
+    const bool had = edit_selection_rect(ed, &old);
+    if (first) {
+        drag.moving = had && x >= old.g_x && y >= old.g_y && x < old.g_x + old.g_w && y < old.g_y + old.g_h;
+        if (drag.moving) {
+            drag.x0 = int16_t(x - old.g_x);  // where in the selection it was grabbed
+            drag.y0 = int16_t(y - old.g_y);
+            return;
         }
     }
+    if (!first && x == drag.x1 && y == drag.y1) return;
+    drag.x1 = x;
+    drag.y1 = y;
+    if (drag.moving) {
+        if (!edit_selection_move_to(ed, x - drag.x0, y - drag.y0)) return;
+        edit_undo_continue(ed, STEP_NAMES[TOOL_SELECT]);
+        edit_refresh(ed);
+    } else {
+        edit_select(ed, drag.x0, drag.y0, x, y);
+    }
+    GRECT now{};
+    edit_selection_rect(ed, &now);
+    if (had) draw_union(ed, old, now);
+    else edit_draw_area(ed, now);
 }
 
 }  // namespace
 
-void edit_end_stroke() { stroke.ed = nullptr; }
+void edit_end_stroke() { drag.ed = nullptr; }
+
+bool edit_dragging(const EDITWIN* ed) { return button_still_down && drag.ed == ed && ed != nullptr; }
+
+void edit_drop_selection_frame(EDITWIN* ed) {
+    GRECT r{};
+    if (!edit_selection_rect(ed, &r)) return;
+    edit_selection_fix(ed);
+    edit_draw_area(ed, r);
+}
 
 void edit_paint(EDITWIN* ed, int16_t canvas) {
-    // A fresh press starts a step of its own: the stroke before it ends here.
-    if (!button_still_down) edit_undo_before(ed);
-    Cells c;
-    const int px = mouse_x, py = mouse_y;
-    if (!canvas_cells(ed, canvas, c) || px < c.ox || py < c.oy) {
+    (void)canvas;  // the view is always of the canvas object
+    EditView v;
+    if (!edit_view(ed, &v)) {
         edit_end_stroke();
         return;
     }
-    const int column = (px - c.ox) / c.cw, row = (py - c.oy) / c.ch;
-    // The strip right of or below the last whole cell paints nothing.
-    if (column >= c.w || row >= c.h) {
-        edit_end_stroke();
-        return;
+    const bool first = !button_still_down || drag.ed != ed;
+    int16_t x = 0, y = 0;
+    if (first) {
+        // A fresh press starts a step of its own: the one before it ends here.
+        // The strip right of or below the last whole cell does nothing.
+        if (!edit_view_cell(v, mouse_x, mouse_y, &x, &y)) {
+            edit_end_stroke();
+            return;
+        }
+        edit_undo_before(ed);
+        drag.ed = ed;
+        drag.tool = ed->tool;
+        drag.state = (mouse_button & 2) != 0 ? ed->pen2 & 3 : ed->pen & 3;
+        drag.x0 = drag.x1 = x;
+        drag.y0 = drag.y1 = y;
+        drag.moving = false;
+        // Another tool, or a press outside the selection, fixes floating cells.
+        if (drag.tool != TOOL_SELECT) edit_drop_selection_frame(ed);
+    } else {
+        // While the button stays down the pointer may leave the canvas: the
+        // nearest cell shown goes on.
+        edit_view_nearest(v, mouse_x, mouse_y, &x, &y);
     }
-    // A fresh press paints its one cell; a move with the button still down
-    // paints the line from the cell painted last, which is done already. The
-    // held button comes again with every event, the redraws this very paint
-    // posts among them: while the pointer stays in its cell it paints no more.
-    int from_column = column, from_row = row;
-    bool skip_first = false;
-    if (button_still_down && stroke.ed == ed) {
-        if (stroke.column == column && stroke.row == row) return;
-        from_column = stroke.column;
-        from_row = stroke.row;
-        skip_first = true;
+    edit_show_info(ed, x, y);
+    switch (drag.tool) {
+    case TOOL_DRAW: freehand(ed, x, y, first); break;
+    case TOOL_FILL:
+        if (first && edit_fill(ed, x, y, drag.state)) {
+            edit_undo_after(ed, STEP_NAMES[TOOL_FILL]);
+            edit_draw_area(ed, GRECT{0, 0, ed->icon_blk.ib_wicon, ed->icon_blk.ib_hicon});
+            edit_refresh(ed);
+        }
+        break;
+    case TOOL_SELECT: select_drag(ed, x, y, first); break;
+    default:
+        if (first && !start_shape(ed)) {
+            edit_end_stroke();
+            return;
+        }
+        reshape(ed, x, y, first);
+        break;
     }
-    const PenBits bits = PEN_BITS[ed->pen & 3];
-    bool changed = false;
-    line_cells(from_column, from_row, column, row, [&](int x, int y) {
-        if (skip_first && x == from_column && y == from_row) return;
-        uint8_t d = 0, m = 0;
-        edit_get_pixel(ed, int16_t(x), int16_t(y), &d, &m);
-        changed = changed || (d != 0) != (bits.d != 0) || (m != 0) != (bits.m != 0);
-        edit_set_pixel(ed, int16_t(x), int16_t(y), bits.d, bits.m);
-    });
-    stroke = Stroke{ed, column, row};
-    // Button down to button up is one step, however many cells it paints.
-    if (changed) edit_undo_continue(ed, "paint");
-
-    const GRECT work = edit_object_rect(ROOT);
-    edit_draw_direct(ed->handle, work, [&](const GRECT&) {
-        line_cells(from_column, from_row, column, row, [&](int x, int y) {
-            if (skip_first && x == from_column && y == from_row) return;
-            edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(x), int16_t(y), canvas);
-        });
-    });
-    edit_refresh(ed);
 }

@@ -63,3 +63,20 @@ void edit_set_pixel(EDITWIN* ed, int16_t x, int16_t y, int d, int m) {
     put_bit(ed->data_std, at, bit, d != 0);
     put_bit(ed->mask_std, at, bit, m != 0);
 }
+
+int edit_get_state(const EDITWIN* ed, int16_t x, int16_t y) {
+    uint8_t d = 0, m = 0;
+    edit_get_pixel(ed, x, y, &d, &m);
+    if (m) return d ? 0 : 1;
+    return d ? 3 : 2;
+}
+
+void edit_set_state(EDITWIN* ed, int16_t x, int16_t y, int state) {
+    // Data and mask bit of states 0 to 3.
+    static constexpr uint8_t DATA[4] = {1, 0, 0, 1}, MASK[4] = {1, 1, 0, 0};
+    edit_set_pixel(ed, x, y, DATA[state & 3], MASK[state & 3]);
+}
+
+bool edit_pixel_inside(const EDITWIN* ed, int x, int y) {
+    return x >= 0 && y >= 0 && x < edit_pixel_width(ed) && y < edit_pixel_height(ed);
+}

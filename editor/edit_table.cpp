@@ -2,6 +2,7 @@
 #include "editor/edit_table.h"
 
 #include "editor/edit_open.h"
+#include "editor/edit_selection.h"
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "base/gem_handles.h"
@@ -34,6 +35,7 @@ void edit_release(int16_t slot) {
     EDITWIN* ed = &edit_win[slot];
     if (!ed->in_use) return;
     edit_undo_close(slot);  // its history ends with it
+    edit_selection_drop(ed);
     // The four planes are one block that starts at mask_dev.
     if (ed->mask_dev != nullptr) mem_free(ed->mask_dev);
     ed->mask_dev = ed->data_dev = ed->mask_std = ed->data_std = nullptr;

@@ -7,13 +7,22 @@
 
 struct EDITWIN;
 
-// Paints the cell under the pointer with the current pen; while the button
-// stays down, with the cells on the line from the cell painted last.
+// A button event on the canvas with the current tool (edit_paint.cpp).
 void edit_paint(EDITWIN* ed, int16_t canvas);
 // Forgets the cell painted last: the next paint starts a new stroke.
 void edit_end_stroke();
+// Whether a press on this editor's canvas is still going on: the button
+// stays down, wherever the pointer is now.
+bool edit_dragging(const EDITWIN* ed);
+// The selection ends, its floating cells fixed, and its frame goes.
+void edit_drop_selection_frame(EDITWIN* ed);
 // Makes the pen of button object 4-7 current and redraws the buttons.
 void edit_choose_pen(int16_t object, EDITWIN* ed);
+// The right button's pen (0-3), shown in its box.
+void edit_choose_pen2(EDITWIN* ed, int16_t pen);
+// Makes tool (EditTool) current and redraws the tool buttons; floating
+// cells are fixed first.
+void edit_choose_tool(EDITWIN* ed, int16_t tool);
 // Runs the colour popup at the swatch for the foreground (which 0) or
 // background (which 1) colour.
 void edit_choose_colour(EDITWIN* ed, const GRECT* swatch, int16_t which);

@@ -9,6 +9,7 @@
 #include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
 #include "editor/edit_pixels.h"
+#include "editor/edit_selection.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
 #include "base/gem_handles.h"
@@ -159,6 +160,8 @@ bool apply_edit(UNDO_STEP* step, bool redo) {
         ed->caption[EDIT_CAPTION_LEN - 1] = '\0';
     }
     take_copy(shadows[head.slot], ed);
+    // A selection belongs to the planes as they were: it ends with them.
+    edit_selection_drop(ed);
 
     // The canvas cells that changed at once; preview and swatches follow
     // through the refresh, the caption through a redraw of its own.

@@ -10,6 +10,7 @@ struct DOCWIN;
 constexpr int MAX_EDITS = 8;
 constexpr int EDIT_TITLE_LEN = 80;    // "[ NAME ] Icon N", cut to 79 characters
 constexpr int EDIT_CAPTION_LEN = 30;  // at most 29 characters and a terminator
+constexpr int EDIT_INFO_LEN = 64;
 
 struct EDITWIN {
     int16_t in_use;     // 0 free, 1 holds an editor
@@ -30,6 +31,13 @@ struct EDITWIN {
     uint8_t* mask_std;  // standard form: the planes that are edited
     uint8_t* data_std;
     int16_t pen;        // 0-3; kept by the slot when it is reused
+    int16_t pen2;       // the right button's pen, 0-3
+    int16_t tool;       // EditTool (edit_shapes.h): what a press on the canvas does
+    int16_t zoom;       // cell size in pixels, 1-16; 0 fits the icon to the window
+    int16_t col0, row0; // the first column and row the canvas shows
+    int16_t cur_x, cur_y;  // the keyboard's cell cursor
+    int16_t cursor_on;  // 1 once a key moved the cursor: it is drawn from then on
+    char info[EDIT_INFO_LEN];  // the info line, kept by the window by address
 };
 
 extern EDITWIN edit_win[MAX_EDITS];
@@ -42,6 +50,12 @@ void edit_fulled(int16_t ed, const void* param);
 void edit_sized(int16_t ed, const void* param);
 void edit_moved(int16_t ed, const void* param);
 void edit_untopped(int16_t ed, const void* param);
+void edit_arrowed(int16_t ed, const void* param);
+void edit_hslid(int16_t ed, const void* param);
+void edit_vslid(int16_t ed, const void* param);
 
 void edit_click(int16_t ed);
 void edit_command(int16_t ed, int16_t item);
+// A key pressed while editor `ed` is current, with the shift state: true
+// when the editor used it, false when it is left to the menu shortcuts.
+bool edit_key(int16_t ed, uint16_t key, uint16_t shift);

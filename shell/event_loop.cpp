@@ -3,6 +3,7 @@
 
 #include "gem/gem.h"
 #include "base/desktop.h"
+#include "editor/edit_window.h"
 #include "base/event_outputs.h"
 #include "shell/menu_command.h"
 #include "shell/menu_enable.h"
@@ -60,6 +61,7 @@ constexpr uint8_t CTRL_W = 0x17;
 // grid; an editor's own keys are the editor's to answer here.
 int16_t route_key(uint16_t key) {
     if (cur_doc >= 0) doc_key(cur_doc, key, key_state);
+    else if (cur_edit >= 0) edit_key(cur_edit, key, uint16_t(key_state));
     return 0;
 }
 

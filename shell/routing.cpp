@@ -27,7 +27,8 @@ struct Route {
 const Route routes[] = {
     {WM_REDRAW, doc_redraw, edit_redraw},     {WM_TOPPED, doc_topped, edit_topped},
     {WM_CLOSED, doc_closed, edit_closed},     {WM_FULLED, doc_fulled, edit_fulled},
-    {WM_ARROWED, doc_arrowed, nullptr},       {WM_VSLID, doc_vslid, nullptr},
+    {WM_ARROWED, doc_arrowed, edit_arrowed},  {WM_VSLID, doc_vslid, edit_vslid},
+    {WM_HSLID, nullptr, edit_hslid},
     {WM_SIZED, doc_sized, edit_sized},        {WM_MOVED, doc_moved, edit_moved},
     {WM_NEWTOP, doc_untopped, edit_untopped}, {WM_UNTOPPED, doc_untopped, edit_untopped},
 };
@@ -41,6 +42,7 @@ void route_message(const Route& route) {
     case WM_SIZED:
     case WM_MOVED:
     case WM_ARROWED:
+    case WM_HSLID:
     case WM_VSLID: param = &msg_buf[4]; break;
     default: break;
     }
@@ -77,7 +79,7 @@ int16_t handle_message() {
 void route_window(int16_t handle, const void* param, WIN_HANDLER doc_handler, WIN_HANDLER edit_handler) {
     for (int16_t d = 0; d < MAX_DOCS; ++d) {
         if (doc_win[d].handle == handle) {
-            doc_handler(d, param);
+            if (doc_handler != nullptr) doc_handler(d, param);
             return;
         }
     }

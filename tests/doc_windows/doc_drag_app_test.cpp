@@ -403,6 +403,7 @@ TEST_F(DragApp, TheFullCollectionAlertLeavesNoPartOfTheDropMenu) {
 // each title names the new place, and closing stores into that place. Icons
 // dropped on an editor fill it as far as the two sizes overlap.
 TEST_F(DragApp, EditorsFollowTheirIconsAndTakeDroppedOnes) {
+    constexpr int16_t EDITORS_Y = 180;
     IcoFile a_file({32, 16, 32, 16, 32}, "a"), b_file({16}, "b");
     run({a_file.path(), b_file.path()});
     DOCWIN& a = doc_win[0];
@@ -412,15 +413,16 @@ TEST_F(DragApp, EditorsFollowTheirIconsAndTakeDroppedOnes) {
         return ("[" + std::string(d.title) + "] Icon " + std::to_string(k + 1)).substr(0, 79);
     };
 
-    // The documents shortened to two rows, and editors on icons 1, 3 and 4
+    // The documents shortened to two rows, and editors (with their sliders, as
+    // tall as the desktop leaves below EDITORS_Y) on icons 1, 3 and 4
     // of A one over the other in the lower left corner, under them and
     // beside some free desktop.
     for (int16_t doc : {0, 1}) {
         top(doc);
         const Point s = middle(parts_of(doc_win[doc].handle).sizer);
-        app->host.drag(s.x, s.y, s.x, s.y - 52);
+        app->host.drag(s.x, s.y, s.x, s.y - 72);
         ASSERT_TRUE(app->idle());
-        ASSERT_LT(outer_of(doc_win[doc].handle).g_y + outer_of(doc_win[doc].handle).g_h, 202);
+        ASSERT_LE(outer_of(doc_win[doc].handle).g_y + outer_of(doc_win[doc].handle).g_h, EDITORS_Y);
     }
     auto open_on = [&](int k) {
         top(0);
@@ -429,7 +431,10 @@ TEST_F(DragApp, EditorsFollowTheirIconsAndTakeDroppedOnes) {
         EXPECT_TRUE(app->idle());
         const int16_t e = cur_edit;
         EXPECT_GE(e, 0);
-        if (e >= 0) move_window(edit_win[e].handle, 0, 202);
+        if (e >= 0) {
+            move_window(edit_win[e].handle, 0, EDITORS_Y);
+            EXPECT_EQ(outer_of(edit_win[e].handle).g_y, EDITORS_Y) << "the editor fits below";
+        }
         return e;
     };
     const int16_t e1 = open_on(1), e3 = open_on(3), e4 = open_on(4);
@@ -437,7 +442,7 @@ TEST_F(DragApp, EditorsFollowTheirIconsAndTakeDroppedOnes) {
     EDITWIN& ed3 = edit_win[e3];
     EDITWIN& ed4 = edit_win[e4];
     ASSERT_EQ(std::string(ed3.title), title(a, 3));
-    const Point desktop{450, 300};
+    const Point desktop{560, 300};
     ASSERT_EQ(wind_find(desktop.x, desktop.y), 0) << "the desktop is free there";
 
     // Icon 1 deleted: its editor closes unstored; the later ones move down.

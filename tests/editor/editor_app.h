@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -101,16 +102,30 @@ inline bool menu_enabled(int16_t item) { return (menu_tree[item].ob_state & DISA
 inline int16_t panel_w() { return editor_tree[ED_PANEL].ob_width; }
 inline int16_t panel_h() { return editor_tree[ED_PANEL].ob_height; }
 
-// The magnified cells of an editor as its work area places them.
+// The magnified cells of an editor as its work area places them: square
+// cells of its zoom, or of the size that fits the icon into the canvas (1 to
+// 16 pixels); cell (x, y) of the icon lies at ox + x * cw, oy + y * ch, and
+// columns first_col .. first_col + cols - 1 (rows likewise) are shown.
 struct CanvasCells {
     int ox, oy, canvas_w, canvas_h, cw, ch;
+    int first_col, first_row, cols, rows;
 };
 
 inline CanvasCells canvas_of(const EDITWIN& ed) {
     const int w = ed.work.g_w - panel_w(), h = ed.work.g_h;
-    CanvasCells c{ed.work.g_x, ed.work.g_y, w, h, 0, 0};
-    if (ed.icon_blk.ib_wicon > 0) c.cw = w / ed.icon_blk.ib_wicon;
-    if (ed.icon_blk.ib_hicon > 0) c.ch = h / ed.icon_blk.ib_hicon;
+    const int iw = ed.icon_blk.ib_wicon, ih = ed.icon_blk.ib_hicon;
+    CanvasCells c{ed.work.g_x, ed.work.g_y, w, h, 0, 0, 0, 0, 0, 0};
+    if (iw <= 0 || ih <= 0) return c;
+    int cell = ed.zoom;
+    if (cell == 0) cell = std::min(w / iw, h / ih);
+    cell = std::max(1, std::min(16, cell));
+    c.cw = c.ch = cell;
+    c.first_col = ed.col0;
+    c.first_row = ed.row0;
+    c.cols = std::min(iw - ed.col0, w / cell);
+    c.rows = std::min(ih - ed.row0, h / cell);
+    c.ox -= ed.col0 * cell;
+    c.oy -= ed.row0 * cell;
     return c;
 }
 
@@ -134,9 +149,13 @@ inline int wrong_cells(const gemhost::HeadlessHost& host, const EDITWIN& ed) {
     const std::vector<uint8_t> px = host.screen();
     auto on_screen = [](int x, int y) { return x >= 0 && y >= 0 && x < SCREEN_W && y < SCREEN_H; };
     auto at = [&](int x, int y) { return px[size_t(y) * SCREEN_W + size_t(x)]; };
+    const int x_end = c.first_col + c.cols, y_end = c.first_row + c.rows;
+    const int x_max = ed.work.g_x + c.canvas_w - 1, y_max = ed.work.g_y + c.canvas_h - 1;
     int wrong = 0;
-    for (int x = 0; x < ed.icon_blk.ib_wicon; ++x)
-        for (int y = 0; y < ed.icon_blk.ib_hicon; ++y) {
+    for (int x = c.first_col; x < x_end; ++x)
+        for (int y = c.first_row; y < y_end; ++y) {
+            // The keyboard's cursor is drawn over its cell.
+            if (ed.cursor_on && x == ed.cur_x && y == ed.cur_y) continue;
             const int s = state_at(ed, x, y);
             const bool solid = edit_shade[s] == 7;
             int coloured = 0;
@@ -147,14 +166,16 @@ inline int wrong_cells(const gemhost::HeadlessHost& host, const EDITWIN& ed) {
                     if (v == edit_colour[s]) ++coloured;
                     else if (solid || v != WHITE) ++wrong;
                 }
-            if (coloured == 0 && edit_shade[s] != 0 && on_screen(c.ox + x * c.cw + 1, c.oy + (y + 1) * c.ch - 1)) ++wrong;
+            if (coloured == 0 && edit_shade[s] != 0 && c.cw > 1 && on_screen(c.ox + x * c.cw + 1, c.oy + (y + 1) * c.ch - 1)) ++wrong;
         }
-    const int right = c.ox + ed.icon_blk.ib_wicon * c.cw, bottom = c.oy + ed.icon_blk.ib_hicon * c.ch;
-    for (int i = 0; i <= ed.icon_blk.ib_wicon && i * c.cw < c.canvas_w; ++i)
-        for (int j = c.oy; j < bottom; ++j)
+    if (c.cw <= 1) return wrong;  // cells of one pixel have no grid
+    const int left = c.ox + c.first_col * c.cw, top = c.oy + c.first_row * c.ch;
+    const int right = std::min(c.ox + x_end * c.cw, x_max), bottom = std::min(c.oy + y_end * c.ch, y_max);
+    for (int i = c.first_col; i <= x_end && c.ox + i * c.cw <= x_max; ++i)
+        for (int j = top; j <= bottom; ++j)
             if (on_screen(c.ox + i * c.cw, j)) wrong += at(c.ox + i * c.cw, j) != BLACK;
-    for (int i = 0; i <= ed.icon_blk.ib_hicon && i * c.ch < c.canvas_h; ++i)
-        for (int k = c.ox; k < right; ++k)
+    for (int i = c.first_row; i <= y_end && c.oy + i * c.ch <= y_max; ++i)
+        for (int k = left; k <= right; ++k)
             if (on_screen(k, c.oy + i * c.ch)) wrong += at(k, c.oy + i * c.ch) != BLACK;
     return wrong;
 }

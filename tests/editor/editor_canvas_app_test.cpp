@@ -92,7 +92,10 @@ TEST_F(EditorCanvas, IconsOfNoSizeOrLargerThanTheCanvasStayOnIt) {
                 EXPECT_EQ(wrong_cells(app->host, ed), 0);
             }
             if (c.h == 16 && c.w == 16) {
-                EXPECT_EQ(cc.ch * 16, cc.canvas_h) << "the last row's far border is the canvas's edge";
+                // Cells are square and at most 16 pixels: they fit with room to spare.
+                EXPECT_EQ(cc.cw, cc.ch);
+                EXPECT_LE(cc.ch * 16, cc.canvas_h);
+                EXPECT_EQ(wrong_cells(app->host, ed), 0);
             }
         }
 

@@ -1,6 +1,7 @@
 // The editor window worked by its frame: sized, moved, fulled, topped, and
 // arranged with the documents by the Window menu.
 #include "editor_app.h"
+#include "editor/edit_table.h"
 
 #include <algorithm>
 
@@ -22,14 +23,14 @@ std::vector<TestIcon> two_icons() {
 GRECT settled(GRECT r, bool minimum) {
     rect_constrain(desk_work, r);
     GRECT wk, out;
-    wind_calc(WC_WORK, 0x2F, r.g_x, r.g_y, r.g_w, r.g_h, &wk.g_x, &wk.g_y, &wk.g_w, &wk.g_h);
+    wind_calc(WC_WORK, EDIT_WINDOW_KIND, r.g_x, r.g_y, r.g_w, r.g_h, &wk.g_x, &wk.g_y, &wk.g_w, &wk.g_h);
     if (minimum) {
         wk.g_w = std::max<int16_t>(wk.g_w, int16_t(panel_w() + panel_h()));
         wk.g_h = std::max<int16_t>(wk.g_h, panel_h());
     }
     wk.g_x = word_align_x(wk.g_x);
     wk.g_w = word_align_x(wk.g_w);
-    wind_calc(WC_BORDER, 0x2F, wk.g_x, wk.g_y, wk.g_w, wk.g_h, &out.g_x, &out.g_y, &out.g_w, &out.g_h);
+    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, wk.g_x, wk.g_y, wk.g_w, wk.g_h, &out.g_x, &out.g_y, &out.g_w, &out.g_h);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "editor/edit_draw.h"
+#include "editor/edit_table.h"
 #include "base/memory.h"
 
 namespace {
@@ -30,8 +31,10 @@ GRECT expected_outer(int i) {
                word_align_x(std::max<int16_t>(int16_t(desk_area.g_w / 2), int16_t(panel_w() + panel_h()))),
                std::max<int16_t>(int16_t(desk_area.g_h / 2), panel_h())};
     GRECT out;
-    wind_calc(WC_BORDER, 0x2F, work.g_x, work.g_y, work.g_w, work.g_h, &out.g_x, &out.g_y, &out.g_w, &out.g_h);
-    out.g_y = int16_t(desk_area.g_y + off);
+    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, work.g_x, work.g_y, work.g_w, work.g_h, &out.g_x, &out.g_y, &out.g_w,
+              &out.g_h);
+    // Cascaded, but kept whole on the desktop.
+    out.g_y = int16_t(std::min(desk_area.g_y + off, desk_area.g_y + desk_area.g_h - out.g_h));
     return out;
 }
 

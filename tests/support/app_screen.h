@@ -92,20 +92,27 @@ inline IconLook look_of_icon(const gemhost::HeadlessHost& host, const DOCWIN& d,
 
 // The buttons of the alert on the screen, top to bottom: runs of exactly 16
 // white rows between black frame rows in one column, found from the right.
+// An alert's buttons stand two rows apart; a button of a window under the
+// alert that shares the column stands further off, in a group of its own.
 inline std::vector<Point> alert_buttons(const gemhost::HeadlessHost& host, size_t n) {
+    constexpr int MAX_GAP = 40;
     for (int x = 639; x >= 0; --x) {
-        std::vector<Point> found;
+        std::vector<std::vector<Point>> groups;
         int run = 0;
         for (int y = 1; y < 480; ++y) {
             if (host.pixel(x, y) == WHITE) {
                 ++run;
                 continue;
             }
-            if (run == 16 && host.pixel(x, y - 17) == BLACK && host.pixel(x, y) == BLACK)
-                found.push_back({x - 4, y - 8});
+            if (run == 16 && host.pixel(x, y - 17) == BLACK && host.pixel(x, y) == BLACK) {
+                if (groups.empty() || y - 8 - groups.back().back().y > MAX_GAP) groups.emplace_back();
+                groups.back().push_back({x - 4, y - 8});
+            }
             run = 0;
         }
-        if (found.size() == n) return found;
+        const auto fits = [n](const std::vector<Point>& g) { return g.size() == n; };
+        if (std::count_if(groups.begin(), groups.end(), fits) == 1)
+            return *std::find_if(groups.begin(), groups.end(), fits);
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "tests/support/ui.h"
 
+#include "tests/support/app_screen.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -77,25 +79,10 @@ Point selector_row(int n) {
     return {x + 16 + 40, y + 100 + 2 + n * 16 + 8};
 }
 
-// Alert buttons stand in one column at the right: runs of exactly 16 white
-// rows between black frame rows, found from the right edge.
 std::vector<Point> alert_buttons(const AppRunner& app, size_t n) {
-    const std::vector<uint8_t> px = app.host.screen();
-    const auto at = [&](int x, int y) { return px[size_t(y) * 640 + size_t(x)]; };
-    for (int x = 639; x >= 0; --x) {
-        std::vector<Point> found;
-        int run = 0;
-        for (int y = 1; y < 480; ++y) {
-            if (at(x, y) == WHITE) {
-                ++run;
-                continue;
-            }
-            if (run == 16 && at(x, y - 17) == BLACK && at(x, y) == BLACK) found.push_back({x - 4, y - 8});
-            run = 0;
-        }
-        if (found.size() == n) return found;
-    }
-    return {};
+    std::vector<Point> out;
+    for (const ::Point& p : ::alert_buttons(app.host, n)) out.push_back({p.x, p.y});
+    return out;
 }
 
 ScratchDir::ScratchDir(const std::string& tag) : old_cwd_(fs::current_path()) {

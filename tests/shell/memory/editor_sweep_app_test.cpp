@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/edit_selection.h"
+#include "editor/edit_tools.h"
 #include "doc_windows/doc_new_window.h"
 #include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
@@ -197,6 +199,7 @@ TEST_F(Editing, EveryCommandChangesTheIconWholeAndShowsIt) {
         const int failures = sweep_change(
             "command " + std::to_string(item),
             [&] {
+                edit_selection_drop(&e);
                 start.put_back(e);
                 clip_copy(e.icon_blk.ib_wicon, e.icon_blk.ib_hicon, other.data(), other.data());
                 edit_bind(editor);
@@ -204,7 +207,10 @@ TEST_F(Editing, EveryCommandChangesTheIconWholeAndShowsIt) {
                 show_again();
             },
             [&] {
+                // A paste floats, framed, until it is fixed (without memory
+                // for floating cells it lands fixed): fixed, it is the whole change.
                 edit_command(editor, item);
+                edit_drop_selection_frame(&e);
                 return true;
             });
         // Every command draws the canvas straight away, which takes memory.

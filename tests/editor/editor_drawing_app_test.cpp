@@ -1,0 +1,298 @@
+// The drawing tools as a person uses them: each chosen from the panel and by
+// its key, a press, a drag through other cells and a release paint the shape
+// between press and release, shown on the canvas and in the preview, undone
+// in one step; the selection moved, cut, copied and pasted at the icon's
+// edges with Undo and Redo giving back the exact planes; the zoom and the
+// sliders on icons larger than the canvas; a picture painted by keys alone.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/edit_selection.h"
+#include "editor/edit_shapes.h"
+#include "editor/edit_view.h"
+#include "tests/editor/editor_tools.h"
+
+namespace {
+
+constexpr uint16_t KEY_UP = 0x4800, KEY_DOWN = 0x5000, KEY_LEFT = 0x4B00, KEY_RIGHT = 0x4D00;
+constexpr uint16_t KEY_SPACE = 0x3920, KEY_ESCAPE = 0x011B;
+constexpr uint16_t CTRL_C = 0x2E03, CTRL_V = 0x2F16, CTRL_X = 0x2D18, CTRL_Z = 0x2C1A, CTRL_Y = 0x1519;
+constexpr uint16_t KEY_PLUS = 0x0D2B, KEY_MINUS = 0x0C2D;
+// The digits 1 to 4 and the tools' letters, with their scan codes.
+constexpr uint16_t KEY_PEN[4] = {0x0231, 0x0332, 0x0433, 0x0534};
+
+class EditorDrawing : public EditorTools {
+protected:
+    void key(uint16_t code, uint16_t shift = 0) {
+        app->host.key(code, shift);
+        ASSERT_TRUE(app->idle());
+    }
+    // Press in cell a, pass through cell via, release in cell b.
+    void drag(Cell a, Cell via, Cell b) { stroke({a, via, b}); }
+
+    struct Planes {
+        std::vector<uint8_t> mask, data;
+        bool operator==(const Planes&) const = default;
+    };
+    static Planes planes() {
+        const size_t n = size_t(ed().icon_blk.ib_wicon / 8) * size_t(ed().icon_blk.ib_hicon);
+        return {std::vector<uint8_t>(ed().mask_std, ed().mask_std + n),
+                std::vector<uint8_t>(ed().data_std, ed().data_std + n)};
+    }
+    void expect_shown() {
+        EXPECT_EQ(wrong_cells(app->host, ed()), 0) << "the canvas shows the cells";
+        EXPECT_EQ(preview_look(app->host, ed()).wrong, 0) << "the preview shows the pixels";
+    }
+    // Undo gives back `before`, Redo `after`, both to the bit.
+    void expect_undo_redo(const Planes& before, const Planes& after) {
+        key(CTRL_Z, K_CTRL);
+        EXPECT_TRUE(planes() == before) << "undone in one step";
+        key(CTRL_Y, K_CTRL);
+        EXPECT_TRUE(planes() == after) << "redone";
+        expect_shown();
+    }
+};
+
+struct ToolCase {
+    const char* what;
+    int16_t tool, button;
+    uint16_t key;
+    Cell from, via, to;
+};
+
+std::set<Cell> shape_cells(const ToolCase& c, int w, int h) {
+    std::set<Cell> out;
+    auto add = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < w && y < h) out.insert({x, y});
+    };
+    const int x0 = c.from.first, y0 = c.from.second, x1 = c.to.first, y1 = c.to.second;
+    switch (c.tool) {
+    case TOOL_LINE: shape_line(x0, y0, x1, y1, add); break;
+    case TOOL_BOX: shape_box(x0, y0, x1, y1, false, add); break;
+    case TOOL_BAR: shape_box(x0, y0, x1, y1, true, add); break;
+    case TOOL_OVAL: shape_oval(x0, y0, x1, y1, false, add); break;
+    case TOOL_DISC: shape_oval(x0, y0, x1, y1, true, add); break;
+    case TOOL_FILL:
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) add(x, y);
+        break;
+    default: break;
+    }
+    return out;
+}
+
+// Every shape tool from its panel button and from its key: what a blank icon
+// shows after press, drag through another cell and release is the shape from
+// press to release only (the live shape at the passing cell is given back),
+// on the canvas and in the preview, and Undo takes it all back at once.
+TEST_F(EditorDrawing, EachToolFromThePanelAndByItsKeyPaintsItsShapeInOneUndoStep) {
+    open_one(true);
+    const Planes blank = planes();
+    const Picture blank_picture = picture();
+    const ToolCase cases[] = {
+        {"line", TOOL_LINE, TOOL_LINE_BTN, 0x266C, {2, 3}, {30, 30}, {20, 9}},
+        {"box", TOOL_BOX, TOOL_BOX_BTN, 0x3062, {25, 20}, {1, 1}, {4, 6}},
+        {"bar", TOOL_BAR, TOOL_BAR_BTN, 0x2D78, {0, 0}, {31, 31}, {5, 12}},
+        {"oval", TOOL_OVAL, TOOL_OVAL_BTN, 0x186F, {3, 4}, {31, 0}, {28, 19}},
+        {"disc", TOOL_DISC, TOOL_DISC_BTN, 0x2E63, {31, 31}, {0, 0}, {10, 16}},
+        {"fill", TOOL_FILL, TOOL_FILL_BTN, 0x2166, {7, 7}, {7, 7}, {7, 7}},
+    };
+    for (const ToolCase& c : cases)
+        for (bool by_key : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (by_key ? " by key" : " from the panel"));
+            // Freehand between cases, so that each choice is a change.
+            key(0x2064);
+            ASSERT_EQ(ed().tool, TOOL_DRAW);
+            if (by_key) key(c.key);
+            else click(editor_object(c.button));
+            ASSERT_EQ(ed().tool, c.tool);
+            EXPECT_TRUE(editor_tree[c.button].ob_state & SELECTED) << "the button shows the tool";
+            const int pen = by_key ? 3 : 0;
+            key(KEY_PEN[pen]);
+            ASSERT_EQ(ed().pen, pen);
+            drag(c.from, c.via, c.to);
+            const std::set<Cell> want = shape_cells(c, 32, 32);
+            EXPECT_EQ(changed(blank_picture, picture()), want);
+            for (const Cell& k : want) EXPECT_EQ(state_at(ed(), k.first, k.second), pen);
+            expect_shown();
+            const Planes drawn = planes();
+            expect_undo_redo(blank, drawn);
+            key(CTRL_Z, K_CTRL);
+            ASSERT_TRUE(planes() == blank);
+        }
+}
+
+// The selection at the icon's edges: dragged over the right edge and brought
+// back by the arrows its cells are all still there; cut, copy and paste, a
+// paste moved and fixed with Escape; each one undone and redone exactly.
+TEST_F(EditorDrawing, TheSelectionMovesCutsCopiesAndPastesAtTheEdgesWithExactUndo) {
+    open_one();
+    const Picture start = picture();
+    key(0x1F73);  // S: the selection
+    ASSERT_EQ(ed().tool, TOOL_SELECT);
+
+    // A 4 x 3 selection in the top left corner, made by a drag: nothing changes.
+    drag({0, 0}, {2, 1}, {3, 2});
+    GRECT r{};
+    ASSERT_TRUE(edit_selection_rect(&ed(), &r));
+    EXPECT_EQ((std::vector<int>{r.g_x, r.g_y, r.g_w, r.g_h}), (std::vector<int>{0, 0, 4, 3}));
+    EXPECT_EQ(picture(), start);
+
+    // Dragged from inside to hang two columns over the right edge.
+    const Planes before_move = planes();
+    drag({1, 1}, {20, 1}, {31, 1});
+    ASSERT_TRUE(edit_selection_rect(&ed(), &r));
+    EXPECT_EQ(r.g_x, 30);
+    Picture want = start;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) want[size_t(y)][size_t(x)] = '.';
+        for (int x = 30; x < 32; ++x) want[size_t(y)][size_t(x)] = start[size_t(y)][size_t(x - 30)];
+    }
+    EXPECT_EQ(picture(), want);
+    // Two steps left by the arrows: the columns off the icon come back.
+    key(KEY_LEFT);
+    key(KEY_LEFT);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 28; x < 32; ++x) want[size_t(y)][size_t(x)] = start[size_t(y)][size_t(x - 28)];
+    }
+    EXPECT_EQ(picture(), want);
+    key(KEY_ESCAPE);
+    EXPECT_FALSE(edit_selection_rect(&ed(), &r)) << "Escape fixes it";
+    EXPECT_EQ(picture(), want);
+    expect_shown();
+    const Planes moved = planes();
+    // Three steps (the drag and two arrows) back to the start, and forward.
+    for (int i = 0; i < 3; ++i) key(CTRL_Z, K_CTRL);
+    EXPECT_TRUE(planes() == before_move);
+    for (int i = 0; i < 3; ++i) key(CTRL_Y, K_CTRL);
+    EXPECT_TRUE(planes() == moved);
+
+    // Cut the bottom right corner: it takes the clear state; Undo, Redo.
+    drag({31, 31}, {30, 30}, {29, 30});
+    const Planes before_cut = planes();
+    key(CTRL_X, K_CTRL);
+    Picture cut = want;
+    for (int y = 30; y < 32; ++y)
+        for (int x = 29; x < 32; ++x) cut[size_t(y)][size_t(x)] = '.';
+    EXPECT_EQ(picture(), cut);
+    expect_undo_redo(before_cut, planes());
+
+    // Copy a corner, paste: it lands at the top left, floating; moved to the
+    // bottom edge and fixed with Escape. The copy itself changes nothing.
+    drag({0, 31}, {1, 30}, {1, 30});
+    const Picture before_copy = picture();
+    key(CTRL_C, K_CTRL);
+    EXPECT_EQ(picture(), before_copy);
+    key(KEY_ESCAPE);
+    const Planes before_paste = planes();
+    key(CTRL_V, K_CTRL);
+    EXPECT_TRUE(edit_selection_floating(&ed()));
+    ASSERT_TRUE(edit_selection_rect(&ed(), &r));
+    EXPECT_EQ((std::vector<int>{r.g_w, r.g_h}), (std::vector<int>{2, 2}));
+    drag({r.g_x, r.g_y}, {10, 10}, {15, 30});
+    key(KEY_ESCAPE);
+    const Picture pasted = picture();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            EXPECT_EQ(pasted[size_t(30 + y)][size_t(15 + x)], before_copy[size_t(30 + y)][size_t(x)])
+                << x << "," << y;
+    expect_shown();
+    const Planes after_paste = planes();
+    key(CTRL_Z, K_CTRL);
+    key(CTRL_Z, K_CTRL);
+    EXPECT_TRUE(planes() == before_paste) << "the paste and its move undone";
+    key(CTRL_Y, K_CTRL);
+    key(CTRL_Y, K_CTRL);
+    EXPECT_TRUE(planes() == after_paste);
+}
+
+// Icons larger than the canvas: the zoom keys change the cell size, the
+// arrows of the window scroll, and a click on the scrolled canvas paints the
+// cell under the pointer; every cell can be reached.
+TEST_F(EditorDrawing, ZoomAndScrollReachEveryCellOfLargeIcons) {
+    const struct {
+        int16_t w, h;
+    } sizes[] = {{64, 48}, {256, 64}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(testing::Message() << s.w << " x " << s.h);
+        icons.clear();
+        icons.emplace_back(s.w, s.h, 5, "Big");
+        std::fill(icons[0].mask.begin(), icons[0].mask.end(), 0);
+        std::fill(icons[0].data.begin(), icons[0].data.end(), 0);
+        const int16_t d = add_doc("BIG.ICN", icons);
+        move_doc_aside(d);
+        open_editor(d, 0);
+        const int16_t e = cur_edit;
+        ASSERT_GE(e, 0);
+        EDITWIN& w = edit_win[e];
+        key(KEY_PEN[0]);
+        for (int i = 0; i < 20; ++i) key(KEY_PLUS);
+        CanvasCells c = canvas_of(w);
+        EXPECT_EQ(c.cw, 16) << "zoomed in as far as it goes";
+        EXPECT_LT(c.cols, s.w) << "the icon is larger than the canvas";
+        // Scroll to the far corner with the cursor keys, then click the last cell.
+        for (int i = 0; i < s.w + s.h; ++i) {
+            key(KEY_RIGHT);
+            key(KEY_DOWN);
+        }
+        c = canvas_of(w);
+        EXPECT_GT(w.col0, 0);
+        EXPECT_EQ(c.first_col + c.cols, s.w) << "the last column is shown";
+        EXPECT_EQ(c.first_row + c.rows, s.h) << "the last row is shown";
+        const int px = c.ox + (s.w - 1) * c.cw + c.cw / 2, py = c.oy + (s.h - 1) * c.ch + c.ch / 2;
+        app->host.click(px, py);
+        ASSERT_TRUE(app->idle());
+        EXPECT_EQ(state_at(w, s.w - 1, s.h - 1), 0) << "the cell under the pointer";
+        // A cell in the middle of the scrolled view.
+        const int mx = c.first_col + c.cols / 2, my = c.first_row + c.rows / 2;
+        app->host.click(c.ox + mx * c.cw + 3, c.oy + my * c.ch + 3);
+        ASSERT_TRUE(app->idle());
+        EXPECT_EQ(state_at(w, mx, my), 0);
+        EXPECT_EQ(wrong_cells(app->host, w), 0);
+        // Zoomed out as far as it goes, as much of the icon as the canvas has
+        // pixels for is seen.
+        for (int i = 0; i < 20; ++i) key(KEY_MINUS);
+        c = canvas_of(w);
+        EXPECT_EQ(c.cw, 1);
+        EXPECT_EQ(c.cols, std::min<int>(s.w, c.canvas_w)) << "as many columns as the canvas has pixels";
+        EXPECT_EQ(c.rows, s.h);
+        EXPECT_EQ(wrong_cells(app->host, w), 0);
+        in_program([&] { edit_closed(e, nullptr); });
+    }
+}
+
+// The keyboard alone: the pens by digits, the cursor by arrows, Space and
+// Shift with an arrow paint, a box by its letter; the picture comes out as
+// planned.
+TEST_F(EditorDrawing, TheKeyboardAlonePaintsAKnownPicture) {
+    icons.emplace_back(16, 16, 1, "Keys");
+    std::fill(icons[0].mask.begin(), icons[0].mask.end(), 0);
+    std::fill(icons[0].data.begin(), icons[0].data.end(), 0);
+    open(icons);
+    // A diagonal of pen 1 from the top left corner, a row of pen 4 along
+    // the bottom, one cell of pen 2 in the middle.
+    key(KEY_PEN[0]);
+    key(KEY_SPACE);
+    for (int i = 1; i < 16; ++i) {
+        key(KEY_RIGHT);
+        key(KEY_DOWN);
+        key(KEY_SPACE);
+    }
+    key(KEY_PEN[3]);
+    for (int i = 0; i < 15; ++i) key(KEY_LEFT, K_LSHIFT);
+    key(KEY_PEN[1]);
+    for (int i = 0; i < 8; ++i) key(KEY_UP);
+    for (int i = 0; i < 7; ++i) key(KEY_RIGHT);
+    key(KEY_SPACE);
+    Picture want(16, std::string(16, '.'));
+    for (int i = 0; i < 16; ++i) want[size_t(i)][size_t(i)] = 'X';
+    for (int x = 0; x < 16; ++x) want[15][size_t(x)] = 'd';
+    want[15][15] = 'X';
+    want[7][7] = 'm';
+    EXPECT_EQ(picture(), want);
+    expect_shown();
+}
+
+}  // namespace
