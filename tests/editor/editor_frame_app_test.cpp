@@ -172,8 +172,11 @@ TEST_F(EditorFrame, TileAndCascadeArrangeEditorsWithTheDocuments) {
     const int16_t dx = int16_t(std::min(half_w / 3, (a.g_w - least.g_w) / 2));
     const int16_t dy = int16_t(std::min(a.g_h / 2 / 3, (a.g_h - least.g_h) / 2));
     for (int i = 1; i <= 2; ++i) {
-        const GRECT r{int16_t(word_align_x(int16_t(a.g_x + i * dx)) - 1), int16_t(a.g_y + i * dy), least.g_w,
-                      least.g_h};
+        // A step rounded up to a word boundary may put a wide editor past the
+        // right edge: it is moved in, as tiling moves it.
+        int16_t x = int16_t(word_align_x(int16_t(a.g_x + i * dx)) - 1);
+        if (x + least.g_w > right) x = in_x;
+        const GRECT r{x, int16_t(a.g_y + i * dy), least.g_w, least.g_h};
         EXPECT_TRUE(same(outer_of(edit_win[i - 1].handle), settled(r, true))) << "editor " << i - 1;
         const GRECT o = outer_of(edit_win[i - 1].handle);
         EXPECT_LE(o.g_x + o.g_w, right);
