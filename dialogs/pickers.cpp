@@ -72,15 +72,20 @@ void prepare(Picker& p, int16_t handle) {
     }
 }
 
-int16_t run(Picker& p, int16_t handle, int16_t x, int16_t y) {
+int16_t run(Picker& p, int16_t handle, int16_t x, int16_t y, int16_t current) {
     prepare(p, handle);
-    return popup_run(x, y, p.tree);
+    const int16_t start = (current >= 0 && current < p.cells) ? int16_t(current + 1) : int16_t(0);
+    return popup_run(x, y, p.tree, start);
 }
 
 }  // namespace
 
-int16_t colour_popup(int16_t vdi_handle, int16_t x, int16_t y) { return run(colour_picker, vdi_handle, x, y); }
-int16_t pattern_popup(int16_t vdi_handle, int16_t x, int16_t y) { return run(pattern_picker, vdi_handle, x, y); }
+int16_t colour_popup(int16_t vdi_handle, int16_t x, int16_t y, int16_t current) {
+    return run(colour_picker, vdi_handle, x, y, current);
+}
+int16_t pattern_popup(int16_t vdi_handle, int16_t x, int16_t y, int16_t current) {
+    return run(pattern_picker, vdi_handle, x, y, current);
+}
 int16_t colour_popup_width() { return pixel_tree(colour_picker)[ROOT].ob_width; }
 int16_t pattern_popup_width() { return pixel_tree(pattern_picker)[ROOT].ob_width; }
 

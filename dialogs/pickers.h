@@ -5,8 +5,10 @@
 
 // Return colour + 1 (1 to 16) or pattern + 1 (1 to 8); 0 or -1 when nothing
 // was chosen. (x, y) is the popup's top left corner, moved inside the desktop.
-int16_t colour_popup(int16_t vdi_handle, int16_t x, int16_t y);
-int16_t pattern_popup(int16_t vdi_handle, int16_t x, int16_t y);
+// The current colour or pattern (0 and up) is framed at the opening; -1 or
+// one out of range leaves the frame to the pointer.
+int16_t colour_popup(int16_t vdi_handle, int16_t x, int16_t y, int16_t current = -1);
+int16_t pattern_popup(int16_t vdi_handle, int16_t x, int16_t y, int16_t current = -1);
 // The popups' widths in pixels, for callers that place them.
 int16_t colour_popup_width();
 int16_t pattern_popup_width();

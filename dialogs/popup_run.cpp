@@ -44,12 +44,21 @@ Point pointer() {
     return p;
 }
 
-// The entry highlighted when the popup opens: the one under the pointer, or the
-// first one when the pointer is elsewhere. A disabled entry is never offered:
-// the first usable entry stands in for it, none at all when every entry is disabled.
-int16_t opening_entry(OBJECT* tree, const GRECT& r, Point at) {
+// Whether obj is one of the root's entries.
+bool is_entry(const OBJECT* tree, int16_t obj) {
+    for (int16_t k = tree[ROOT].ob_head; k > ROOT; k = tree[k].ob_next)
+        if (k == obj) return true;
+    return false;
+}
+
+// The entry highlighted when the popup opens: the caller's start entry, else
+// the one under the pointer, or the first one when the pointer is elsewhere.
+// A disabled entry is never offered: the first usable entry stands in for it,
+// none at all when every entry is disabled.
+int16_t opening_entry(OBJECT* tree, const GRECT& r, Point at, int16_t start) {
     // A box without entries has nothing to offer but itself.
     if (tree[ROOT].ob_head <= ROOT) return ROOT;
+    if (start > ROOT && is_entry(tree, start) && !disabled(tree, start)) return start;
     int16_t entry = point_in_rect(at.x, at.y, r) ? objc_find(tree, ROOT, MAX_DEPTH, at.x, at.y) : 1;
     if (entry <= 0 || !disabled(tree, entry)) return entry;
     entry = step_down(tree, ROOT);
@@ -154,7 +163,7 @@ private:
 
 }  // namespace
 
-int16_t popup_run(int16_t x, int16_t y, OBJECT* tree) {
+int16_t popup_run(int16_t x, int16_t y, OBJECT* tree, int16_t start) {
     if (tree == nullptr) return -1;
     // The box's frame lies one pixel outside it, and the frame too is kept
     // inside the desktop, so that no edge of the popup is cut off.
@@ -176,7 +185,7 @@ int16_t popup_run(int16_t x, int16_t y, OBJECT* tree) {
         pointer_hidden = false;
 
         const Point at = pointer();
-        const int16_t first = opening_entry(tree, r, at);
+        const int16_t first = opening_entry(tree, r, at, start);
         wind_update(BEG_MCTRL);
         controlling = true;
         result = Popup(tree, r, at).run(first);

@@ -62,24 +62,32 @@ void place_under(OBJECT* tree, int16_t obj, int16_t width, int16_t* x, int16_t* 
     *y = int16_t(r.g_y + r.g_h);
 }
 
-void pick_colour(OBJECT* tree, int16_t obj, int16_t e) {
+// The setting a sample's extended type names: an editor setting, the window's,
+// or none for the rest of the range.
+int16_t* setting(int16_t e, int16_t edit_first, int16_t window_first, int16_t* edit, int16_t* window) {
+    if (e < edit_first + EDIT_SETTINGS) return &edit[e - edit_first];
+    return e >= window_first ? window : nullptr;
+}
+
+// Opens a picker under the sample with the setting's value framed, and sets it
+// to the choice.
+void pick(OBJECT* tree, int16_t obj, int16_t width, int16_t* value,
+          int16_t (*popup)(int16_t, int16_t, int16_t, int16_t)) {
     int16_t x = 0, y = 0;
-    place_under(tree, obj, colour_popup_width(), &x, &y);
+    place_under(tree, obj, width, &x, &y);
     wait_for_release();
-    const int16_t r = colour_popup(vdi_handle, x, y);
-    if (r <= 0) return;
-    if (e < EXT_EDIT_COLOUR + EDIT_SETTINGS) edit_colour[e - EXT_EDIT_COLOUR] = int16_t(r - 1);
-    else if (e >= EXT_WINDOW_COLOUR) window_colour = int16_t(r - 1);
+    const int16_t r = popup(vdi_handle, x, y, value != nullptr ? *value : int16_t(-1));
+    if (r > 0 && value != nullptr) *value = int16_t(r - 1);
+}
+
+void pick_colour(OBJECT* tree, int16_t obj, int16_t e) {
+    pick(tree, obj, colour_popup_width(), setting(e, EXT_EDIT_COLOUR, EXT_WINDOW_COLOUR, edit_colour, &window_colour),
+         colour_popup);
 }
 
 void pick_pattern(OBJECT* tree, int16_t obj, int16_t e) {
-    int16_t x = 0, y = 0;
-    place_under(tree, obj, pattern_popup_width(), &x, &y);
-    wait_for_release();
-    const int16_t r = pattern_popup(vdi_handle, x, y);
-    if (r <= 0) return;
-    if (e < EXT_EDIT_SHADE + EDIT_SETTINGS) edit_shade[e - EXT_EDIT_SHADE] = int16_t(r - 1);
-    else if (e >= EXT_WINDOW_SHADE) window_shade = int16_t(r - 1);
+    pick(tree, obj, pattern_popup_width(), setting(e, EXT_EDIT_SHADE, EXT_WINDOW_SHADE, edit_shade, &window_shade),
+         pattern_popup);
 }
 
 // Runs the dialog until an object without an extended type ends it; returns that object.

@@ -84,7 +84,24 @@ void draw_text_part(OBJECT* tree, int16_t obj, uint16_t type, OBSPEC obspec, con
     }
 }
 
-void draw_states(uint16_t type, uint16_t state, const GRECT& r, const Look& lk) {
+// The part of t (the object at r) a disabled object's dimming may cover: inside its
+// parent's frame, when that frame lies inside the parent. A menu's items span
+// their box's whole width, and their dimming would otherwise break the box's
+// frame into dots beside every disabled item.
+GRECT dim_area(const OBJECT* tree, int16_t obj, const GRECT& r, const GRECT& t) {
+    const int16_t parent = object_parent(tree, obj);
+    if (parent == NIL) return t;
+    const OBJECT& ob = tree[obj];
+    const GRECT p{int16_t(r.g_x - ob.ob_x), int16_t(r.g_y - ob.ob_y), tree[parent].ob_width, tree[parent].ob_height};
+    const int16_t th = is_box(tree[parent].ob_type & 0xFF) ? object_look(tree, parent).th : 0;
+    const GRECT inner = effect_rect(p, th);
+    const int x0 = std::max(t.g_x, inner.g_x), y0 = std::max(t.g_y, inner.g_y);
+    const int x1 = std::min(t.g_x + t.g_w, inner.g_x + inner.g_w), y1 = std::min(t.g_y + t.g_h, inner.g_y + inner.g_h);
+    if (x1 <= x0 || y1 <= y0) return GRECT{t.g_x, t.g_y, 0, 0};
+    return GRECT{int16_t(x0), int16_t(y0), int16_t(x1 - x0), int16_t(y1 - y0)};
+}
+
+void draw_states(const OBJECT* tree, int16_t obj, uint16_t type, uint16_t state, const GRECT& r, const Look& lk) {
     if (state & OUTLINED) {
         paint_outline(r, -1, WHITE);
         paint_outline(r, -2, WHITE);
@@ -104,7 +121,10 @@ void draw_states(uint16_t type, uint16_t state, const GRECT& r, const Look& lk) 
         paint_line(t.g_x, t.g_y, x2, y2, WHITE, MD_TRANS);
         paint_line(x2, t.g_y, t.g_x, y2, WHITE, MD_TRANS);
     }
-    if (state & DISABLED) paint_dim(t);
+    if (state & DISABLED) {
+        const GRECT d = dim_area(tree, obj, r, t);
+        if (d.g_w > 0 && d.g_h > 0) paint_dim(d);
+    }
     if ((state & SELECTED) && type != G_ICON) paint_xor(t);
 }
 
@@ -209,7 +229,7 @@ void draw_object(OBJECT* tree, int16_t obj, const GRECT& r, const GRECT& clip) {
         state = uint16_t(call_user(tree, obj, r, clip, int16_t(state), int16_t(state)));
         set_clip(clip);  // the routine may have moved it
     }
-    draw_states(type, state, r, lk);
+    draw_states(tree, obj, type, state, r, lk);
 }
 
 }  // namespace aes

@@ -68,6 +68,42 @@ TEST(ColourPopup, FramesAndNumbersInTheContrastColour) {
     EXPECT_EQ(p.result, 16);
 }
 
+// Opened with a current value, the popup frames it, not the first cell, even
+// with the pointer away; Return takes it as it is.
+TEST(Pickers, OpenWithTheCurrentValueFramed) {
+    struct Case {
+        const char* what;
+        bool colour;
+        int16_t current;
+        int framed;  // -1: the first cell, as with no current value
+    };
+    const Case cases[] = {
+        {"colour 9", true, 9, 9},       {"colour 15", true, 15, 15},     {"pattern 5", false, 5, 5},
+        {"pattern 0", false, 0, 0},     {"no colour", true, -1, 0},      {"a colour out of range", true, 16, 0},
+        {"a pattern out of range", false, 8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PopupProgram p;
+        const bool colour = c.colour;
+        const int16_t current = c.current;
+        ASSERT_TRUE(p.open(AWAY_X, AWAY_Y, [colour, current] {
+            return colour ? colour_popup(vdi_handle, POP_X, POP_Y, current)
+                          : pattern_popup(vdi_handle, POP_X, POP_Y, current);
+        }));
+        ASSERT_TRUE(p.waiting());
+        const auto frame_colour = [&](int n) { return colour ? contrast_colour(int16_t(n)) : int16_t(GREEN); };
+        const auto cell_colour = [&](int n) { return colour ? n : int(WHITE); };
+        EXPECT_EQ(frame_pixel(p, c.framed), frame_colour(c.framed)) << "framed";
+        if (c.framed != 0) {
+            EXPECT_EQ(frame_pixel(p, 0), cell_colour(0)) << "the first cell is not";
+        }
+        p.program.host.key(KEY_RETURN);
+        ASSERT_TRUE(p.finish());
+        EXPECT_EQ(p.result, c.framed + 1);
+    }
+}
+
 TEST(ColourPopup, ChoosesByClickAndCancelsOutside) {
     struct Case {
         const char* what;

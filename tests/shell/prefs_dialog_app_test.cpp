@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/pickers.h"
 #include "documents/doc_store.h"
 #include "base/display_settings.h"
 #include "base/gem_handles.h"
@@ -113,6 +114,40 @@ TEST_F(Prefs, ColourChosenForAnEditorSettingIsSavedAndReadAgain) {
     edit_colour[2] = 0;
     start();
     EXPECT_EQ(edit_colour[2], 5) << "read again at the next start";
+}
+
+// Each sample's picker opens with the setting's value framed, not the first
+// cell; Escape leaves the setting as it was.
+TEST_F(Prefs, PickersOpenWithTheSettingFramed) {
+    struct Case {
+        const char* what;
+        int16_t sample;
+        bool colour;
+        int value;  // as the default file has it
+    };
+    const Case cases[] = {
+        {"editor colour 0", EC0, true, 12},
+        {"window colour", WC, true, 6},
+        {"editor pattern 2", ES2, false, 2},
+        {"window pattern", WS, false, 4},
+    };
+    config.write(DEFAULT_CONFIG_FILE);
+    AppRunner& app = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::choose(app, T_EDIT, PREFS);
+        ui::click(app, dialog(), c.sample);
+        const auto frame_pixel = [&](int n) {
+            const ui::Point o = picker_origin(c.sample);
+            return app.host.pixel(o.x + CELL * (n % 4) + 2, o.y + CELL * (n / 4) + 6);
+        };
+        EXPECT_EQ(frame_pixel(c.value), c.colour ? contrast_colour(int16_t(c.value)) : int16_t(GREEN)) << "framed";
+        EXPECT_EQ(frame_pixel(0), c.colour ? 0 : int(WHITE)) << "the first cell is not";
+        app.host.key(ESCAPE);
+        ASSERT_TRUE(app.idle());
+        ui::click(app, dialog(), PREFS_CANCEL);
+    }
+    EXPECT_EQ(config.read(), DEFAULT_CONFIG_FILE);
 }
 
 // A new window colour and OK: every document window's whole background is

@@ -211,6 +211,30 @@ TEST_F(MenuBarTest, DisabledItemCannotBeChosen) {
     EXPECT_EQ(prog.host.screen(), shown);
 }
 
+// A menu whose every item is disabled keeps its frame whole, a solid black
+// line on every side, and dims only its items' text. The box's frame lies
+// inside it, under the ends of the items, as the program's menus have it.
+TEST_F(MenuBarTest, AMenuOfDisabledItemsHasASolidFrame) {
+    tree[FILE_BOX].ob_spec = 0x00011100;
+    for (int16_t item = OPEN; item <= QUIT; ++item) tree[size_t(item)].ob_state |= DISABLED;
+    move(FILE_X, BAR_Y);
+    ASSERT_TRUE(state(T_FILE, SELECTED));
+    const GRECT box{64, 19, 104, 64};
+    EXPECT_EQ(prog.count(box.g_x, box.g_y, 1, box.g_h, BLACK), box.g_h) << "left";
+    EXPECT_EQ(prog.count(box.g_x + box.g_w - 1, box.g_y, 1, box.g_h, BLACK), box.g_h) << "right";
+    EXPECT_EQ(prog.count(box.g_x, box.g_y + box.g_h - 1, box.g_w, 1, BLACK), box.g_w) << "bottom";
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        // The column just inside the frame, clear of the top and bottom lines.
+        EXPECT_EQ(prog.count(box.g_x + 1, item_y(row) - 7, 1, 14, BLACK), 0) << "left margin";
+        EXPECT_EQ(prog.count(box.g_x + box.g_w - 2, item_y(row) - 7, 1, 14, BLACK), 0) << "right margin";
+        EXPECT_GT(prog.count(80, item_y(row) - 8, 40, 16, BLACK), 0) << "the text, dimmed";
+    }
+    click(300, 300);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(prog.host.screen(), shown);
+}
+
 TEST_F(MenuBarTest, DisabledTitleDoesNotDrop) {
     key('d');
     move(FILE_X, BAR_Y);
