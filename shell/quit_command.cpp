@@ -1,45 +1,112 @@
 // File > Quit, from the menu, Control-Q and the host window's close button.
 #include "shell/quit_command.h"
 
+#include "documents/doc_listener.h"
+#include "documents/doc_name.h"
 #include "documents/doc_store.h"
+#include "editor/edit_open.h"
 #include "editor/edit_window.h"
+#include "gem/aes/alerts.h"
+#include "gem/dos/dos.h"
 #include "gem/gem.h"
 #include "base/resource_strings.h"
+#include "shell/save_commands.h"
 #include "tambex_rsc.h"
 
 namespace {
-constexpr int16_t BUTTON_CANCEL = 1;
-constexpr int16_t BUTTON_QUIT = 2;
+constexpr int16_t BUTTON_SAVE_ALL = 1;
+constexpr int16_t BUTTON_DISCARD = 2;
+constexpr int16_t BUTTON_CANCEL = 3;
+// Collections named in the question; the rest are counted.
+constexpr int NAMED = 3;
 
-bool edited(const DOCWIN* d) {
-    for (const EDITWIN& e : edit_win)
-        if (e.in_use && e.src_doc == d) return true;
+// The open collection an editor stores into, or -1 when it has none left.
+int16_t editor_doc(const EDITWIN& e) {
+    for (int16_t d = 0; d < MAX_DOCS; ++d)
+        if (e.src_doc == &doc_win[d]) return doc_win[d].in_use ? d : -1;
+    return -1;
+}
+
+bool differing_editor(int16_t doc) {
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
+        if (edit_win[slot].in_use && editor_doc(edit_win[slot]) == doc && edit_differs(slot)) return true;
     return false;
 }
 
-bool any_editor_open() {
-    for (const EDITWIN& e : edit_win)
-        if (e.in_use) return true;
-    return false;
+bool unsaved(int16_t doc) { return doc_win[doc].in_use && (doc_win[doc].modified || differing_editor(doc)); }
+
+// Editors whose collection has gone hold work no save can keep.
+int16_t orphan_editors() {
+    int16_t n = 0;
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
+        if (edit_win[slot].in_use && editor_doc(edit_win[slot]) < 0 && edit_differs(slot)) ++n;
+    return n;
+}
+
+// One line of the alert: the name as the font shows it, cut to a line, with
+// the characters that end an alert's line or part doubled.
+std::string alert_line(const char* name) {
+    const std::string shown = dos_shown_name(name);
+    std::string line;
+    size_t len = 0;
+    for (char c : shown) {
+        if (len == size_t(aes::ALERT_LINE_LEN)) break;
+        line += c;
+        if (c == '|' || c == ']') line += c;
+        ++len;
+    }
+    return line;
+}
+
+// Every editor's changes go into its collection before the collection is saved.
+bool save_unsaved(int16_t doc) {
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
+        if (edit_win[slot].in_use && editor_doc(edit_win[slot]) == doc && edit_differs(slot)) {
+            edit_store_back(slot);
+            doc_announce_changed(doc);
+        }
+    }
+    return save_command(doc) == 0 && !doc_win[doc].modified;
 }
 }  // namespace
 
 int16_t unsaved_collections() {
     int16_t n = 0;
-    for (const DOCWIN& d : doc_win)
-        if (d.in_use && (d.modified || edited(&d))) ++n;
+    for (int16_t d = 0; d < MAX_DOCS; ++d)
+        if (unsaved(d)) ++n;
     return n;
 }
 
-std::string quit_alert_text(int16_t n) { return rsrc_string_with(AL_QUIT_UNSAVED, std::to_string(n)); }
+std::string quit_alert_text() {
+    std::string lines;
+    int shown = 0, more = 0;
+    const auto add = [&](const char* name) {
+        if (shown == NAMED) {
+            ++more;
+            return;
+        }
+        if (shown > 0) lines += '|';
+        lines += alert_line(name);
+        ++shown;
+    };
+    for (int16_t d = 0; d < MAX_DOCS; ++d)
+        if (unsaved(d)) add(doc_shown_name(&doc_win[d]));
+    for (int16_t k = orphan_editors(); k > 0; --k) add("an editor of a closed window");
+    if (more > 0) lines += "|and " + std::to_string(more) + " more";
+    return rsrc_string_with(AL_QUIT_NAMES, lines);
+}
 
 bool quit_confirmed() {
-    int16_t n = unsaved_collections();
-    if (n == 0 && !any_editor_open()) return true;
-    // An editor whose collection is already gone still holds work of its own.
-    if (n == 0) n = 1;
-    const std::string text = quit_alert_text(n);
+    if (unsaved_collections() == 0 && orphan_editors() == 0) return true;
+    const std::string text = quit_alert_text();
     // A resource file without the string cannot ask: it quits as it always did.
     if (text.empty()) return true;
-    return form_alert(BUTTON_CANCEL, text.c_str()) == BUTTON_QUIT;
+    const int16_t answer = form_alert(BUTTON_CANCEL, text.c_str());
+    if (answer == BUTTON_DISCARD) return true;
+    if (answer != BUTTON_SAVE_ALL) return false;
+    // Saving stops at the first save that fails or is cancelled: the
+    // program goes on with what is still unsaved.
+    for (int16_t d = 0; d < MAX_DOCS; ++d)
+        if (unsaved(d) && !save_unsaved(d)) return false;
+    return orphan_editors() == 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "documents/caption_pairs.h"
+#include "documents/doc_name.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
 #include "doc_windows/doc_window.h"
@@ -104,12 +105,9 @@ bool losses_accepted(int16_t doc, int16_t format) {
 // The name of the collection's own file, without its folder, to offer
 // again; null when it has none (new, or read from a resource file or a picture).
 const char* own_file_name(const DOCWIN& d) {
-    if (d.path[0] == '\0') return nullptr;
-    const char* start = d.path;
-    for (const char* p = d.path; *p != '\0'; ++p)
-        if (*p == '/' || *p == '\\' || *p == ':') start = p + 1;
+    const char* start = doc_file_name(&d);
     static char name[GEM_NAME_MAX];
-    if (*start == '\0' || std::strlen(start) >= sizeof name) return nullptr;
+    if (start == nullptr || std::strlen(start) >= sizeof name) return nullptr;
     std::strcpy(name, start);
     return name;
 }

@@ -306,11 +306,8 @@ TEST_F(EditorWindow, QuittingWithEditorsOpenStoresNothingBack) {
     open_editor(doc, 2);
     app->host.key(0x1011, K_CTRL);  // Ctrl+Q
     ASSERT_TRUE(app->idle());
-    // Open editors make Quit ask first; its second button quits.
-    const std::vector<Point> buttons = alert_buttons(app->host, 2);
-    ASSERT_EQ(buttons.size(), 2u);
-    app->host.click(buttons[1].x, buttons[1].y);
-    ASSERT_TRUE(app->idle());
+    // Editors on unchanged icons hold nothing to lose: Quit asks nothing
+    // (an editor with changes of its own makes it ask: quit_app_app_test).
     EXPECT_TRUE(app->ended());
     EXPECT_EQ(open_editors(), 0) << "their planes are given back";
     EXPECT_FALSE(doc_win[doc].modified);

@@ -21,9 +21,9 @@ AppRunner::~AppRunner() {
         host.key(0x1C0D);  // or Return on its default button
         host.quit();
         host.run_until_idle(5000);
-        // Work left unsaved makes Quit ask first; its lower button quits.
-        const std::vector<Point> buttons = host.ended() ? std::vector<Point>{} : alert_buttons(host, 2);
-        if (buttons.size() == 2) {
+        // Work left unsaved makes Quit ask first; its middle button quits without saving.
+        const std::vector<Point> buttons = host.ended() ? std::vector<Point>{} : alert_buttons(host, 3);
+        if (buttons.size() == 3) {
             host.click(buttons[1].x, buttons[1].y);
             host.run_until_idle(5000);
         }
