@@ -36,7 +36,8 @@ void edit_click(int16_t slot) {
     }
     const int16_t obj = objc_find(editor_tree, ROOT, MAX_DEPTH, mouse_x, mouse_y);
     if (obj != ED_CANVAS) edit_end_stroke();
-    if (obj == NIL) return;
+    // The right button paints on the canvas and presses none of the panel's buttons.
+    if (obj == NIL || (obj != ED_CANVAS && (mouse_button & 1) == 0)) return;
     const GRECT r = edit_object_rect(obj);
     switch (obj) {
     case ED_CANVAS: edit_paint(ed, obj); break;

@@ -98,9 +98,10 @@ void fill_slot(EDITWIN* ed, DOCWIN* doc, int16_t index, const GRECT* rect) {
     copy_caption_ted(ed);
     edit_set_swatches(ed->icon_blk);
     for (int k = 0; k < 4; ++k) ed->pen_spec[k] = editor_tree[PEN0 + k].ob_spec;
-    // A new editor draws freehand, fits the icon to its window and shows it from its corner.
+    // A new editor draws freehand, the right button with pen 0 until the
+    // panel chooses another, fits the icon to its window and shows it from its corner.
     ed->tool = TOOL_DRAW;
-    ed->pen2 = EDIT_CLEAR_STATE;
+    ed->pen2 = 0;
     ed->zoom = 0;
     ed->col0 = ed->row0 = ed->cur_x = ed->cur_y = ed->cursor_on = 0;
     ed->info[0] = '\0';

@@ -14,11 +14,13 @@
 #include "doc_windows/doc_window.h"
 
 int16_t event_loop() {
-    // While the left button is down every return of evnt_multi reports it, so
-    // a pass without it means the button came up in between.
+    // While a button is down every return of evnt_multi reports it, so a pass
+    // without it means the button came up in between. Either button is asked
+    // for (any state but both up): the right one paints with the editor's
+    // second pen; everywhere else only the left one is answered.
     bool was_down = false;
     for (;;) {
-        const int16_t which = evnt_multi(MU_KEYBD | MU_BUTTON | MU_M1 | MU_MESAG, 2, 1, 1,
+        const int16_t which = evnt_multi(MU_KEYBD | MU_BUTTON | MU_M1 | MU_MESAG, 0x102, 3, 0,
                                          0, desk_work.g_x, desk_work.g_y, desk_work.g_w, desk_work.g_h,
                                          0, 0, 0, 0, 0, msg_buf, 0, 0,
                                          &mouse_x, &mouse_y, &mouse_button, &key_state, &key_code,
