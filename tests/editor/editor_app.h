@@ -216,10 +216,11 @@ inline IconLook preview_look(const gemhost::HeadlessHost& host, const EDITWIN& e
 }
 
 // The colour a swatch or pen button is filled with: inside its one-pixel
-// frame, away from the check mark of the current pen.
+// frame near the bottom left corner, below the check mark of the current pen
+// and left of the pen's label.
 inline int swatch_colour(const gemhost::HeadlessHost& host, int16_t obj) {
     const GRECT r = editor_object(obj);
-    return host.pixel(r.g_x + r.g_w - 3, r.g_y + r.g_h - 3);
+    return host.pixel(r.g_x + 3, r.g_y + r.g_h - 3);
 }
 
 inline int16_t open_editors() {
