@@ -3,6 +3,7 @@
 
 #include "gem/gem.h"
 #include "base/desktop.h"
+#include "base/gem_handles.h"
 #include "editor/edit_window.h"
 #include "base/event_outputs.h"
 #include "shell/menu_command.h"
@@ -82,8 +83,9 @@ int16_t handle_key(int16_t key) {
     };
     const uint16_t code = uint16_t(key);
     const bool shift = (key_state & (K_LSHIFT | K_RSHIFT)) != 0;
+    // A shortcut does what its item does, and nothing while the item is disabled.
     for (const KeyCommand& c : key_commands)
-        if (c.code == code) return menu_command(c.title, c.item);
+        if (c.code == code) return (menu_tree[c.item].ob_state & DISABLED) ? 0 : menu_command(c.title, c.item);
     if (code == CTRL_TAB) {
         cycle_windows(shift ? -1 : 1);
         return 0;
