@@ -5,12 +5,6 @@
 
 namespace {
 
-GRECT window_rect(int16_t handle) {
-    GRECT r{};
-    wind_get(handle, WF_CURRXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
-    return r;
-}
-
 TEST_F(EditorApp, ANewEditorOpensBesideItsCollectionWhereThereIsRoom) {
     std::vector<TestIcon> icons;
     icons.emplace_back(32, 32, 5, "Side");
@@ -30,7 +24,7 @@ TEST_F(EditorApp, ANewEditorOpensBesideItsCollectionWhereThereIsRoom) {
         open_editor(doc, 0);
         ASSERT_TRUE(app->idle());
         ASSERT_EQ(cur_edit, 0);
-        const GRECT d = window_rect(doc_win[doc].handle), e = window_rect(edit_win[0].handle);
+        const GRECT d = outer_of(doc_win[doc].handle), e = outer_of(edit_win[0].handle);
         EXPECT_LE(e.g_x + e.g_w, desk_area.g_x + desk_area.g_w + 1);
         if (c.side > 0) {
             EXPECT_GE(e.g_x, d.g_x + d.g_w) << "right of it";
