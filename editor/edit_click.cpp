@@ -34,9 +34,12 @@ void edit_click(int16_t slot) {
         edit_paint(ed, ED_CANVAS);
         return;
     }
-    const int16_t obj = objc_find(editor_tree, ROOT, MAX_DEPTH, mouse_x, mouse_y);
+    int16_t obj = objc_find(editor_tree, ROOT, MAX_DEPTH, mouse_x, mouse_y);
+    // A pen's label is part of its button.
+    if (obj >= PEN0_LABEL && obj <= PEN3_LABEL) obj = int16_t(PEN0 + (obj - PEN0_LABEL));
     if (obj != ED_CANVAS) edit_end_stroke();
-    if (obj == NIL) return;
+    // The right button paints on the canvas and presses none of the panel's buttons.
+    if (obj == NIL || (obj != ED_CANVAS && (mouse_button & 1) == 0)) return;
     const GRECT r = edit_object_rect(obj);
     switch (obj) {
     case ED_CANVAS: edit_paint(ed, obj); break;

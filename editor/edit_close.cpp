@@ -48,7 +48,7 @@ bool edit_differs(int16_t slot) {
     if (b == nullptr) return true;
     const ICONBLK& e = ed->icon_blk;
     if (b->ib_xchar != e.ib_xchar || b->ib_ychar != e.ib_ychar || b->ib_xtext != e.ib_xtext ||
-        b->ib_ytext != e.ib_ytext || (uint16_t(b->ib_char) & 0xFF00u) != (uint16_t(e.ib_char) & 0xFF00u))
+        b->ib_ytext != e.ib_ytext || b->ib_char != e.ib_char)
         return true;
     if (std::strncmp(b->ib_ptext, ed->caption, EDIT_CAPTION_LEN - 1) != 0) return true;
     // The editor's standard-form planes are what it edits; the collection
@@ -86,8 +86,8 @@ void edit_store_back(int16_t slot) {
     b->ib_ychar = e.ib_ychar;
     b->ib_xtext = e.ib_xtext;
     b->ib_ytext = e.ib_ytext;
-    // The two colours come from the editor; the letter stays the document's.
-    b->ib_char = int16_t((uint16_t(e.ib_char) & 0xFF00u) | (uint16_t(b->ib_char) & 0x00FFu));
+    // The two colours and the letter come from the editor.
+    b->ib_char = e.ib_char;
     doc_set_caption(ed->src_index, ed->src_doc, ed->caption);
     if (pair_changes) doc_set_caption(partner, ed->src_doc, ed->caption);
     // The document is modified when this changed it: its history says so.

@@ -41,6 +41,10 @@ void edit_command(int16_t slot, int16_t item) {
     if (slot < 0 || slot >= MAX_EDITS || !edit_win[slot].in_use || editor_tree == nullptr) return;
     EDITWIN* ed = &edit_win[slot];
     edit_bind(slot);
+    if (item == LETTER_SET) {
+        edit_letter_dialog(ed);
+        return;
+    }
     // Each item that changes the icon is one step of the editor's history.
     const char* name = edit_command_name(item);
     if (name != nullptr) edit_undo_before(ed);

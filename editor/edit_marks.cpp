@@ -1,4 +1,5 @@
-// What the canvas shows over the cells: the keyboard's cell cursor, a frame
+// What the canvas shows over the cells: the icon's letter (edit_letter.cpp),
+// the keyboard's cell cursor, a frame
 // inside its cell, and the selection's frame, dotted black on white along
 // the inside of its border cells. Both lie inside cells, so drawing a cell
 // again takes away what lay on it, and only that cell's part is drawn back.
@@ -6,6 +7,7 @@
 
 #include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
+#include "editor/edit_letter.h"
 #include "editor/edit_selection.h"
 #include "editor/edit_view.h"
 #include "editor/edit_window.h"
@@ -66,6 +68,8 @@ void edit_draw_marks(EDITWIN* ed, const EditView& v, int16_t all, int16_t column
     const bool selection = edit_selection_rect(ed, &s);
     const bool cursor = ed->cursor_on != 0 && edit_view_shows(v, ed->cur_x, ed->cur_y) &&
                         (all || (column == ed->cur_x && row == ed->cur_y));
+    // The letter lies under the cursor and the frame.
+    edit_draw_letter(ed, v, all, column, row);
     if (!selection && !cursor) return;
     vswr_mode(vdi_handle, MD_REPLACE);
     if (selection) {

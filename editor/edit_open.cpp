@@ -83,6 +83,30 @@ void next_cascade() {
 
 int16_t larger(int16_t a, int16_t b) { return a > b ? a : b; }
 
+// Beside the window of the editor's collection where the desktop has room
+// for the whole editor: right of it, else left of it, the work area's left
+// edge on a word, its title bar level with the collection's. False where neither side has room: the
+// editor then cascades, over the collection.
+bool place_beside(const EDITWIN* ed, GRECT* work, int16_t* top) {
+    if (ed->src_doc == nullptr || ed->src_doc->handle <= 0) return false;
+    GRECT d;
+    if (!wind_get(ed->src_doc->handle, WF_CURRXYWH, &d.g_x, &d.g_y, &d.g_w, &d.g_h)) return false;
+    GRECT outer;
+    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, work->g_x, work->g_y, work->g_w, work->g_h, &outer.g_x, &outer.g_y,
+              &outer.g_w, &outer.g_h);
+    const int border = work->g_x - outer.g_x;
+    const int left = desk_area.g_x, right = desk_area.g_x + desk_area.g_w;
+    int x = word_align_x(int16_t(d.g_x + d.g_w + border));
+    while (x - border < d.g_x + d.g_w) x += 16;
+    if (x - border + outer.g_w > right) {
+        x = (d.g_x - outer.g_w + border) & ~15;
+        if (x - border < left) return false;
+    }
+    work->g_x = int16_t(x);
+    *top = larger(d.g_y, desk_area.g_y);
+    return true;
+}
+
 // The rest of the slot, once the planes are copied.
 void fill_slot(EDITWIN* ed, DOCWIN* doc, int16_t index, const GRECT* rect) {
     const ICONBLK& src = doc->icons[index];
@@ -98,9 +122,10 @@ void fill_slot(EDITWIN* ed, DOCWIN* doc, int16_t index, const GRECT* rect) {
     copy_caption_ted(ed);
     edit_set_swatches(ed->icon_blk);
     for (int k = 0; k < 4; ++k) ed->pen_spec[k] = editor_tree[PEN0 + k].ob_spec;
-    // A new editor draws freehand, fits the icon to its window and shows it from its corner.
+    // A new editor draws freehand, the right button with pen 0 until the
+    // panel chooses another, fits the icon to its window and shows it from its corner.
     ed->tool = TOOL_DRAW;
-    ed->pen2 = EDIT_CLEAR_STATE;
+    ed->pen2 = 0;
     ed->zoom = 0;
     ed->col0 = ed->row0 = ed->cur_x = ed->cur_y = ed->cursor_on = 0;
     ed->info[0] = '\0';
@@ -178,12 +203,15 @@ int16_t edit_open_window(int16_t slot) {
     wind_set_str(ed->handle, WF_NAME, ed->title);
     wind_set_str(ed->handle, WF_INFO, ed->info);
 
+    int16_t top = int16_t(desk_area.g_y + edit_cascade_y);
+    place_beside(ed, &work, &top);
     GRECT outer;
     wind_calc(WC_BORDER, EDIT_WINDOW_KIND, work.g_x, work.g_y, work.g_w, work.g_h, &outer.g_x, &outer.g_y,
               &outer.g_w, &outer.g_h);
-    // The title bar, not the work area, stands at the cascade position, but
-    // no lower than keeps the whole window (its panel above all) on the desktop.
-    outer.g_y = int16_t(desk_area.g_y + edit_cascade_y);
+    // The title bar, not the work area, stands at the cascade position (or
+    // level with the collection's), but no lower than keeps the whole window
+    // (its panel above all) on the desktop.
+    outer.g_y = top;
     const int16_t lowest = int16_t(desk_area.g_y + desk_area.g_h - outer.g_h);
     if (outer.g_y > lowest) outer.g_y = lowest > desk_area.g_y ? lowest : desk_area.g_y;
     graf_growbox(ed->icon_rect.g_x, ed->icon_rect.g_y, ed->icon_rect.g_w, ed->icon_rect.g_h, outer.g_x,

@@ -28,3 +28,5 @@ void edit_choose_tool(EDITWIN* ed, int16_t tool);
 void edit_choose_colour(EDITWIN* ed, const GRECT* swatch, int16_t which);
 // Edits the caption in the caption dialog.
 void edit_caption_dialog(EDITWIN* ed);
+// Edits the icon's letter in the same dialog (Text > Letter...).
+void edit_letter_dialog(EDITWIN* ed);

@@ -8,6 +8,7 @@
 
 #include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
+#include "editor/edit_letter.h"
 #include "editor/edit_pixels.h"
 #include "editor/edit_selection.h"
 #include "editor/edit_table.h"
@@ -168,6 +169,12 @@ bool apply_edit(UNDO_STEP* step, bool redo) {
     edit_bind(head.slot);
     edit_refresh(ed);
     if (head.runs > 0) draw_changed_cells(ed, p, head.runs, head.n);
+    // The letter's marks lie over the cells: a letter changed or moved shows
+    // on the whole canvas anew.
+    const ICON_FIELDS& a = fields[0];
+    const ICON_FIELDS& b = fields[1];
+    if ((head.what & FIELDS_CHANGED) && (a.ib_char != b.ib_char || a.ib_xchar != b.ib_xchar || a.ib_ychar != b.ib_ychar))
+        edit_letter_changed(ed);
     if (captions != nullptr) post_redraw(ed->handle, edit_object_rect(ED_CAPTION));
     return true;
 }

@@ -55,6 +55,9 @@ void edit_hslid(int16_t ed, const void* param);
 void edit_vslid(int16_t ed, const void* param);
 
 void edit_click(int16_t ed);
+// The pointer moved to (x, y) with no button down: the info line shows the
+// cell of editor ed's canvas under it.
+void edit_pointer(int16_t ed, int16_t x, int16_t y);
 void edit_command(int16_t ed, int16_t item);
 // A key pressed while editor `ed` is current, with the shift state: true
 // when the editor used it, false when it is left to the menu shortcuts.

@@ -3,6 +3,7 @@
 
 #include "gem/gem.h"
 #include "base/desktop.h"
+#include "base/gem_handles.h"
 #include "editor/edit_window.h"
 #include "base/event_outputs.h"
 #include "shell/menu_command.h"
@@ -14,12 +15,18 @@
 #include "doc_windows/doc_window.h"
 
 int16_t event_loop() {
-    // While the left button is down every return of evnt_multi reports it, so
-    // a pass without it means the button came up in between.
+    // While a button is down every return of evnt_multi reports it, so a pass
+    // without it means the button came up in between. Either button is asked
+    // for (any state but both up): the right one paints with the editor's
+    // second pen; everywhere else only the left one is answered.
     bool was_down = false;
     for (;;) {
-        const int16_t which = evnt_multi(MU_KEYBD | MU_BUTTON | MU_M1 | MU_MESAG, 2, 1, 1,
-                                         0, desk_work.g_x, desk_work.g_y, desk_work.g_w, desk_work.g_h,
+        // With an editor current the pointer's cell shows in its info line:
+        // the first rectangle is the pixel under the pointer, left at the next move.
+        const bool follow = cur_edit >= 0;
+        const GRECT m1 = follow ? GRECT{mouse_x, mouse_y, 1, 1} : desk_work;
+        const int16_t which = evnt_multi(MU_KEYBD | MU_BUTTON | MU_M1 | MU_MESAG, 0x102, 3, 0,
+                                         follow ? 1 : 0, m1.g_x, m1.g_y, m1.g_w, m1.g_h,
                                          0, 0, 0, 0, 0, msg_buf, 0, 0,
                                          &mouse_x, &mouse_y, &mouse_button, &key_state, &key_code,
                                          &click_count);
@@ -32,6 +39,12 @@ int16_t event_loop() {
         if ((which & MU_MESAG) && (r = handle_message()) != 0) return r;
         if ((which & MU_BUTTON) && (r = handle_button()) != 0) return r;
         if ((which & MU_KEYBD) && (r = handle_key(key_code)) != 0) return r;
+        if (follow && which == MU_M1) {
+            // A move alone changes nothing the menu shows.
+            edit_pointer(cur_edit, mouse_x, mouse_y);
+            wind_update(END_UPDATE);
+            continue;
+        }
         // What the event did to the windows and histories shows in the menu
         // once, here, whatever command or window changed them.
         update_menu();
@@ -80,8 +93,9 @@ int16_t handle_key(int16_t key) {
     };
     const uint16_t code = uint16_t(key);
     const bool shift = (key_state & (K_LSHIFT | K_RSHIFT)) != 0;
+    // A shortcut does what its item does, and nothing while the item is disabled.
     for (const KeyCommand& c : key_commands)
-        if (c.code == code) return menu_command(c.title, c.item);
+        if (c.code == code) return (menu_tree[c.item].ob_state & DISABLED) ? 0 : menu_command(c.title, c.item);
     if (code == CTRL_TAB) {
         cycle_windows(shift ? -1 : 1);
         return 0;

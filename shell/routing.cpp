@@ -132,7 +132,10 @@ void handle_waiting_redraws() {
 }
 
 int16_t handle_button() {
+    // The right button alone is the editor's second pen and nothing else's.
+    const bool left = (mouse_button & 1) != 0;
     if (cur_doc >= 0) {
+        if (!left) return 0;
         const DOCWIN& d = doc_win[cur_doc];
         if (d.handle >= 0 && in_work_area(d.work)) doc_click(cur_doc);
         return 0;

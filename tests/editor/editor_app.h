@@ -144,6 +144,17 @@ inline int state_at(const EDITWIN& ed, int x, int y) {
 // pattern is set, white elsewhere (a solid pattern only the colour), and the
 // grid lines are black. Returns the number of wrong pixels; parts of the
 // window off the screen are not looked at.
+// Whether the small-font glyph of the icon's letter, at the letter's offset,
+// covers cell (x, y).
+inline bool letter_ink(const EDITWIN& ed, int x, int y) {
+    uint16_t rows[16];
+    int16_t w = 0, h = 0;
+    const uint8_t code = uint8_t(ed.icon_blk.ib_char & 0xFF);
+    if (code == 0 || !vdi_small_glyph(code, rows, &w, &h)) return false;
+    const int c = x - ed.icon_blk.ib_xchar, r = y - ed.icon_blk.ib_ychar;
+    return c >= 0 && r >= 0 && c < w && c < 16 && r < h && r < 16 && ((rows[r] >> (15 - c)) & 1) != 0;
+}
+
 inline int wrong_cells(const gemhost::HeadlessHost& host, const EDITWIN& ed) {
     const CanvasCells c = canvas_of(ed);
     const std::vector<uint8_t> px = host.screen();
@@ -154,8 +165,9 @@ inline int wrong_cells(const gemhost::HeadlessHost& host, const EDITWIN& ed) {
     int wrong = 0;
     for (int x = c.first_col; x < x_end; ++x)
         for (int y = c.first_row; y < y_end; ++y) {
-            // The keyboard's cursor is drawn over its cell.
+            // The keyboard's cursor and the icon's letter are drawn over their cells.
             if (ed.cursor_on && x == ed.cur_x && y == ed.cur_y) continue;
+            if (letter_ink(ed, x, y)) continue;
             const int s = state_at(ed, x, y);
             const bool solid = edit_shade[s] == 7;
             int coloured = 0;
@@ -216,10 +228,11 @@ inline IconLook preview_look(const gemhost::HeadlessHost& host, const EDITWIN& e
 }
 
 // The colour a swatch or pen button is filled with: inside its one-pixel
-// frame, away from the check mark of the current pen.
+// frame near the bottom left corner, below the check mark of the current pen
+// and left of the pen's label.
 inline int swatch_colour(const gemhost::HeadlessHost& host, int16_t obj) {
     const GRECT r = editor_object(obj);
-    return host.pixel(r.g_x + r.g_w - 3, r.g_y + r.g_h - 3);
+    return host.pixel(r.g_x + 3, r.g_y + r.g_h - 3);
 }
 
 inline int16_t open_editors() {

@@ -13,8 +13,8 @@ namespace {
 
 using EditorCanvas = EditorApp;
 
-// The middle of every cell shown, for the two states filled solid: the
-// state's colour, whether cells are magnified or one pixel across. Returns
+// The middle of every cell shown, for the two states filled solid, but
+// those under the icon's letter: the state's colour, whether cells are magnified or one pixel across. Returns
 // the cells shown in another colour and counts the cells looked at.
 int wrong_solid_cells(const gemhost::HeadlessHost& host, const EDITWIN& ed, int* looked) {
     const CanvasCells c = canvas_of(ed);
@@ -25,7 +25,7 @@ int wrong_solid_cells(const gemhost::HeadlessHost& host, const EDITWIN& ed, int*
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x) {
             const int s = state_at(ed, x, y);
-            if (s > 1) continue;
+            if (s > 1 || letter_ink(ed, x, y)) continue;  // the letter's mark lies over its cells
             ++*looked;
             wrong += host.pixel(c.ox + x * cw + cw / 2, c.oy + y * ch + ch / 2) != edit_colour[s];
         }

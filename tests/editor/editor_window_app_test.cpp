@@ -166,7 +166,7 @@ TEST_F(EditorWindow, ClosingStoresTheCopyBackAndMarksTheDocumentModified) {
     const ICONBLK& b = d.icons[0];
     EXPECT_EQ(stored(b.ib_pdata, n), data);
     EXPECT_EQ(stored(b.ib_pmask, n), mask);
-    EXPECT_EQ(uint16_t(b.ib_char), 0x4A00 | 'A') << "the colours are stored, the letter stays the document's";
+    EXPECT_EQ(uint16_t(b.ib_char), 0x4A00 | 'Q') << "the colours and the letter are stored";
     EXPECT_EQ(b.ib_xchar, -3);
     EXPECT_EQ(b.ib_ychar, 9);
     EXPECT_EQ(b.ib_xtext, 1);
