@@ -71,6 +71,14 @@ int16_t fsel_input(char* path, char* sel, int16_t* button);
 bool fsel_name_too_long();
 // fsel_input with a title line saying what the file is chosen for (null: the usual title).
 int16_t fsel_exinput(char* path, char* sel, int16_t* button, const char* label);
+// fsel_exinput whose list also takes several files: Shift-click picks a
+// range, Ctrl-click adds or drops one. sel receives the first file picked,
+// in list order; the others follow through fsel_extra_name.
+int16_t fsel_multi(char* path, char* sel, int16_t* button, const char* label);
+// The files the last fsel_multi left with OK picked besides sel, in list
+// order (names in the folder of path); none after any other selector call.
+int16_t fsel_extra_count();
+const char* fsel_extra_name(int16_t i);  // null out of range
 
 // Windows (wind_*).
 int16_t wind_create(int16_t kind, int16_t x, int16_t y, int16_t w, int16_t h);

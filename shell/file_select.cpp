@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
@@ -82,7 +84,13 @@ void start_path(char* path, const char* pattern) {
 
 void file_select_forget_folder() { last_folder[0] = '\0'; }
 
-bool file_choose(char* path, const char* pattern, const char* label, const char* offered) {
+namespace {
+// The selector until a name is taken whole (a name cut to fit would name
+// another file: it is refused, with an alert, and the selector comes back).
+// With more, the list takes several files; the full names of those after
+// the first go there, each that does not fit refused with the same alert.
+bool choose(char* path, const char* pattern, const char* label, const char* offered,
+            std::vector<std::string>* more) {
     // Out of memory before the selector opens (the selector itself ends as
     // cancelled when memory runs out inside it): no file is chosen.
     for (;;) {
@@ -94,16 +102,31 @@ bool file_choose(char* path, const char* pattern, const char* label, const char*
         char name[GEM_NAME_MAX] = {};
         if (offered != nullptr && std::strlen(offered) < sizeof name) std::strcpy(name, offered);
         int16_t button = 0;
-        fsel_exinput(path, name, &button, label);
+        if (more != nullptr)
+            fsel_multi(path, name, &button, label);
+        else
+            fsel_exinput(path, name, &button, label);
         if (button == 0) return false;
         std::strcpy(last_folder, path);
-        // A name cut to fit would name another file: it is refused whole,
-        // with an alert, and the selector comes back.
+        for (int16_t i = 0; more != nullptr && i < fsel_extra_count(); ++i) {
+            char full[GEM_PATH_MAX];
+            std::strcpy(full, path);
+            if (join_path(full, sizeof full, fsel_extra_name(i)) && dos_name_fits(full))
+                more->emplace_back(full);
+            else
+                alert_rsrc(AL_NAME_TOO_LONG, 1);
+        }
         if (!fsel_name_too_long() && join_path(path, GEM_PATH_MAX, name) &&
             (!path_names_file(path) || dos_name_fits(path)))
             return true;
         alert_rsrc(AL_NAME_TOO_LONG, 1);
+        if (more != nullptr) more->clear();
     }
+}
+}  // namespace
+
+bool file_choose(char* path, const char* pattern, const char* label, const char* offered) {
+    return choose(path, pattern, label, offered, nullptr);
 }
 
 bool path_names_file(const char* path) {
@@ -111,16 +134,23 @@ bool path_names_file(const char* path) {
     return len > 0 && path[len - 1] != '\\' && path[len - 1] != ':';
 }
 
-FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode, const char* label) {
+void open_files(char* path, const char* pattern, const char* label, void (*take)(const char* name, FILE* f)) {
     for (;;) {
-        if (!file_choose(path, pattern, label, nullptr)) return nullptr;
+        std::vector<std::string> more;
+        if (!choose(path, pattern, label, nullptr, &more)) return;
         // OK without a name opens nothing and asks again.
-        if (!path_names_file(path)) {
-            if (!must_open) return nullptr;
-            continue;
+        if (!path_names_file(path)) continue;
+        FILE* f = dos_fopen(path, "rb");
+        if (f == nullptr) alert_not_opened(errno);
+        if (f == nullptr && more.empty()) continue;
+        if (f != nullptr) take(path, f);
+        for (const std::string& name : more) {
+            FILE* g = dos_fopen(name.c_str(), "rb");
+            if (g == nullptr)
+                alert_not_opened(errno);
+            else
+                take(name.c_str(), g);
         }
-        FILE* f = dos_fopen(path, mode);
-        if (f != nullptr || !must_open) return f;
-        alert_not_opened(errno);
+        return;
     }
 }

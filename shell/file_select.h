@@ -18,6 +18,9 @@ bool file_choose(char* path, const char* pattern, const char* label, const char*
 void file_select_forget_folder();
 // False when path ends in "\" or ":" (a folder, no file) or is empty.
 bool path_names_file(const char* path);
-// Asks for a file and opens it; path (capacity GEM_PATH_MAX) receives the full name.
-// With must_open the selector comes back until a file opens; null on Cancel.
-FILE* file_select(bool must_open, char* path, const char* pattern, const char* mode, const char* label);
+// Open's sequence: asks for files, the list taking several (Shift-click a
+// range, Ctrl-click one more or less), and hands each that opens for reading
+// to take, in list order. One file that does not open brings the selector
+// back after its alert; of several, each that does not open has its alert
+// and the rest go on. path (capacity GEM_PATH_MAX) is the selector's buffer.
+void open_files(char* path, const char* pattern, const char* label, void (*take)(const char* name, FILE* f));

@@ -29,9 +29,9 @@ namespace {
 const char* const OPEN_PATTERN = "*.IC?,*.RSC,*.PNG";
 char path_buf[GEM_PATH_MAX];
 
+// Each file picked gets a window of its own, in the list's order.
 void open_command() {
-    FILE* f = file_select(true, path_buf, OPEN_PATTERN, "rb", "Open");
-    if (f != nullptr) load_icon_file(path_buf, f);
+    open_files(path_buf, OPEN_PATTERN, "Open", [](const char* name, FILE* f) { load_icon_file(name, f); });
 }
 
 void new_command() {

@@ -14,7 +14,8 @@
 namespace aes {
 namespace {
 
-// The pointer itself is the VDI's; the shift state comes with the keys.
+// The pointer itself is the VDI's; the shift state comes with the keys and
+// with the presses (a Shift-click is told by the state at its press).
 int16_t g_kstate = 0;
 std::deque<uint16_t> g_keys;
 constexpr size_t KEY_LIMIT = 64;  // type-ahead, as a BIOS buffer would hold
@@ -84,7 +85,10 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
     vdi::set_mouse_position(ev.x, ev.y);
     const int16_t buttons = vdi::mouse().buttons;
     switch (ev.type) {
-        case gemhost::EventType::Press: vdi::set_mouse_buttons(int16_t(buttons | button_bit(ev.button))); break;
+        case gemhost::EventType::Press:
+            g_kstate = int16_t(ev.shift);
+            vdi::set_mouse_buttons(int16_t(buttons | button_bit(ev.button)));
+            break;
         case gemhost::EventType::Release: vdi::set_mouse_buttons(int16_t(buttons & ~button_bit(ev.button))); break;
         case gemhost::EventType::Key:
             // Type-ahead, whoever waits: a key typed during a menu or a drag is not lost.
@@ -167,7 +171,7 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
     bool had_input = false;
     bool button_changed = false;  // a press or release arrived during this call
     int16_t key = 0, clicks = 0;
-    int16_t bx = 0, by = 0, bbuttons = 0;
+    int16_t bx = 0, by = 0, bbuttons = 0, bkstate = 0;
 
     for (;;) {
         int16_t which = 0;
@@ -184,6 +188,7 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
             bx = vdi::mouse().x;
             by = vdi::mouse().y;
             bbuttons = vdi::mouse().buttons;
+            bkstate = g_kstate;  // as at the press, whatever comes while the clicks are counted
             // Clicks are counted only after a fresh change into the wanted state.
             clicks = (button_changed && (bclicks & 0xFF) > 1) ? count_clicks(q) : 1;
             which |= MU_BUTTON;
@@ -201,7 +206,7 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
             if (mx) *mx = (which & MU_BUTTON) ? bx : vdi::mouse().x;
             if (my) *my = (which & MU_BUTTON) ? by : vdi::mouse().y;
             if (mbutton) *mbutton = (which & MU_BUTTON) ? bbuttons : vdi::mouse().buttons;
-            if (kstate) *kstate = g_kstate;
+            if (kstate) *kstate = (which & MU_BUTTON) ? bkstate : g_kstate;
             if (kreturn) *kreturn = (which & MU_KEYBD) ? key : 0;
             if (bclicks_out) *bclicks_out = (which & MU_BUTTON) ? clicks : 0;
             return which;

@@ -1,5 +1,7 @@
 // The file selector: a modal dialog with the directory line, the selection
-// line, a scrolling list of folders and matching files, OK and Cancel.
+// line, a scrolling list of folders and matching files, OK and Cancel. Asked
+// for several files, its list also takes Shift-click (a range) and
+// Ctrl-click (one file more or less).
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -66,7 +68,7 @@ private:
 
 class Dialog {
 public:
-    Dialog(const char* path, const char* sel, const char* label) {
+    Dialog(const char* path, const char* sel, const char* label, bool several) : several_(several) {
         // What the selector is for, in its title line, cut to what the line holds.
         title_ = label && *label ? label : "ITEM SELECTOR";
         if (title_.size() > TITLE_COLS) title_.resize(TITLE_COLS);
@@ -97,6 +99,13 @@ public:
 
     const std::string& dir_text() const { return dir_.host(); }
     const std::string& sel_text() const { return sel_.host(); }
+    // The files picked in the list, in its order.
+    std::vector<std::string> picked_names() const {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < picked_.size(); ++i)
+            if (picked_[i]) out.push_back(entries_[i].name);
+        return out;
+    }
 
 private:
     void build() {
@@ -164,7 +173,8 @@ private:
         dir_.set(spec_.text());
         entries_ = list_folder(spec_, &fault_);
         top_ = 0;
-        chosen_ = -1;
+        picked_.assign(entries_.size(), false);
+        anchor_ = -1;
         show_fields();
         show_list();
     }
@@ -204,7 +214,7 @@ private:
             if (s.size() > ROW_COLS) s = s.substr(0, ROW_COLS - 1) + "~";
             std::memcpy(row, s.data(), s.size());
             row[s.size()] = '\0';
-            if (int(idx) == chosen_) ob.ob_state = SELECTED;
+            if (picked_[idx]) ob.ob_state = SELECTED;
         }
         // The slider shows the visible part of the list and where it lies.
         const int track = tree_[O_TRACK].ob_height;
@@ -257,7 +267,7 @@ private:
             }
             int16_t r = -1;
             if (ev == 0) scroll_to(long(top_) + WHEEL_ROWS * take_wheel());
-            if (ev & MU_BUTTON) r = on_press(mx, my, clicks);
+            if (ev & MU_BUTTON) r = on_press(mx, my, clicks, ks);
             if (r < 0 && (ev & MU_KEYBD)) r = on_key(uint16_t(key));
             if (r >= 0) return r;
             tell_fault();
@@ -287,11 +297,11 @@ private:
         if (text) form_alert(1, text);
     }
 
-    int16_t on_press(int16_t x, int16_t y, int16_t clicks) {
+    int16_t on_press(int16_t x, int16_t y, int16_t clicks, int16_t kstate) {
         const int16_t obj = objc_find(tree_.data(), O_ROOT, MAX_DEPTH, x, y);
         int16_t r = -1;
         if (obj >= O_ROW0 && obj < O_ROW0 + ROWS) {
-            r = on_row(top_ + size_t(obj - O_ROW0), clicks);
+            r = on_row(top_ + size_t(obj - O_ROW0), clicks, kstate);
         } else if (obj == O_UP) {
             scroll_to(long(top_) - 1);
         } else if (obj == O_DOWN) {
@@ -317,19 +327,43 @@ private:
         return r;
     }
 
-    int16_t on_row(size_t idx, int16_t clicks) {
+    // A plain click picks one file (two open it) or enters a folder. Where
+    // several are wanted, Ctrl-click adds or drops a file and Shift-click
+    // picks the files from the one clicked last to this one (with Ctrl too,
+    // beside those already picked); folders are left alone by both.
+    int16_t on_row(size_t idx, int16_t clicks, int16_t kstate) {
         if (idx >= entries_.size()) return -1;
         const Entry& e = entries_[idx];
+        const bool ctrl = several_ && (kstate & K_CTRL) != 0;
+        const bool shift = several_ && (kstate & (K_LSHIFT | K_RSHIFT)) != 0 && anchor_ >= 0;
         if (e.is_dir) {
-            enter_folder(e.name);
+            if (!ctrl && !shift) enter_folder(e.name);
             return -1;
         }
-        chosen_ = int(idx);
-        sel_.set(e.name);
+        if (!ctrl) picked_.assign(entries_.size(), false);
+        if (shift) {
+            const size_t a = size_t(anchor_);
+            for (size_t i = std::min(a, idx); i <= std::max(a, idx); ++i)
+                if (!entries_[i].is_dir) picked_[i] = true;
+        } else {
+            picked_[idx] = ctrl ? !picked_[idx] : true;
+            anchor_ = int(idx);
+        }
+        // The name line shows the first file picked: the one fsel_input hands back.
+        const std::vector<std::string> names = picked_names();
+        sel_.set(names.empty() ? std::string() : names.front());
         offered_ = false;
         draw_fields();
         draw_list();
-        return clicks >= 2 ? 1 : -1;
+        return clicks >= 2 && !ctrl && !shift ? 1 : -1;
+    }
+
+    // A name typed stands alone: the files picked in the list are let go.
+    void drop_picked() {
+        if (std::find(picked_.begin(), picked_.end(), true) == picked_.end()) return;
+        picked_.assign(entries_.size(), false);
+        anchor_ = -1;
+        draw_list();
     }
 
     int16_t on_key(uint16_t key) {
@@ -348,11 +382,14 @@ private:
             // Escape clears the line; on an empty line it leaves, as Cancel.
             if (text.empty()) return 0;
             text.clear();
+            if (active_ == O_SEL) drop_picked();
         } else if (ch == '\b') {
             text.erase_last();
+            if (active_ == O_SEL) drop_picked();
         } else if (ch >= 0x20 && ch != 0x7F) {
             if (offered && active_ == O_SEL) text.clear();
             text.type(ch);
+            if (active_ == O_SEL) drop_picked();
         } else {
             return -1;
         }
@@ -371,7 +408,9 @@ private:
     DirSpec spec_;
     std::vector<Entry> entries_;
     size_t top_ = 0;
-    int chosen_ = -1;
+    const bool several_;          // Shift- and Ctrl-click pick more than one file
+    std::vector<bool> picked_;    // of entries_: shown selected
+    int anchor_ = -1;             // the file a Shift-click's range runs from
     // The name line takes as much as the folder line: a name too long for
     // the caller is refused whole when the selector ends, never cut by
     // keys that silently stop counting.
@@ -392,6 +431,32 @@ void copy_out(const std::string& s, char* out, size_t cap) {
 }
 
 bool name_too_long = false;
+// The files picked besides the one handed back in sel, by the last selector
+// that was asked for several and left with OK.
+std::vector<std::string> extra_names;
+
+int16_t run_selector(char* path, char* sel, int16_t* button, const char* label, bool several) {
+    extra_names.clear();
+    if (!path || !sel) return 0;
+    // Out of memory, the selector ends as cancelled, path and name as they
+    // were: the dialog's scope puts back the screen and gives back the locks.
+    try {
+        Dialog dialog(path, sel, label, several);
+        const int16_t b = dialog.run();
+        std::vector<std::string> picked = several && b == 1 ? dialog.picked_names() : std::vector<std::string>();
+        copy_out(dialog.dir_text(), path, GEM_PATH_MAX);
+        const std::string& name = dialog.sel_text();
+        name_too_long = name.size() > size_t(GEM_NAME_MAX - 1);
+        copy_out(name_too_long ? std::string() : name, sel, GEM_NAME_MAX);
+        // The name line shows the first file picked; the rest follow it.
+        if (picked.size() > 1 && picked.front() == name) extra_names.assign(picked.begin() + 1, picked.end());
+        if (button) *button = b;
+    } catch (const std::bad_alloc&) {
+        extra_names.clear();
+        if (button) *button = 0;
+    }
+    return 1;
+}
 
 }  // namespace
 
@@ -402,19 +467,18 @@ bool fsel_name_too_long() { return aes::fsel::name_too_long; }
 int16_t fsel_input(char* path, char* sel, int16_t* button) { return fsel_exinput(path, sel, button, nullptr); }
 
 int16_t fsel_exinput(char* path, char* sel, int16_t* button, const char* label) {
-    if (!path || !sel) return 0;
-    // Out of memory, the selector ends as cancelled, path and name as they
-    // were: the dialog's scope puts back the screen and gives back the locks.
-    try {
-        aes::fsel::Dialog dialog(path, sel, label);
-        const int16_t b = dialog.run();
-        aes::fsel::copy_out(dialog.dir_text(), path, GEM_PATH_MAX);
-        const std::string& name = dialog.sel_text();
-        aes::fsel::name_too_long = name.size() > size_t(GEM_NAME_MAX - 1);
-        aes::fsel::copy_out(aes::fsel::name_too_long ? std::string() : name, sel, GEM_NAME_MAX);
-        if (button) *button = b;
-    } catch (const std::bad_alloc&) {
-        if (button) *button = 0;
-    }
-    return 1;
+    return aes::fsel::run_selector(path, sel, button, label, false);
+}
+
+int16_t fsel_multi(char* path, char* sel, int16_t* button, const char* label) {
+    return aes::fsel::run_selector(path, sel, button, label, true);
+}
+
+int16_t fsel_extra_count() {
+    return int16_t(std::min(aes::fsel::extra_names.size(), size_t(INT16_MAX)));
+}
+
+const char* fsel_extra_name(int16_t i) {
+    if (i < 0 || size_t(i) >= aes::fsel::extra_names.size()) return nullptr;
+    return aes::fsel::extra_names[size_t(i)].c_str();
 }

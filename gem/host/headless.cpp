@@ -100,11 +100,11 @@ void HeadlessHost::move(int x, int y) {
 void HeadlessHost::press(int button) { queue(EventType::Press, button); }
 void HeadlessHost::release(int button) { queue(EventType::Release, button, 0, 0, 40); }
 
-void HeadlessHost::click(int x, int y, int button) {
+void HeadlessHost::click(int x, int y, int button, uint16_t shift) {
     pause(1000);  // far from any earlier click: never half of a double click
     move(x, y);
-    press(button);
-    release(button);
+    queue(EventType::Press, button, 0, shift);
+    queue(EventType::Release, button, 0, shift, 40);
 }
 
 void HeadlessHost::double_click(int x, int y) {

@@ -31,7 +31,8 @@ public:
     void move(int x, int y);
     void press(int button = 1);
     void release(int button = 1);
-    void click(int x, int y, int button = 1);
+    // shift: the shift state held through the click (K_LSHIFT, K_CTRL...).
+    void click(int x, int y, int button = 1, uint16_t shift = 0);
     void double_click(int x, int y);
     void drag(int x0, int y0, int x1, int y1);  // press, move in steps, release
     void key(uint16_t code, uint16_t shift = 0);
