@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "editor/edit_follow.h"
+#include "editor/edit_table.h"
 #include "editor/edit_tools.h"
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
@@ -61,6 +63,7 @@ void edit_caption_dialog(EDITWIN* ed) {
                 std::memcpy(ed->caption, caption_work, EDIT_CAPTION_LEN);
                 ed->caption[EDIT_CAPTION_LEN - 1] = '\0';
                 edit_undo_after(ed, "caption");
+                edit_retitle(edit_slot_of(ed));
                 // The dialog may lie elsewhere on the screen: the editor's caption
                 // is shown anew even when no redraw of the dialog's area reaches it.
                 post_redraw(ed->handle, edit_object_rect(ED_CAPTION));
