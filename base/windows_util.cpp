@@ -1,6 +1,7 @@
 // Window helpers shared by document and editor windows.
 #include "base/windows_util.h"
 
+#include <new>
 #include <string>
 #include <utility>
 
@@ -60,6 +61,17 @@ void wind_set_str(int16_t handle, int16_t field, const char* str) {
         }
     }
     wind_set(handle, field, str);
+}
+
+bool wind_set_name(int16_t handle, const char* title) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            wind_set_str(handle, WF_NAME, title);
+            return true;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    return false;
 }
 
 void toggle_full(int16_t handle) {

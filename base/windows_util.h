@@ -13,6 +13,10 @@ void post_redraw(int16_t handle, const GRECT& r);
 void draw_waiting_redraws();
 void set_waiting_redraws_drawer(void (*drawer)());
 void wind_set_str(int16_t handle, int16_t field, const char* str);
+// Tells a window its title. Drawing the bar, or the title's shown form, may
+// find no memory: it is then told once more. False when that failed too,
+// for the caller to tell it again later.
+bool wind_set_name(int16_t handle, const char* title);
 // To the full size, or back to the previous size.
 void toggle_full(int16_t handle);
 int16_t word_align_x(int16_t x);

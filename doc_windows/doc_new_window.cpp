@@ -20,7 +20,6 @@ int16_t doc_new(int16_t kind, const BlankSet& blank) {
             alert_rsrc(AL_NO_SLOT, 1);
             return -1;
         }
-        std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " Untitled ");
         if (doc_open_window(doc) == 0 && doc_fill_new(doc, kind, blank) == 0) {
             doc_layout(doc);
             return 0;

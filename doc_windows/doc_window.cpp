@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "doc_windows/doc_title.h"
 #include "documents/caption_pairs.h"
 #include "documents/doc_store.h"
 #include "editor/edit_window.h"
@@ -169,6 +170,7 @@ int16_t doc_open_window(int16_t doc) {
         return -1;
     }
     frame_told[doc] = false;
+    doc_make_title(doc, w);
     wind_set_str(d->handle, WF_NAME, d->title);
     wind_set_str(d->handle, WF_INFO, d->info);
     graf_growbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX, x, y, w, h);
@@ -248,6 +250,8 @@ void doc_layout(int16_t doc) {
     // The grid is laid out whole before the window is told of it, which may
     // run out of memory.
     const bool info_changed = format_info(d);
+    // The title follows the modified flag and the window's width.
+    const bool title_changed = doc_retitle(doc);
     d->row_h = row_height(d);
     d->col_w = column_width(d);
     d->content_h = place_icons(d);
@@ -259,12 +263,20 @@ void doc_layout(int16_t doc) {
 
     const bool tell_all = !frame_told[doc];
     frame_told[doc] = false;
+    // Telling the title takes memory; when even a second try finds none it is
+    // told at the next layout, and the grid is laid out all the same.
+    const bool title_told = !(title_changed || tell_all) || wind_set_name(d->handle, d->title);
     if (info_changed || tell_all) wind_set_str(d->handle, WF_INFO, d->info);
     int16_t now = 0, unused = 0;
     wind_get(d->handle, WF_VSLSIZE, &now, &unused, &unused, &unused);
     if (now != size || tell_all) wind_set(d->handle, WF_VSLSIZE, int16_t(size), 0, 0, 0);
     doc_sync_slider(d);
-    frame_told[doc] = true;
+    frame_told[doc] = title_told;
+}
+
+void doc_show_title(int16_t doc) {
+    if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use || doc_win[doc].handle == -1) return;
+    if (doc_retitle(doc) && !wind_set_name(doc_win[doc].handle, doc_win[doc].title)) frame_told[doc] = false;
 }
 
 void doc_sync_slider(DOCWIN* d) {

@@ -25,6 +25,11 @@ void doc_relayout_places(int16_t doc, int16_t from, int16_t to);
 void doc_show_changed(int16_t doc);
 // Rebuilds the info line from the icon count and format (after a save changed the format).
 void doc_show_info(int16_t doc);
+// Makes the title anew and tells the window when it changed: after the
+// modified flag changed outside a layout (an undo step's flag follows the
+// history only once the step is done). Never fails for memory: a title that
+// cannot be told is told at the next layout.
+void doc_show_title(int16_t doc);
 struct DOCWIN;
 // Puts the slider where scroll_y says; redraws the work area when it moved.
 void doc_sync_slider(DOCWIN* d);

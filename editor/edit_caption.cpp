@@ -5,6 +5,8 @@
 #include <new>
 
 #include "editor/edit_letter.h"
+#include "editor/edit_follow.h"
+#include "editor/edit_table.h"
 #include "editor/edit_tools.h"
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
@@ -102,6 +104,7 @@ void edit_caption_dialog(EDITWIN* ed) {
     edit_undo_before(ed);
     if (!text_dialog(Ask{nullptr, nullptr, nullptr, EDIT_CAPTION_LEN}, ed->caption)) return;
     edit_undo_after(ed, "caption");
+    edit_retitle(edit_slot_of(ed));
     // The dialog may lie elsewhere on the screen: the editor's caption is
     // shown anew even when no redraw of the dialog's area reaches it.
     post_redraw(ed->handle, edit_object_rect(ED_CAPTION));

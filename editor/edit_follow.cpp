@@ -2,6 +2,7 @@
 #include "editor/edit_follow.h"
 
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "documents/doc_listener.h"
@@ -15,21 +16,12 @@ namespace {
 
 // The title for the icon's new place; made without memory, so that every
 // editor's record follows its icon before any window is told.
-void make_title(EDITWIN& ed) { edit_make_title(&ed, ed.src_doc != nullptr ? ed.src_doc->title : "", ed.src_index); }
+void make_title(EDITWIN& ed) { edit_make_title(&ed); }
 
-// The AES keeps the title's address and shows the new text once told again.
-// Telling it draws the title bar, which may find no memory; the bar is then
-// told once more, as far as memory allows.
+// The AES keeps the title's address and shows the new text once told again,
+// as far as memory allows.
 void show_title(const EDITWIN& ed) {
-    if (ed.handle <= 0) return;
-    try {
-        wind_set_str(ed.handle, WF_NAME, ed.title);
-    } catch (const std::bad_alloc&) {
-        try {
-            wind_set_str(ed.handle, WF_NAME, ed.title);
-        } catch (const std::bad_alloc&) {
-        }
-    }
+    if (ed.handle > 0) wind_set_name(ed.handle, ed.title);
 }
 
 // The editor's icon has been deleted: there is nothing left to store into.
@@ -109,10 +101,32 @@ void forget_doc(int16_t doc_slot) {
         if (ed.in_use && ed.src_doc == doc) ed.src_doc = nullptr;
 }
 
+// The collection's icons changed in place or by a step of its history: an
+// editor's icon may differ from its collection's now, or no longer.
+void retitle_on(int16_t doc_slot) {
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
+        if (edit_win[slot].in_use && edit_win[slot].src_doc == &doc_win[doc_slot]) edit_retitle(slot);
+}
+void retitle_replaced(int16_t doc_slot, int16_t) { retitle_on(doc_slot); }
+void retitle_stepped(int16_t doc_slot, int16_t, int16_t) { retitle_on(doc_slot); }
+
 const DOC_LISTENER editor_listener = {
-    follow_insertion, follow_removal, follow_move, nullptr, nullptr, nullptr, forget_doc,
+    follow_insertion, follow_removal, follow_move, retitle_replaced, retitle_on, retitle_stepped, forget_doc,
 };
 
 }  // namespace
 
 void edit_follow_documents() { doc_listen(&editor_listener); }
+
+void edit_retitle(int16_t slot) {
+    if (slot < 0 || slot >= MAX_EDITS || !edit_win[slot].in_use) return;
+    EDITWIN& ed = edit_win[slot];
+    char before[sizeof ed.title];
+    std::memcpy(before, ed.title, sizeof before);
+    edit_make_title(&ed);
+    if (std::strcmp(before, ed.title) != 0) show_title(ed);
+}
+
+void edit_retitle_all() {
+    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) edit_retitle(slot);
+}

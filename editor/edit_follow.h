@@ -7,6 +7,13 @@
 // takes its editors along; a document freed leaves its editors storing back
 // into nothing, even once its slot holds another document.
 #pragma once
+#include <cstdint>
 
 // From the first editor on, editors follow the documents: edit_open says so.
 void edit_follow_documents();
+
+// An editor's title made anew (edit_make_title) and its window told when it
+// changed: after a change of the icon, of its collection's icon or of the
+// collection's file name. Never fails for memory.
+void edit_retitle(int16_t slot);
+void edit_retitle_all();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "documents/doc_name.h"
 #include "documents/doc_store.h"
 #include "editor/edit_draw.h"
 #include "editor/edit_follow.h"
@@ -117,8 +118,8 @@ void fill_slot(EDITWIN* ed, DOCWIN* doc, int16_t index, const GRECT* rect) {
     ed->src_doc = doc;
     ed->src_index = index;
     ed->icon_rect = rect != nullptr ? *rect : GRECT{};
-    edit_make_title(ed, doc->title, index);
     copy_caption(ed, src.ib_ptext);
+    edit_make_title(ed);
     copy_caption_ted(ed);
     edit_set_swatches(ed->icon_blk);
     for (int k = 0; k < 4; ++k) ed->pen_spec[k] = editor_tree[PEN0 + k].ob_spec;
@@ -155,8 +156,23 @@ void abandon_open(int16_t slot, const OpenState& before) {
 
 }  // namespace
 
-void edit_make_title(EDITWIN* ed, const char* doc_title, int16_t index) {
-    if (std::snprintf(ed->title, sizeof ed->title, "[%s] Icon %d", doc_title, int(index) + 1) < 0) ed->title[0] = '\0';
+void edit_make_title(EDITWIN* ed) {
+    const int16_t slot = edit_slot_of(ed);
+    // Comparing the planes takes memory; without it the mark stays as it was.
+    bool differs = ed->title[0] == ' ' && ed->title[1] == '*';
+    try {
+        differs = slot >= 0 && edit_differs(slot);
+    } catch (const std::bad_alloc&) {
+    }
+    const char* mark = differs ? "*" : "";
+    const char* doc = ed->src_doc != nullptr ? doc_shown_name(ed->src_doc) : "";
+    const char* sep = ed->src_doc != nullptr ? " - " : "";
+    int n;
+    if (ed->caption[0] != '\0')
+        n = std::snprintf(ed->title, sizeof ed->title, " %s%s%s%s ", mark, ed->caption, sep, doc);
+    else
+        n = std::snprintf(ed->title, sizeof ed->title, " %sIcon %d%s%s ", mark, int(ed->src_index) + 1, sep, doc);
+    if (n < 0) ed->title[0] = '\0';
 }
 
 void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {

@@ -15,9 +15,11 @@ extern int16_t edit_cascade_y;
 // Opens an editor on icon `index` of `doc`; `rect` is the icon's cell on
 // screen (copied), the start of the grow box.
 void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect);
-// "[ NAME ] Icon N" for icon `index` of a document titled `doc_title`, cut to
-// what the record holds; made without memory.
-void edit_make_title(EDITWIN* ed, const char* doc_title, int16_t index);
+// " CAPTION - name.ico " for the editor's icon: its caption ("Icon N" when it
+// has none) and the name of its collection's file ("Untitled" without one),
+// "*" first while the icon differs from the collection's (edit_differs); cut
+// to what the record holds; made without memory.
+void edit_make_title(EDITWIN* ed);
 // Creates and opens the window of a filled slot: 0, or -1 when none could be made.
 int16_t edit_open_window(int16_t slot);
 // Copies the editor's icon into its source document and marks it modified.

@@ -1,6 +1,8 @@
 // After a change of an editor's planes or colours: the device-form planes
 // follow the edited ones, and the preview and swatches are redrawn later
 // through messages to ourselves, limited to their rectangles.
+#include "editor/edit_follow.h"
+#include "editor/edit_table.h"
 #include "editor/edit_draw.h"
 #include "editor/edit_pixels.h"
 #include "editor/edit_swatches.h"
@@ -20,6 +22,8 @@ void edit_refresh(EDITWIN* ed) {
         to_device_form(ed->data_std, wb, ib.ib_pdata, wb, ib.ib_hicon);
     }
     if (ed->handle <= 0) return;
+    // The mark of changes of its own comes and goes with them.
+    edit_retitle(edit_slot_of(ed));
     GRECT r;
     obj_rect(editor_tree, ED_PREVIEW_BOX, &r);
     post_redraw(ed->handle, r);

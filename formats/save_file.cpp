@@ -12,26 +12,22 @@ namespace {
 // What a successful save changes in the document, to undo it when the file
 // could not be kept. Held in place: taking it must not need memory.
 struct Identity {
-    char title[sizeof DOCWIN::title];
     char path[sizeof DOCWIN::path];
     int16_t format;
 };
 
 void take_identity(const DOCWIN& d, Identity& id) {
-    std::memcpy(id.title, d.title, sizeof id.title);
     std::memcpy(id.path, d.path, sizeof id.path);
     id.format = d.format;
 }
 
 bool same_identity(const DOCWIN& d, const Identity& id) {
-    return d.format == id.format && std::memcmp(d.title, id.title, sizeof id.title) == 0 &&
-           std::memcmp(d.path, id.path, sizeof id.path) == 0;
+    return d.format == id.format && std::memcmp(d.path, id.path, sizeof id.path) == 0;
 }
 
 void restore(int16_t doc, const Identity& id) {
     DOCWIN& d = doc_win[doc];
     if (same_identity(d, id)) return;
-    std::memcpy(d.title, id.title, sizeof d.title);
     std::memcpy(d.path, id.path, sizeof d.path);
     d.format = id.format;
 }

@@ -10,9 +10,9 @@
 FileFault save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name, bool several_into_rcs) {
     if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use || f == nullptr || name == nullptr) return FILE_FAILED;
     DOCWIN& d = doc_win[doc];
-    // The title must hold " name " whole, or a later Save would write to a
+    // The path must hold the name whole, or a later Save would write to a
     // shortened name: such a name is refused before anything is written.
-    if (std::strlen(name) > sizeof d.title - 3 || std::strlen(name) >= sizeof d.path) return FILE_FAILED;
+    if (std::strlen(name) >= sizeof d.path) return FILE_FAILED;
     if (format == -1) format = d.format;
 
     FileFault result;
@@ -27,8 +27,7 @@ FileFault save_icon_file(int16_t doc, FILE* f, int16_t format, const char* name,
     // once the system has accepted every byte of it.
     if (std::fflush(f) != 0 || std::ferror(f) != 0) return FILE_FAILED;
 
-    // The window, if any, is told by whoever saved.
-    std::snprintf(d.title, sizeof d.title, " %s ", name);
+    // The window, if any, is told by whoever saved: its title comes from the path.
     std::snprintf(d.path, sizeof d.path, "%s", name);
     d.format = format;
     return FILE_OK;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr char UNTITLED[] = " Untitled ";
-
 // Reads the stream into a new document (in *doc) and opens its window: 0,
 // or -1 with the document, if one is left, for the caller to release.
 int16_t read_and_show(const char* name, FILE* f, int16_t* doc) {
@@ -27,12 +25,7 @@ int16_t read_and_show(const char* name, FILE* f, int16_t* doc) {
     DOCWIN* d = &doc_win[*doc];
     // A collection read from a resource file or a picture has no file of its
     // own to be saved to: like a new one, it is untitled until Save as names it.
-    if (kind == IconFileKind::RSC || kind == IconFileKind::PNG) {
-        std::snprintf(d->title, sizeof d->title, "%s", UNTITLED);
-    } else {
-        std::snprintf(d->title, sizeof d->title, " %s ", name);
-        std::snprintf(d->path, sizeof d->path, "%s", name);
-    }
+    if (kind != IconFileKind::RSC && kind != IconFileKind::PNG) std::snprintf(d->path, sizeof d->path, "%s", name);
     if (doc_open_window(*doc) != 0) return -1;
     // The readers only fill the store; the grid and the check come once it is whole.
     doc_layout(*doc);
@@ -47,8 +40,8 @@ int16_t read_and_show(const char* name, FILE* f, int16_t* doc) {
 int16_t load_icon_file(const char* name, FILE* f) {
     int16_t doc = -1;
     int16_t result = -1;
-    // The title holds " name " whole: a cut name would make Save write elsewhere.
-    if (std::strlen(name) <= sizeof(DOCWIN::title) - 3 && std::strlen(name) < sizeof(DOCWIN::path)) {
+    // The path holds the name whole: a cut name would make Save write elsewhere.
+    if (std::strlen(name) < sizeof(DOCWIN::path)) {
         try {
             result = read_and_show(name, f, &doc);
         } catch (const std::bad_alloc&) {

@@ -9,7 +9,9 @@
 #include "documents/doc_name.h"
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
+#include "doc_windows/doc_title.h"
 #include "doc_windows/doc_window.h"
+#include "editor/edit_follow.h"
 #include "base/resource_strings.h"
 #include "base/windows_util.h"
 #include "formats/save_file.h"
@@ -24,10 +26,14 @@
 
 namespace {
 
-// The window shows the title from the record; the frame is told anew.
+// The window shows the title made from the new path, and no longer the
+// mark of unsaved changes; the frame is told anew, and so are the editors,
+// whose titles name the file.
 void tell_window(int16_t doc) {
     const DOCWIN& d = doc_win[doc];
+    edit_retitle_all();
     if (d.handle == -1) return;
+    doc_retitle(doc);
     wind_set_str(d.handle, WF_NAME, d.title);
     doc_show_info(doc);
     post_redraw(d.handle, d.work);
@@ -149,10 +155,10 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
     switch (saved.outcome) {
     case SaveOutcome::WRITTEN:
         last_saved_format = doc_win[doc].format;
-        tell_window_retold(doc);
         // The file holds the document as it is: no unsaved changes until one
         // is made or undone. The history stays.
         doc_mark_saved(doc);
+        tell_window_retold(doc);
         return 0;
     case SaveOutcome::NO_MEMORY: alert_rsrc_if_possible(AL_SAVE_NO_MEMORY, 1); return -1;
     default: alert_rsrc(AL_NOT_WRITTEN, 1); return -1;

@@ -5,6 +5,7 @@
 
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
+#include "doc_windows/doc_window.h"
 #include "editor/edit_open.h"
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
@@ -91,8 +92,10 @@ void undo_command(bool redo) {
         undo_redo(h);
     else
         undo_undo(h);
-    // A document's modified flag follows where its history stands now.
+    // A document's modified flag follows where its history stands now, and
+    // its title's mark follows the flag.
     doc_sync_modified();
+    for (int16_t doc = 0; doc < MAX_DOCS; ++doc) doc_show_title(doc);
 }
 
 void update_undo_items() {

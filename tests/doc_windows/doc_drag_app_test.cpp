@@ -3,6 +3,7 @@
 // the menu at the drop point with the entries that fit; copy, move, replace
 // and delete chosen by click and by key; the grids on screen, the documents,
 // the files saved afterwards, and editors that follow their icons.
+#include <filesystem>
 #include "tests/doc_windows/drag_app.h"
 
 namespace {
@@ -410,7 +411,9 @@ TEST_F(DragApp, EditorsFollowTheirIconsAndTakeDroppedOnes) {
     DOCWIN& b = doc_win[1];
     const std::vector<Pic> a0 = pics(a), b0 = pics(b);
     auto title = [](const DOCWIN& d, int k) {
-        return ("[" + std::string(d.title) + "] Icon " + std::to_string(k + 1)).substr(0, 79);
+        // The icon's caption (the "Icon N" its ICO file gave it, which goes
+        // with the icon), then the collection's file by its name alone.
+        return " " + std::string(d.icons[k].ib_ptext) + " - " + std::filesystem::path(d.path).filename().string() + " ";
     };
 
     // The documents shortened to two rows, and editors (with their sliders, as

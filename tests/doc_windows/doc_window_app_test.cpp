@@ -103,7 +103,7 @@ TEST_F(DocWindowApp, FilesOnTheCommandLineOpenCascadedWithTheirIconsDrawn) {
         EXPECT_EQ(r.g_w, desk_area.g_w / 2);
         EXPECT_EQ(r.g_h, desk_area.g_h / 2);
     }
-    EXPECT_EQ(std::string(doc_win[0].title), " " + sample(DESK_HI) + " ");
+    EXPECT_EQ(std::string(doc_win[0].path), sample(DESK_HI));
     EXPECT_STREQ(doc_win[0].info, "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72.");
     EXPECT_STREQ(doc_win[1].info, "Windows ICO format. 2 images.");
     EXPECT_STREQ(aes::window(doc_win[1].handle)->info, doc_win[1].info) << "the info line shows the document's text";
@@ -391,7 +391,7 @@ TEST_F(DocWindowApp, FileOpenThroughTheSelectorByClickingTheName) {
     std::string dos = "C:" + fs::canonical(folder.path()).string() + "/LOW.ICN";
     for (char& ch : dos)
         if (ch == '/') ch = '\\';
-    EXPECT_EQ(std::string(doc_win[0].title), " " + dos + " ");
+    EXPECT_EQ(std::string(doc_win[0].path), dos);
     EXPECT_EQ(doc_win[0].icon_count, 72);
     EXPECT_EQ(cur_doc, 0);
     expect_drawn(app, doc_win[0], 8);

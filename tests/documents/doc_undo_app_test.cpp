@@ -2,6 +2,7 @@
 // flag against what was last saved; a move taken back from its target; and
 // random sequences of drags between two collections, all undone and all
 // redone.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -175,7 +176,8 @@ TEST_F(DragUndo, AMoveUndoneInTheTargetIsBackInItsSourceAtItsPlace) {
     ASSERT_TRUE(ed.in_use) << "its editor goes with it";
     EXPECT_EQ(ed.src_doc, &a);
     EXPECT_EQ(ed.src_index, 1);
-    EXPECT_EQ(std::string(ed.title), ("[" + std::string(a.title) + "] Icon 2").substr(0, 79));
+    EXPECT_EQ(std::string(ed.title), " Icon 2 - " + std::filesystem::path(a.path).filename().string() + " ")
+        << "the icon's new place, and its collection's file by name";
     close_editor(ed);
     EXPECT_FALSE(a.modified) << "it changed nothing";
     EXPECT_FALSE(enabled(UNDO));

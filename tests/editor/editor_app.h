@@ -48,7 +48,7 @@ protected:
         in_program([&] {
             doc = doc_alloc();
             if (doc < 0) return;
-            std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " %s ", name);
+            std::snprintf(doc_win[doc].path, sizeof doc_win[doc].path, "%s", name);
             if (doc_open_window(doc) != 0) return;
             for (TestIcon& t : icons) doc_add_icon(doc, t.blk());
             doc_layout(doc);

@@ -52,7 +52,7 @@ TEST_F(EditorWindow, OpensWithItsTitleTheMagnifiedIconItsPreviewAndItsColours) {
 
     ASSERT_TRUE(edit_win[0].in_use);
     const EDITWIN& ed = edit_win[0];
-    EXPECT_STREQ(ed.title, "[ ICONS.ICN ] Icon 2");
+    EXPECT_STREQ(ed.title, " Trash - ICONS.ICN ") << "the caption first, then the collection's file";
     EXPECT_STREQ(aes::window(ed.handle)->name, ed.title) << "the title bar shows the record's title";
     EXPECT_EQ(cur_edit, 0);
     EXPECT_EQ(cur_doc, -1);
@@ -123,7 +123,7 @@ TEST_F(EditorWindow, EightOpenCascadedAndWrapAroundANinthOpensNothing) {
     open_editor(doc, 2);
     ASSERT_TRUE(edit_win[3].in_use) << "the first free slot";
     EXPECT_TRUE(same(outer_of(edit_win[3].handle), expected_outer(0)));
-    EXPECT_STREQ(edit_win[3].title, "[ ICONS.ICN ] Icon 3");
+    EXPECT_STREQ(edit_win[3].title, " Small - ICONS.ICN ");
 }
 
 TEST_F(EditorWindow, ClosingStoresTheCopyBackAndMarksTheDocumentModified) {
@@ -212,10 +212,11 @@ TEST_F(EditorWindow, TheSameIconInTwoEditorsTheLastOneClosedWins) {
 
 TEST_F(EditorWindow, ATitleLongerThanTheRecordHoldsIsCutTo79Characters) {
     std::vector<TestIcon> icons = three_icons();
-    const std::string name = "/a/folder/deep/down/where/the/collections/of/icons/are/kept/" + std::string(40, 'N') + ".ICN";
+    const std::string file = std::string(90, 'N') + ".ICN";
+    const std::string name = "/a/folder/deep/down/where/the/collections/of/icons/are/kept/" + file;
     const int16_t doc = add_doc(name.c_str(), icons);
     open_editor(doc, 2);
-    const std::string want = ("[ " + name + " ] Icon 3").substr(0, 79);
+    const std::string want = (" Small - " + file + " ").substr(0, 79);
     EXPECT_EQ(std::string(edit_win[0].title), want);
     EXPECT_STREQ(aes::window(edit_win[0].handle)->name, want.c_str());
 }

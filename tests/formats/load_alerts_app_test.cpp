@@ -289,7 +289,7 @@ TEST_F(LoadAlerts, ANinthFileGivesAlert1AndTheEightStay) {
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(app.ended());
     EXPECT_EQ(documents(), 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(std::string(doc_win[i].title), " " + files[size_t(i)] + " ");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(std::string(doc_win[i].path), files[size_t(i)]);
     EXPECT_EQ(cur_doc, 7);
     shot_on_failure(app);
 }

@@ -5,10 +5,11 @@
 
 namespace {
 
-std::string title_of(int16_t doc) { return doc_win[doc].title; }
+// The document is named by its path alone; its window makes the title from it.
+std::string path_of(int16_t doc) { return doc_win[doc].path; }
 
 void make_untitled(int16_t doc, int16_t format) {
-    std::snprintf(doc_win[doc].title, sizeof doc_win[doc].title, " Untitled ");
+    doc_win[doc].path[0] = '\0';
     doc_win[doc].format = format;
 }
 
@@ -33,7 +34,7 @@ TEST_F(WriterTest, ASaveRenamesTheDocumentAfterTheFile) {
     const Saved s = save(doc, -1, "A:\\ICONS\\NEW.ICO");
     ASSERT_EQ(s.result, 0);
     EXPECT_EQ(s.bytes.size(), 326u) << "its own format";
-    EXPECT_EQ(title_of(doc), " A:\\ICONS\\NEW.ICO ");
+    EXPECT_EQ(path_of(doc), "A:\\ICONS\\NEW.ICO");
     EXPECT_EQ(doc_win[doc].format, FMT_ICO);
 }
 
@@ -43,7 +44,7 @@ TEST_F(WriterTest, SaveAsChangesTheFormatThatSaveThenUses) {
     make_untitled(doc, FMT_ICO);
     ASSERT_EQ(save(doc, FMT_RCS, "ONLY.ICN").result, 0);
     EXPECT_EQ(doc_win[doc].format, FMT_RCS);
-    EXPECT_EQ(title_of(doc), " ONLY.ICN ");
+    EXPECT_EQ(path_of(doc), "ONLY.ICN");
     const Saved again = save(doc, -1, "ONLY.ICN");
     ASSERT_EQ(again.result, 0);
     EXPECT_EQ(text_of(again.bytes).rfind("/* GEM Icon Definition: */\r\n", 0), 0u);
@@ -53,19 +54,19 @@ TEST_F(WriterTest, AFailedSaveChangesNothing) {
     const int16_t doc = new_doc();
     for (int i = 0; i < 71; ++i) ASSERT_EQ(add_icon(doc, icon_of(32, 32, uint32_t(i))), 0);
     make_untitled(doc, FMT_ICO);
-    const std::string long_name(sizeof doc_win[doc].title, 'x');
+    const std::string long_name(sizeof doc_win[doc].path, 'x');
     const struct { const char* what; int16_t own, format; const char* name; } cases[] = {
         {"71 icons as a desktop file", FMT_ICO, FMT_DESKTOP, "DESK.ICN"},
         {"no format of its own", FMT_NONE, -1, "X.ICN"},
         {"an unknown format", FMT_ICO, 7, "X.ICN"},
-        {"a name the title cannot hold", FMT_ICO, FMT_ICO, long_name.c_str()},
+        {"a name the path cannot hold", FMT_ICO, FMT_ICO, long_name.c_str()},
     };
     for (const auto& c : cases) {
         doc_win[doc].format = c.own;
         const Saved s = save(doc, c.format, c.name);
         EXPECT_LT(s.result, 0) << c.what;
         EXPECT_TRUE(s.bytes.empty()) << c.what;
-        EXPECT_EQ(title_of(doc), " Untitled ") << c.what;
+        EXPECT_EQ(path_of(doc), "") << c.what;
         EXPECT_EQ(doc_win[doc].format, c.own) << c.what;
     }
 }
@@ -80,6 +81,6 @@ TEST_F(WriterTest, AFileTheSystemDidNotTakeIsAFailedSave) {
     EXPECT_LT(save_icon_file(doc, full, FMT_ICO, "NEW.ICO"), 0);
     EXPECT_TRUE(std::ferror(full)) << "the caller can tell a write error from a refusal";
     std::fclose(full);
-    EXPECT_EQ(title_of(doc), " Untitled ");
+    EXPECT_EQ(path_of(doc), "");
     EXPECT_EQ(doc_win[doc].format, FMT_ICO);
 }

@@ -323,7 +323,7 @@ TEST_F(App, CtrlOOpensTheChosenFileByItsFullName) {
     for (char& c : dos)
         if (c == '/') c = '\\';
     ASSERT_TRUE(doc_win[0].in_use);
-    EXPECT_EQ(std::string(doc_win[0].title), " " + dos + " ");
+    EXPECT_EQ(std::string(doc_win[0].path), dos);
     EXPECT_EQ(cur_doc, 0);
     EXPECT_FALSE(disabled(SAVE));
     EXPECT_FALSE(disabled(SAVE_AS));
@@ -371,7 +371,7 @@ TEST_F(App, SaveIntoAFolderThatIsGoneSaysSoAndWritesNothing) {
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(app.ended());
     EXPECT_FALSE(fs::exists(dir));
-    EXPECT_EQ(std::string(doc_win[0].title), " " + copy.string() + " ");
+    EXPECT_EQ(std::string(doc_win[0].path), copy.string());
     shot_on_failure(app);
 }
 

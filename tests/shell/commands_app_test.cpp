@@ -29,8 +29,8 @@ TEST(CommandLine, ANameThatCannotBeOpenedIsSkippedSilently) {
     ASSERT_FALSE(app.ended()) << "no alert waits for a button";
     ASSERT_TRUE(doc_win[0].in_use && doc_win[1].in_use);
     EXPECT_FALSE(doc_win[2].in_use);
-    EXPECT_EQ(std::string(doc_win[0].title), " " + first.string() + " ");
-    EXPECT_EQ(std::string(doc_win[1].title), " " + third.string() + " ");
+    EXPECT_EQ(std::string(doc_win[0].path), first.string());
+    EXPECT_EQ(std::string(doc_win[1].path), third.string());
     EXPECT_EQ(cur_doc, 1);
 }
 

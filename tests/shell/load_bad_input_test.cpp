@@ -175,7 +175,7 @@ TEST_F(BadInput, EachFileLoadsWhatItHoldsOrLeavesNothing) {
 TEST_F(BadInput, ANameLongerThanTheTitleHoldsIsRefusedWhole) {
     const std::string longest(sizeof(DOCWIN::title) - 3, 'n');
     ASSERT_EQ(load_icon_file(longest.c_str(), file_of(desktop_file())), 0);
-    EXPECT_EQ(std::string(doc_win[0].title), " " + longest + " ");
+    EXPECT_EQ(std::string(doc_win[0].path), longest);
     doc_free(0);
     const std::string too_long = longest + "n";
     EXPECT_EQ(load_icon_file(too_long.c_str(), file_of(desktop_file())), -1);

@@ -83,7 +83,7 @@ TEST_F(OpenCommand, AResourceFileOpensUntitledAndSaveAsksWhereAndHow) {
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"A.ICN", "B.TXT", "BACK.ICO", "GEM.RSC"}))
         << "nothing written under Untitled";
     EXPECT_EQ(ui::read_bytes(dir.path("GEM.RSC")), resource) << "the resource file is left as it was";
-    EXPECT_EQ(std::string(d.title), " " + ui::dos_name(dir.path("BACK.ICO")) + " ");
+    EXPECT_EQ(std::string(d.path), ui::dos_name(dir.path("BACK.ICO")));
     EXPECT_EQ(d.format, FMT_ICO);
     stop();
 

@@ -283,7 +283,7 @@ TEST_F(Quit, TheQuestionNamesThreeCollectionsAndCountsTheRest) {
     const std::vector<uint8_t> screen = app.host.screen();
     for (const char* line : {"Changes not saved in:", "FIRST.ICO", "SECOND.ICO", "THIRD.ICO", "and 1 more"})
         EXPECT_TRUE(screen_text::shows_anywhere(screen, line)) << line;
-    EXPECT_FALSE(screen_text::shows_anywhere(screen, "FOURTH.ICO"));
+    EXPECT_EQ(quit_alert_text().find("FOURTH.ICO"), std::string::npos) << "the fourth is counted, not named";
     app.host.key(RETURN);  // Cancel
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(app.ended());

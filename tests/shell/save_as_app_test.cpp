@@ -80,7 +80,7 @@ TEST_F(SaveAs, EachFormatIsWrittenUnderTheTypedNameAndReadsBack) {
             ASSERT_TRUE(doc_win[0].in_use);
             made = snapshot(doc_win[0]);
             ui::save_as(app, c.format, c.name);
-            EXPECT_EQ(std::string(doc_win[0].title), " " + ui::dos_name(dir.path(c.name)) + " ");
+            EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path(c.name)));
             EXPECT_EQ(doc_win[0].format, c.format);
             const char* shown = c.format == FMT_ICO ? "Windows ICO format." : c.format == FMT_RCS ? "GEM RCS format." : "GEM desktop format.";
             EXPECT_EQ(std::string(doc_win[0].info).rfind(shown, 0), 0u) << "the info line names the new format: " << doc_win[0].info;

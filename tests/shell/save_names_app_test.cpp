@@ -35,7 +35,7 @@ TEST_F(SaveNames, NamesUpToTheLongestTheFileSystemTakesAreSavedAndSavedAgain) {
         ui::save_as(app, FMT_ICO, name);
         EXPECT_EQ(dir.names(), std::vector<std::string>{name}) << "the file and nothing else";
         EXPECT_TRUE(is_ico(ui::read_bytes(dir.path(name))));
-        EXPECT_EQ(std::string(doc_win[0].title), " " + ui::dos_name(dir.path(name)) + " ");
+        EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path(name)));
 
         ui::write_bytes(dir.path(name), OLD);
         app.host.key(ui::CTRL_S, K_CTRL);
@@ -115,10 +115,10 @@ TEST_F(SaveNames, AUtf8NameIsShownInLatin1AndSavedUnderItsOwnName) {
     ASSERT_TRUE(app.idle());
     ASSERT_TRUE(doc_win[0].in_use) << "the file opens";
     const std::string dos = ui::dos_name(dir / name);
-    EXPECT_EQ(std::string(doc_win[0].title), " " + dos + " ") << "the document keeps the true name";
-    std::string shown = dos;
-    shown.replace(shown.size() - name.size(), name.size(), "caf\xE9 ?.ico");
-    EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), " " + shown + " ")) << "the title bar";
+    EXPECT_EQ(std::string(doc_win[0].path), dos) << "the document keeps the true name";
+    // The title bar: the name first, in the font's characters, then its (short) folder.
+    const std::string folder = dos.substr(0, dos.size() - name.size() - 1);
+    EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), " caf\xE9 ?.ico - " + folder + " ")) << "the title bar";
 
     ui::write_bytes(dir / name, OLD);
     app.host.key(ui::CTRL_S, K_CTRL);
