@@ -53,7 +53,6 @@ void obj_to_device(int16_t handle, OBJECT* tree, int16_t obj) {
         transform(handle, bb->bi_pdata, bb->bi_wb, 1, bb->bi_pdata, bb->bi_wb, bb->bi_hl);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -2,7 +2,6 @@
 #include "base/memory.h"
 #include <cstdlib>
 
-
 namespace {
 constexpr size_t MEM_BLOCK_MAX = 65535;
 int fail_countdown = 0;  // 0: off; n: the nth allocation from now fails

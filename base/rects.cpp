@@ -2,7 +2,6 @@
 #include "base/rects.h"
 #include <algorithm>
 
-
 bool point_in_rect(int16_t x, int16_t y, const GRECT& r) {
     return r.g_x <= x && x < r.g_x + r.g_w && r.g_y <= y && y < r.g_y + r.g_h;
 }

@@ -68,8 +68,7 @@ bool wind_set_name(int16_t handle, const char* title) {
         try {
             wind_set_str(handle, WF_NAME, title);
             return true;
-        } catch (const std::bad_alloc&) {
-        }
+        } catch (const std::bad_alloc&) {}
     }
     return false;
 }

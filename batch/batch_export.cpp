@@ -95,8 +95,8 @@ private:
         }
         const long pixels = long(d.icons[k].ib_wicon) * o_.scale * long(d.icons[k].ib_hicon) * o_.scale;
         if (pixels > MAX_PICTURE_PIXELS) {
-            batch_fail(file, "icon " + std::to_string(k) + " is too large for a picture at scale " +
-                                 std::to_string(o_.scale));
+            batch_fail(
+                file, "icon " + std::to_string(k) + " is too large for a picture at scale " + std::to_string(o_.scale));
             return;
         }
         const std::string path = path_in(o_.output, png_name_for(file, k, d.icons[k].ib_ptext));

@@ -79,5 +79,7 @@ bool import_picture(const std::string& name, int16_t into, int scale) {
 void batch_import_png(const BatchOptions& o) {
     // The take of collect_and_write is a plain function: the scale waits for it here.
     g_scale = o.scale;
-    collect_and_write(o, "picture", [](const std::string& name, int16_t into, bool, FileLosses*) { return import_picture(name, into, g_scale); });
+    collect_and_write(o, "picture", [](const std::string& name, int16_t into, bool, FileLosses*) {
+        return import_picture(name, into, g_scale);
+    });
 }

@@ -49,8 +49,7 @@ std::string shown_caption(const char* caption) {
 
 void list_document(const std::string& name, int16_t doc, IconFileKind kind) {
     const DOCWIN& d = doc_win[doc];
-    std::printf("%s: %s, %d icon%s\n", name.c_str(), kind_name(kind), int(d.icon_count),
-                d.icon_count == 1 ? "" : "s");
+    std::printf("%s: %s, %d icon%s\n", name.c_str(), kind_name(kind), int(d.icon_count), d.icon_count == 1 ? "" : "s");
     for (int k = 0; k < d.icon_count; ++k) {
         const ICONBLK& ib = d.icons[k];
         char letter[8];

@@ -11,8 +11,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // Spaces are kept too: captions have them (leading and trailing ones as
 // well), and a name keeps them for the caption read back from it.
 bool portable(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(char(c)) || c == '.' || c == '_' ||
-           c == '-' || c == '+' || c == ' ';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(char(c)) || c == '.' || c == '_' || c == '-' ||
+           c == '+' || c == ' ';
 }
 
 }  // namespace
@@ -32,8 +32,7 @@ std::string png_name_for(const std::string& file, int index, const char* caption
     std::string name = name_stem(file) + number;
     if (caption != nullptr && caption[0] != '\0') {
         name += '-';
-        for (const char* p = caption; *p != '\0'; ++p)
-            name += portable(static_cast<unsigned char>(*p)) ? *p : '_';
+        for (const char* p = caption; *p != '\0'; ++p) name += portable(static_cast<unsigned char>(*p)) ? *p : '_';
     }
     return name + ".png";
 }

@@ -13,9 +13,12 @@ struct CommandName {
     BatchCommand command;
 };
 constexpr CommandName COMMANDS[] = {
-    {"--help", BatchCommand::HELP},           {"-h", BatchCommand::HELP},
-    {"--version", BatchCommand::VERSION},     {"--list", BatchCommand::LIST},
-    {"--convert", BatchCommand::CONVERT},     {"--export-png", BatchCommand::EXPORT_PNG},
+    {"--help", BatchCommand::HELP},
+    {"-h", BatchCommand::HELP},
+    {"--version", BatchCommand::VERSION},
+    {"--list", BatchCommand::LIST},
+    {"--convert", BatchCommand::CONVERT},
+    {"--export-png", BatchCommand::EXPORT_PNG},
     {"--import-png", BatchCommand::IMPORT_PNG},
 };
 

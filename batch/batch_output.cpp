@@ -44,12 +44,10 @@ bool write_collection(int16_t doc, const std::string& output, int16_t format) {
     case SaveOutcome::WRITTEN:
         if (several) batch_note(output, batch_fault_text(FILE_RCS_SEVERAL));
         return true;
-    case SaveOutcome::NOT_OPENED:
-        batch_fail(output, create_failure(output));
-        return false;
+    case SaveOutcome::NOT_OPENED: batch_fail(output, create_failure(output)); return false;
     case SaveOutcome::REFUSED:
         batch_fail(output, "not written: " + (saved.fault != FILE_FAILED ? batch_fault_text(saved.fault)
-                                                                          : std::string("the writer refused")));
+                                                                         : std::string("the writer refused")));
         return false;
     case SaveOutcome::NO_MEMORY:
         batch_fail(output, "not written: not enough memory (the old one is unchanged)");
@@ -78,7 +76,8 @@ static bool losses_allowed(int16_t doc, const BatchOptions& o, const FileLosses&
     const int16_t pairs = o.format == FMT_DESKTOP ? doc_pairs_differing(&doc_win[doc]) : 0;
     if (pairs > 0) {
         if (!what.empty()) what += "; ";
-        what += std::to_string(pairs) + " pair(s) of icons 9-40 and 41-72 have differing captions, and those of 9-40 "
+        what += std::to_string(pairs) +
+                " pair(s) of icons 9-40 and 41-72 have differing captions, and those of 9-40 "
                 "are written for both";
     }
     // An input written over loses what it held beyond its icons as read.

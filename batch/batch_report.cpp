@@ -45,7 +45,8 @@ std::string create_failure(const std::string& name) {
     return std::string("not written: ") + (err != 0 ? std::strerror(err) : "it cannot be made here");
 }
 
-BatchProgress::BatchProgress(size_t total) : total_(total), shown_(total >= PROGRESS_FROM && dos_stderr_is_terminal()) {}
+BatchProgress::BatchProgress(size_t total)
+    : total_(total), shown_(total >= PROGRESS_FROM && dos_stderr_is_terminal()) {}
 
 BatchProgress::~BatchProgress() { batch_progress_clear(); }
 
@@ -72,7 +73,8 @@ std::string batch_fault_text(FileFault fault) {
     switch (fault) {
     case FILE_NO_ICO_IMAGE: return "this ICO file holds no image that TAMBEX can read";
     case FILE_DESKTOP_72: return "the desktop format needs exactly 72 icons, all of one size";
-    case FILE_RCS_SEVERAL: return "an RCS icon source holds one icon: all were written, but only the first is read back";
+    case FILE_RCS_SEVERAL:
+        return "an RCS icon source holds one icon: all were written, but only the first is read back";
     case FILE_FULL: return "the collection is full: it holds at most 72 icons (and 64 KB of pictures)";
     case FILE_NO_SLOT: return "no room for another collection";
     case FILE_RSC_OUTSIDE: return "this GEM resource file is damaged: a part it points to lies outside the file";
@@ -93,9 +95,9 @@ std::string batch_fault_text(FileFault fault) {
 }
 
 std::string batch_skipped_text(const SkippedImages& skipped) {
-    static const char* const reasons[SKIP_REASONS] = {"of a size TAMBEX cannot hold (too large, or not a multiple of 16 pixels wide)",
-                                                      "of a kind TAMBEX cannot read (compressed bitmaps, or a depth it does not read)",
-                                                      "damaged or cut short"};
+    static const char* const reasons[SKIP_REASONS] = {
+        "of a size TAMBEX cannot hold (too large, or not a multiple of 16 pixels wide)",
+        "of a kind TAMBEX cannot read (compressed bitmaps, or a depth it does not read)", "damaged or cut short"};
     std::string text;
     for (int r = 0; r < SKIP_REASONS; ++r) {
         if (skipped.by_reason[r] == 0) continue;

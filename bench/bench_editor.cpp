@@ -42,8 +42,8 @@ BenchEditor::~BenchEditor() {
 void deliver_redraws() {
     for (;;) {
         int16_t msg[8], mx, my, mb, ks, kr, clicks;
-        const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0,
-                                         &mx, &my, &mb, &ks, &kr, &clicks);
+        const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &mx,
+                                         &my, &mb, &ks, &kr, &clicks);
         if ((which & MU_MESAG) == 0) return;
         if (msg[0] != WM_REDRAW) continue;
         for (int16_t slot = 0; slot < MAX_EDITS; ++slot)

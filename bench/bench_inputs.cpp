@@ -59,8 +59,8 @@ Bytes made_rcs_file() {
         t += "#define DATASIZE 0x0040\r\nUWORD " + std::string(name) + "[DATASIZE] =\r\n";
         for (int i = 0; i < 64; i += 4) {
             char line[64];
-            std::snprintf(line, sizeof line, "%s0x%04X, 0x%04X, 0x%04X, 0x%04X%s\r\n", i ? "  " : "{ ", i * 977 & 0xFFFF,
-                          i * 31 & 0xFFFF, i * 4099 & 0xFFFF, ~i & 0xFFFF, i < 60 ? ", " : "");
+            std::snprintf(line, sizeof line, "%s0x%04X, 0x%04X, 0x%04X, 0x%04X%s\r\n", i ? "  " : "{ ",
+                          i * 977 & 0xFFFF, i * 31 & 0xFFFF, i * 4099 & 0xFFFF, ~i & 0xFFFF, i < 60 ? ", " : "");
             t += line;
         }
         t += "};\r\n";
@@ -87,9 +87,7 @@ Bytes made_ico16_file() {
     return b;
 }
 
-FILE* stream_of(const Bytes& bytes) {
-    return fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
-}
+FILE* stream_of(const Bytes& bytes) { return fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb"); }
 
 FILE* temp_stream_of(const Bytes& bytes) {
     FILE* f = std::tmpfile();

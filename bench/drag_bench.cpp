@@ -23,7 +23,8 @@ class DocImage {
 public:
     explicit DocImage(int16_t doc) : doc_(doc), rec_(doc_win[doc]) {
         const DOCWIN& d = doc_win[doc];
-        icons_.assign(reinterpret_cast<const uint8_t*>(d.icons), reinterpret_cast<const uint8_t*>(d.icons) + d.icons_size);
+        icons_.assign(reinterpret_cast<const uint8_t*>(d.icons),
+                      reinterpret_cast<const uint8_t*>(d.icons) + d.icons_size);
         text_.assign(d.text, d.text + d.text_size);
         bits_.assign(d.bits, d.bits + d.bits_size);
         tree_.assign(reinterpret_cast<const uint8_t*>(d.tree), reinterpret_cast<const uint8_t*>(d.tree) + d.tree_size);
@@ -63,8 +64,8 @@ int16_t open_collection(const Bytes& file, const GRECT& outer) {
 void answer_redraws() {
     int16_t msg[8], d = 0;
     for (;;) {
-        const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &d,
-                                         &d, &d, &d, &d, &d);
+        const int16_t which =
+            evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &d, &d, &d, &d, &d, &d);
         if (!(which & MU_MESAG)) return;
         if (msg[0] != WM_REDRAW) continue;
         for (int16_t doc = 0; doc < MAX_DOCS; ++doc)

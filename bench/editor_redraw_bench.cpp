@@ -62,5 +62,4 @@ BENCHMARK(BM_EditorRedrawFullScreen64x48Picture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-
 BENCHMARK_MAIN();

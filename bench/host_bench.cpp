@@ -20,8 +20,8 @@ namespace {
 // A window surface of the scale, in the format X11 windows usually have.
 struct Surface {
     explicit Surface(int scale)
-        : s(SDL_CreateRGBSurfaceWithFormat(0, gemscreen::W * scale, gemscreen::H * scale, 32,
-                                           SDL_PIXELFORMAT_RGB888)) {}
+        : s(SDL_CreateRGBSurfaceWithFormat(0, gemscreen::W * scale, gemscreen::H * scale, 32, SDL_PIXELFORMAT_RGB888)) {
+    }
     ~Surface() { SDL_FreeSurface(s); }
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;

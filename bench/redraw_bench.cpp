@@ -34,7 +34,6 @@ void BM_RedrawFullScreen72(benchmark::State& state) {
     for (auto _ : state) doc_redraw(doc, area);
     state.counters["work_w"] = d.work.g_w;
     state.counters["work_h"] = d.work.g_h;
-
 }
 BENCHMARK(BM_RedrawFullScreen72)->Unit(benchmark::kMicrosecond);
 

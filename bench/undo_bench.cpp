@@ -35,8 +35,8 @@ std::vector<uint8_t> pattern_plane(int16_t w, int16_t h, unsigned seed) {
 void deliver_all_redraws() {
     for (;;) {
         int16_t msg[8], mx, my, mb, ks, kr, clicks;
-        const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0,
-                                         &mx, &my, &mb, &ks, &kr, &clicks);
+        const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &mx,
+                                         &my, &mb, &ks, &kr, &clicks);
         if ((which & MU_MESAG) == 0) return;
         if (msg[0] == WM_REDRAW) route_window(msg[3], &msg[4], doc_redraw, edit_redraw);
     }

@@ -15,23 +15,41 @@ constexpr int16_t CELL_W = 4, CELL_H = 2;  // character cells
 constexpr int16_t COLOUR_CELLS = 16, PATTERN_CELLS = 8;
 
 constexpr OBJECT box(int16_t cells) {
-    return OBJECT{NIL, 1, cells, G_BOX, NONE, NORMAL, POPUP_BOX, 0, 0,
-                  int16_t(CELLS_PER_ROW * CELL_W), int16_t(cells / CELLS_PER_ROW * CELL_H)};
+    return OBJECT{NIL,
+                  1,
+                  cells,
+                  G_BOX,
+                  NONE,
+                  NORMAL,
+                  POPUP_BOX,
+                  0,
+                  0,
+                  int16_t(CELLS_PER_ROW * CELL_W),
+                  int16_t(cells / CELLS_PER_ROW * CELL_H)};
 }
 
 // Cell k of a tree of `cells`; its type and ob_spec are set before each run.
 constexpr OBJECT cell(int16_t k, int16_t cells) {
     const int16_t i = int16_t(k - 1);
-    return OBJECT{k == cells ? ROOT : int16_t(k + 1), NIL, NIL, G_BOXCHAR, k == cells ? LASTOB : NONE, NORMAL, 0,
-                  int16_t(CELL_W * (i % CELLS_PER_ROW)), int16_t(CELL_H * (i / CELLS_PER_ROW)), CELL_W, CELL_H};
+    return OBJECT{k == cells ? ROOT : int16_t(k + 1),
+                  NIL,
+                  NIL,
+                  G_BOXCHAR,
+                  k == cells ? LASTOB : NONE,
+                  NORMAL,
+                  0,
+                  int16_t(CELL_W * (i % CELLS_PER_ROW)),
+                  int16_t(CELL_H * (i / CELLS_PER_ROW)),
+                  CELL_W,
+                  CELL_H};
 }
 
-OBJECT colour_tree[COLOUR_CELLS + 1] = {
-    box(COLOUR_CELLS), cell(1, 16),  cell(2, 16),  cell(3, 16),  cell(4, 16),  cell(5, 16),
-    cell(6, 16),       cell(7, 16),  cell(8, 16),  cell(9, 16),  cell(10, 16), cell(11, 16),
-    cell(12, 16),      cell(13, 16), cell(14, 16), cell(15, 16), cell(16, 16)};
+OBJECT colour_tree[COLOUR_CELLS + 1] = {box(COLOUR_CELLS), cell(1, 16),  cell(2, 16),  cell(3, 16),  cell(4, 16),
+                                        cell(5, 16),       cell(6, 16),  cell(7, 16),  cell(8, 16),  cell(9, 16),
+                                        cell(10, 16),      cell(11, 16), cell(12, 16), cell(13, 16), cell(14, 16),
+                                        cell(15, 16),      cell(16, 16)};
 OBJECT pattern_tree[PATTERN_CELLS + 1] = {box(PATTERN_CELLS), cell(1, 8), cell(2, 8), cell(3, 8), cell(4, 8),
-                                          cell(5, 8),          cell(6, 8), cell(7, 8), cell(8, 8)};
+                                          cell(5, 8),         cell(6, 8), cell(7, 8), cell(8, 8)};
 APPLBLK colour_blocks[COLOUR_CELLS];
 APPLBLK pattern_blocks[PATTERN_CELLS];
 

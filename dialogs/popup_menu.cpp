@@ -22,8 +22,8 @@ void fill_tree(OBJECT* tree, int16_t n, const char* const entries[]) {
     for (int16_t i = 1; i <= n; ++i) {
         const int16_t next = i == n ? ROOT : int16_t(i + 1);
         const uint16_t flags = i == n ? LASTOB : 0;
-        tree[i] = OBJECT{next, NIL, NIL, G_STRING, flags, 0, reinterpret_cast<OBSPEC>(entries[i - 1]),
-                         0, int16_t(i - 1), longest, 1};
+        tree[i] = OBJECT{next,           NIL,     NIL, G_STRING, flags, 0, reinterpret_cast<OBSPEC>(entries[i - 1]), 0,
+                         int16_t(i - 1), longest, 1};
     }
 }
 

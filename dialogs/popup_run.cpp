@@ -122,9 +122,9 @@ private:
     void wait_and_handle() {
         int16_t mx = 0, my = 0, buttons = 0, kstate = 0, key = 0, clicks = 0;
         int16_t msg[8];
-        const int16_t which = evnt_multi(POPUP_EVENTS, 2, 1, 1, 1, watched_.g_x, watched_.g_y, watched_.g_w,
-                                         watched_.g_h, 0, 0, 0, 0, 0, msg, TIMER_MS, 0, &mx, &my, &buttons,
-                                         &kstate, &key, &clicks);
+        const int16_t which =
+            evnt_multi(POPUP_EVENTS, 2, 1, 1, 1, watched_.g_x, watched_.g_y, watched_.g_w, watched_.g_h, 0, 0, 0, 0, 0,
+                       msg, TIMER_MS, 0, &mx, &my, &buttons, &kstate, &key, &clicks);
         if (which & MU_BUTTON) {
             current_ = point_in_rect(mx, my, r_) ? objc_find(tree_, ROOT, MAX_DEPTH, mx, my) : int16_t(-1);
             running_ = false;
@@ -142,13 +142,13 @@ private:
         if (key == KEY_UP) current_ = step_up(tree_, current_);
         if (key == KEY_DOWN) current_ = step_down(tree_, current_);
         switch (key & 0xFF) {
-            case 0x0D:
-            case 0x0A: running_ = false; break;
-            case 0x1B:
-                current_ = -1;
-                running_ = false;
-                break;
-            default: break;
+        case 0x0D:
+        case 0x0A: running_ = false; break;
+        case 0x1B:
+            current_ = -1;
+            running_ = false;
+            break;
+        default: break;
         }
     }
 

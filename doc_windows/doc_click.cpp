@@ -22,8 +22,8 @@ namespace {
 // box at the pressed point: true when it moved.
 bool pointer_moved_while_pressed() {
     int16_t x, y, button, kstate, key, clicks;
-    const int16_t which = evnt_multi(MU_BUTTON | MU_M1, 1, 1, 0, 1, mouse_x, mouse_y, 1, 1, 0, 0, 0, 0, 0,
-                                     nullptr, 0, 0, &x, &y, &button, &kstate, &key, &clicks);
+    const int16_t which = evnt_multi(MU_BUTTON | MU_M1, 1, 1, 0, 1, mouse_x, mouse_y, 1, 1, 0, 0, 0, 0, 0, nullptr, 0,
+                                     0, &x, &y, &button, &kstate, &key, &clicks);
     return (which & MU_M1) != 0;
 }
 
@@ -61,8 +61,8 @@ void drag_icon(int16_t doc, int16_t k) {
     int16_t end_x = x, end_y = y;
     graf_mouse(FLAT_HAND, nullptr);
     try {
-        graf_dragbox(ib.ib_wicon, ib.ib_hicon, x, y, desk_work.g_x, desk_work.g_y, desk_work.g_w, desk_work.g_h,
-                     &end_x, &end_y);
+        graf_dragbox(ib.ib_wicon, ib.ib_hicon, x, y, desk_work.g_x, desk_work.g_y, desk_work.g_w, desk_work.g_h, &end_x,
+                     &end_y);
     } catch (const std::bad_alloc&) {
         graf_mouse(work_mouse.shape, work_mouse.form);
         throw;
@@ -95,6 +95,5 @@ void doc_click(int16_t doc) {
     // whole before it shows it, and its menus change nothing until answered.
     try {
         drag_icon(doc, k);
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
 }

@@ -32,10 +32,8 @@ bool usable(int16_t doc) {
 void scroll_into_view(int16_t doc, int16_t k) {
     const DOCWIN& d = doc_win[doc];
     const int32_t top = d.tree[k + 1].ob_y, bottom = top + d.row_h;
-    if (top - DOC_MARGIN < d.scroll_y)
-        doc_scroll_to(doc, top - DOC_MARGIN);
-    else if (bottom + DOC_MARGIN > d.scroll_y + d.work.g_h)
-        doc_scroll_to(doc, bottom + DOC_MARGIN - d.work.g_h);
+    if (top - DOC_MARGIN < d.scroll_y) doc_scroll_to(doc, top - DOC_MARGIN);
+    else if (bottom + DOC_MARGIN > d.scroll_y + d.work.g_h) doc_scroll_to(doc, bottom + DOC_MARGIN - d.work.g_h);
 }
 
 void select_icon(int16_t doc, int16_t k) {
@@ -106,7 +104,8 @@ void clip_freed(int16_t doc) {
     if (doc == clip_doc) clip_forget();
 }
 
-const DOC_LISTENER clip_listener = {clip_inserted, clip_removed, clip_moved, nullptr, nullptr, clip_stepped, clip_freed};
+const DOC_LISTENER clip_listener = {clip_inserted, clip_removed, clip_moved, nullptr,
+                                    nullptr,       clip_stepped, clip_freed};
 
 }  // namespace
 

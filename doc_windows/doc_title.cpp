@@ -54,7 +54,7 @@ void doc_make_title(int16_t doc, int16_t frame_w) {
     size_t folder = file != nullptr ? size_t(file - d.path) : 0;
     if (folder > 1 && (d.path[folder - 1] == '/' || d.path[folder - 1] == '\\') && d.path[folder - 2] != ':') --folder;
     const int room = title_room(frame_w) - char_count(d.title, used) - 1;  // the closing space
-    constexpr int sep = 3;                                                   // " - "
+    constexpr int sep = 3;                                                 // " - "
     if (folder > 0 && room > sep) {
         put(d.title, cap, &used, " - ", sep);
         const int whole = char_count(d.path, folder);

@@ -192,10 +192,9 @@ void doc_close_window(int16_t doc) {
     // also when the window system has no memory left to draw with.
     try {
         doc_layout(doc);
-    } catch (const std::bad_alloc&) {
-    }
-    graf_shrinkbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX,
-                   d->work.g_x, d->work.g_y, d->work.g_w, d->work.g_h);
+    } catch (const std::bad_alloc&) {}
+    graf_shrinkbox(int16_t(desk_area.g_w / 2), int16_t(desk_area.g_h / 2), ZOOM_BOX, ZOOM_BOX, d->work.g_x, d->work.g_y,
+                   d->work.g_w, d->work.g_h);
     wind_close(d->handle);
     wind_delete(d->handle);
     d->handle = -1;
@@ -210,8 +209,7 @@ bool doc_layout_retold(int16_t doc) {
     } catch (const std::bad_alloc&) {
         try {
             doc_layout(doc);
-        } catch (const std::bad_alloc&) {
-        }
+        } catch (const std::bad_alloc&) {}
         return false;
     }
 }
@@ -245,8 +243,7 @@ void doc_layout(int16_t doc) {
     // Also run by doc_free's close, when the slot is already marked free.
     if (doc < 0 || doc >= MAX_DOCS) return;
     DOCWIN* d = &doc_win[doc];
-    if (d->handle != -1)
-        wind_get(d->handle, WF_WORKXYWH, &d->work.g_x, &d->work.g_y, &d->work.g_w, &d->work.g_h);
+    if (d->handle != -1) wind_get(d->handle, WF_WORKXYWH, &d->work.g_x, &d->work.g_y, &d->work.g_w, &d->work.g_h);
     // The grid is laid out whole before the window is told of it, which may
     // run out of memory.
     const bool info_changed = format_info(d);

@@ -18,8 +18,7 @@ namespace {
 void top_window(int16_t handle) {
     try {
         wind_set_str(handle, WF_TOP, nullptr);
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
 }
 }  // namespace
 

@@ -45,7 +45,8 @@ public:
 
     // Where the byte at `at` went; it lies in a range that was needed.
     uint32_t where(uint32_t at) const {
-        auto it = std::upper_bound(blocks_.begin(), blocks_.end(), at, [](uint32_t a, const Block& b) { return a < b.from; });
+        auto it =
+            std::upper_bound(blocks_.begin(), blocks_.end(), at, [](uint32_t a, const Block& b) { return a < b.from; });
         if (it == blocks_.begin()) return at;
         --it;
         return at < it->from + it->len ? it->to + (at - it->from) : at;
@@ -77,10 +78,8 @@ int32_t offset_in(const void* p, const void* base, uint32_t size) {
 
 void need_held(void* ctx, DocBuffer buffer, uint16_t& at, uint32_t bytes) {
     auto* p = static_cast<Packers*>(ctx);
-    if (buffer == DocBuffer::BITS)
-        p->bits.need(at, bytes);
-    else
-        p->text.need(at, std::max(bytes, MIN_CAPTION_SLOT));
+    if (buffer == DocBuffer::BITS) p->bits.need(at, bytes);
+    else p->text.need(at, std::max(bytes, MIN_CAPTION_SLOT));
 }
 
 void move_held(void* ctx, DocBuffer buffer, uint16_t& at, uint32_t) {
@@ -107,7 +106,8 @@ bool doc_compact(DOCWIN* d, DOC_KEEP* keep) {
         for (uint16_t k = 0; k < d->icon_count; ++k) {
             const ICONBLK& ib = d->icons[k];
             const int32_t plane = doc_plane_bytes(ib.ib_wicon, ib.ib_hicon);
-            const int32_t mask = offset_in(ib.ib_pmask, bits, bits_used), data = offset_in(ib.ib_pdata, bits, bits_used);
+            const int32_t mask = offset_in(ib.ib_pmask, bits, bits_used),
+                          data = offset_in(ib.ib_pdata, bits, bits_used);
             const int32_t caption = offset_in(ib.ib_ptext, text, text_used);
             if (plane > 0 && mask >= 0) p.bits.need(uint32_t(mask), uint32_t(plane));
             if (plane > 0 && data >= 0) p.bits.need(uint32_t(data), uint32_t(plane));

@@ -130,8 +130,6 @@ void doc_replace_icon(int16_t target, int16_t t, int16_t source, int16_t k) {
     if (pair_changes) doc_announce_replaced(target, partner);
 
     // A taller or lower caption box may change the height of the rows.
-    if (doc_icon_reach(to) != reach_before)
-        doc_announce_changed(target);
-    else
-        doc_announce_replaced(target, t);
+    if (doc_icon_reach(to) != reach_before) doc_announce_changed(target);
+    else doc_announce_replaced(target, t);
 }

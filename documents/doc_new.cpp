@@ -39,9 +39,8 @@ constexpr NewKind kind_of(const SampleRun (&runs)[N], int16_t format) {
 }
 
 // Indexed by kind - 1: the built-in sets, before the empty and blank kinds.
-constexpr NewKind KINDS[] = {
-    kind_of(DESK_32, FMT_DESKTOP), kind_of(DESK_48, FMT_DESKTOP), kind_of(ICO_32, FMT_ICO),
-    kind_of(ICO_48, FMT_ICO), kind_of(ICO_BOTH, FMT_ICO)};
+constexpr NewKind KINDS[] = {kind_of(DESK_32, FMT_DESKTOP), kind_of(DESK_48, FMT_DESKTOP), kind_of(ICO_32, FMT_ICO),
+                             kind_of(ICO_48, FMT_ICO), kind_of(ICO_BOTH, FMT_ICO)};
 static_assert(sizeof KINDS / sizeof KINDS[0] == NEW_KIND_EMPTY - 1 && NEW_KIND_BLANK == DOC_NEW_KINDS);
 
 bool valid_kind(int16_t kind) { return kind >= 1 && kind <= DOC_NEW_KINDS; }
@@ -64,8 +63,8 @@ int16_t add_blank(int16_t doc, const BlankSet& set) {
     const int16_t xicon = int16_t(set.w < TEXT_W ? (TEXT_W - set.w) / 2 : 0);
     for (int16_t i = 0; i < set.count; ++i) {
         std::snprintf(caption_buf, CAPTION_BUF_SIZE, "Icon %d", int(i + 1));
-        const ICONBLK ib{plane.data(), plane.data(), caption_buf, 0x1000, 0, 0, xicon, 0, set.w, set.h,
-                         0,            set.h,        TEXT_W,      10};
+        const ICONBLK ib{plane.data(), plane.data(), caption_buf, 0x1000, 0,      0, xicon, 0,
+                         set.w,        set.h,        0,           set.h,  TEXT_W, 10};
         if (doc_add_icon(doc, &ib) != 0) return -1;
     }
     return 0;

@@ -68,8 +68,7 @@ Grow grow_text(DOCWIN* d, uint32_t need) {
         const uint32_t bigger = uint32_t(d->text_size) * 2;
         if (bigger > DOC_BUFFER_LIMIT) return AT_LIMIT;
         uint32_t text_off[MAX_DOC_ICONS];
-        for (uint16_t k = 0; k < d->icon_count; ++k)
-            text_off[k] = uint32_t(d->icons[k].ib_ptext - d->text);
+        for (uint16_t k = 0; k < d->icon_count; ++k) text_off[k] = uint32_t(d->icons[k].ib_ptext - d->text);
         auto* moved = static_cast<char*>(mem_realloc(d->text, bigger));
         if (moved == nullptr) return NO_MEMORY;
         d->text = moved;
@@ -108,9 +107,7 @@ bool valid_doc(int16_t doc) { return doc >= 0 && doc < MAX_DOCS && doc_win[doc].
 
 }  // namespace
 
-OBSPEC doc_root_colour() {
-    return OBSPEC(0x1100 + 16 * (window_shade & 7) + (window_colour & 15));
-}
+OBSPEC doc_root_colour() { return OBSPEC(0x1100 + 16 * (window_shade & 7) + (window_colour & 15)); }
 
 int16_t doc_alloc() {
     for (int16_t i = 0; i < MAX_DOCS; ++i) {
@@ -187,8 +184,8 @@ uint32_t caption_room(uint32_t len) { return len + 1 < MIN_CAPTION_SLOT ? MIN_CA
 // Copies icon ib as entry n (the next free one), its caption of len
 // characters and its two planes of `plane` bytes from the given sources
 // into room already made; the planes stay in standard form.
-void store_entry(DOCWIN* d, const ICONBLK& ib, const char* caption, uint32_t len, const void* mask,
-                 const void* data, int32_t plane) {
+void store_entry(DOCWIN* d, const ICONBLK& ib, const char* caption, uint32_t len, const void* mask, const void* data,
+                 int32_t plane) {
     const uint32_t room = caption_room(len);
     char* text_copy = d->text + d->text_used;
     std::memmove(text_copy, caption, len + 1);

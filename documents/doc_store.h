@@ -57,8 +57,8 @@ struct DOCWIN {
     int16_t columns;
     int16_t scroll_y;
     int16_t format;
-    int16_t row_h;  // height of every row of the grid, chosen by doc_layout
-    int16_t col_w;  // width of every column of the grid, chosen by doc_layout
+    int16_t row_h;           // height of every row of the grid, chosen by doc_layout
+    int16_t col_w;           // width of every column of the grid, chosen by doc_layout
     FileLosses file_losses;  // of the file at path, set by its reader
 };
 

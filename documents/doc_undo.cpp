@@ -185,8 +185,9 @@ void do_part(const Part& part, int16_t op, bool redo, Place& put) {
         ICONBLK& b = d.icons[k];
         const size_t plane = size_t(doc_plane_bytes(b.ib_wicon, b.ib_hicon));
         if (part.content.runs > 0)
-            diff_apply(PLANE_PAIR{{reinterpret_cast<uint8_t*>(b.ib_pmask), reinterpret_cast<uint8_t*>(b.ib_pdata)}, plane},
-                       part.runs, part.content.runs);
+            diff_apply(
+                PLANE_PAIR{{reinterpret_cast<uint8_t*>(b.ib_pmask), reinterpret_cast<uint8_t*>(b.ib_pdata)}, plane},
+                part.runs, part.content.runs);
         const DOC_ENTRY& to = redo ? part.content.after : part.content.before;
         const char* caption = part.captions[redo ? 1 : 0];
         set_icon_fields(b, to.fields);
@@ -280,7 +281,8 @@ ContentNow content_now(const DOC_CHANGE_PART& p) {
     const ICONBLK& b = d.icons[p.index];
     if (!entry_of(d, b, out.rec.after) || out.rec.after.w != p.entry.w || out.rec.after.h != p.entry.h) return out;
     const size_t plane = size_t(doc_plane_bytes(b.ib_wicon, b.ib_hicon));
-    const CONST_PLANE_PAIR now{{reinterpret_cast<const uint8_t*>(b.ib_pmask), reinterpret_cast<const uint8_t*>(b.ib_pdata)}, plane};
+    const CONST_PLANE_PAIR now{
+        {reinterpret_cast<const uint8_t*>(b.ib_pmask), reinterpret_cast<const uint8_t*>(b.ib_pdata)}, plane};
     const CONST_PLANE_PAIR was{{p.before, p.before + plane}, plane};
     const char* old_caption = reinterpret_cast<const char*>(p.before + 2 * plane);
     out.rec.before = p.entry;
@@ -288,7 +290,8 @@ ContentNow content_now(const DOC_CHANGE_PART& p) {
     out.rec.before_len = uint16_t(std::strlen(old_caption));
     out.rec.after_len = uint16_t(std::strlen(b.ib_ptext));
     out.caption = b.ib_ptext;
-    out.changed = out.rec.runs > 0 || !same_entry(out.rec.before, out.rec.after) || std::strcmp(old_caption, b.ib_ptext) != 0;
+    out.changed =
+        out.rec.runs > 0 || !same_entry(out.rec.before, out.rec.after) || std::strcmp(old_caption, b.ib_ptext) != 0;
     return out;
 }
 
@@ -334,7 +337,8 @@ bool record(DOC_CHANGE* c, int16_t docs[2]) {
             char* captions = reinterpret_cast<char*>(body + sizeof cn.rec);
             std::memcpy(captions, p.before + 2 * plane, cn.rec.before_len + 1u);
             std::memcpy(captions + cn.rec.before_len + 1, cn.caption, cn.rec.after_len + 1u);
-            const CONST_PLANE_PAIR now{{reinterpret_cast<const uint8_t*>(b.ib_pmask), reinterpret_cast<const uint8_t*>(b.ib_pdata)}, plane};
+            const CONST_PLANE_PAIR now{
+                {reinterpret_cast<const uint8_t*>(b.ib_pmask), reinterpret_cast<const uint8_t*>(b.ib_pdata)}, plane};
             const CONST_PLANE_PAIR was{{p.before, p.before + plane}, plane};
             diff_write(now, was, reinterpret_cast<uint8_t*>(captions + cn.rec.before_len + 1 + cn.rec.after_len + 1));
         } else {

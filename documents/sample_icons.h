@@ -5,9 +5,12 @@
 #include "gem/gem.h"
 
 enum SampleIcon : int16_t {
-    SAMPLE_DRIVE_32, SAMPLE_DRIVE_48,
-    SAMPLE_APP_32, SAMPLE_APP_48,
-    SAMPLE_DOC_32, SAMPLE_DOC_48,
+    SAMPLE_DRIVE_32,
+    SAMPLE_DRIVE_48,
+    SAMPLE_APP_32,
+    SAMPLE_APP_48,
+    SAMPLE_DOC_32,
+    SAMPLE_DOC_48,
     SAMPLE_COUNT
 };
 

@@ -45,14 +45,14 @@ void edit_mark_pen(EDITWIN* ed) {
         state = uint16_t(t == ed->tool ? state | SELECTED : state & ~SELECTED);
     }
     // The right button's pen box looks like that pen's button.
-    editor_tree[ED_PEN2].ob_spec = (editor_tree[ED_PEN2].ob_spec & ~OBSPEC(0xFFFF)) | (ed->pen_spec[ed->pen2 & 3] & OBSPEC(0xFFFF));
+    editor_tree[ED_PEN2].ob_spec =
+        (editor_tree[ED_PEN2].ob_spec & ~OBSPEC(0xFFFF)) | (ed->pen_spec[ed->pen2 & 3] & OBSPEC(0xFFFF));
 }
 
 void edit_layout(int16_t slot) {
     EDITWIN* ed = edit_slot(slot);
     if (ed == nullptr || editor_tree == nullptr) return;
-    if (ed->handle > 0)
-        wind_get(ed->handle, WF_WORKXYWH, &ed->work.g_x, &ed->work.g_y, &ed->work.g_w, &ed->work.g_h);
+    if (ed->handle > 0) wind_get(ed->handle, WF_WORKXYWH, &ed->work.g_x, &ed->work.g_y, &ed->work.g_w, &ed->work.g_h);
     OBJECT* tree = editor_tree;
     tree[ED_ROOT].ob_x = ed->work.g_x;
     tree[ED_ROOT].ob_y = ed->work.g_y;

@@ -109,10 +109,8 @@ int16_t edit_draw_canvas(PARMBLK* pb) {
     return 0;
 }
 
-void edit_draw_cells(EDITWIN* ed, const ICONBLK* ib, int16_t all, int16_t column, int16_t row,
-                     int16_t canvas) {
-    if (ed == nullptr || ib == nullptr || editor_tree == nullptr || ed->mask_std == nullptr ||
-        ed->data_std == nullptr)
+void edit_draw_cells(EDITWIN* ed, const ICONBLK* ib, int16_t all, int16_t column, int16_t row, int16_t canvas) {
+    if (ed == nullptr || ib == nullptr || editor_tree == nullptr || ed->mask_std == nullptr || ed->data_std == nullptr)
         return;
     (void)canvas;  // the view is always of the canvas object
     Cells c;

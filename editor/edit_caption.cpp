@@ -86,8 +86,7 @@ bool text_dialog(const Ask& ask, char* text) {
             if (r == CAP_CANCEL || r > last) break;
             tree[r].ob_state &= uint16_t(~SELECTED);
         }
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
 
     *ted = kept;
     tree[CAP_TITLE].ob_spec = kept_title;

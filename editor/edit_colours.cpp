@@ -12,7 +12,8 @@ void edit_choose_colour(EDITWIN* ed, const GRECT* swatch, int16_t which) {
     // Foreground in bits 12-15, background in bits 8-11; the letter stays.
     const int shift = which == 0 ? 12 : 8;
     const uint16_t c = uint16_t(ed->icon_blk.ib_char);
-    const int16_t k = colour_popup(vdi_handle, swatch->g_x, int16_t(swatch->g_y + swatch->g_h), int16_t((c >> shift) & 0xF));
+    const int16_t k =
+        colour_popup(vdi_handle, swatch->g_x, int16_t(swatch->g_y + swatch->g_h), int16_t((c >> shift) & 0xF));
     if (k >= 1 && k <= 16) {
         ed->icon_blk.ib_char = int16_t((c & ~(0xF << shift)) | ((k - 1) << shift));
         edit_undo_after(ed, "colour");

@@ -58,7 +58,6 @@ void edit_command(int16_t slot, int16_t item) {
     if (name != nullptr) edit_undo_after(ed, name);
     edit_refresh(ed);
     // The whole canvas at once, after the whole change.
-    edit_draw_direct(ed->handle, edit_object_rect(ROOT), [](const GRECT& r) {
-        objc_draw(editor_tree, ED_CANVAS, 1, r.g_x, r.g_y, r.g_w, r.g_h);
-    });
+    edit_draw_direct(ed->handle, edit_object_rect(ROOT),
+                     [](const GRECT& r) { objc_draw(editor_tree, ED_CANVAS, 1, r.g_x, r.g_y, r.g_w, r.g_h); });
 }

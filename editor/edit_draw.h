@@ -20,8 +20,7 @@ void edit_mark_pen(EDITWIN* ed);
 int16_t edit_draw_canvas(PARMBLK* pb);
 // All cells and the grid (all != 0), or the one cell (column, row), of the
 // canvas object `canvas` of the editor tree.
-void edit_draw_cells(EDITWIN* ed, const ICONBLK* ib, int16_t all, int16_t column, int16_t row,
-                     int16_t canvas);
+void edit_draw_cells(EDITWIN* ed, const ICONBLK* ib, int16_t all, int16_t column, int16_t row, int16_t canvas);
 // Over the cells just drawn (all of them, or the one cell (column, row)):
 // the keyboard's cursor and the selection's dotted frame where they fall.
 void edit_draw_marks(EDITWIN* ed, const EditView& v, int16_t all, int16_t column, int16_t row);

@@ -33,8 +33,8 @@ void flip_form(ICONBLK& s) {
 
 void edit_drop_icon(DOCWIN* doc, EDITWIN* ed, int16_t index) {
     const int16_t slot = edit_slot_of(ed);
-    if (!open_doc(doc) || doc->icons == nullptr || index < 0 || index >= doc->icon_count || edit_slot(slot) == nullptr ||
-        ed->mask_std == nullptr)
+    if (!open_doc(doc) || doc->icons == nullptr || index < 0 || index >= doc->icon_count ||
+        edit_slot(slot) == nullptr || ed->mask_std == nullptr)
         return;
     ICONBLK& s = doc->icons[index];
     ICONBLK& e = ed->icon_blk;

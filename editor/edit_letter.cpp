@@ -79,7 +79,6 @@ void edit_draw_letter(const EDITWIN* ed, const EditView& v, int16_t all, int16_t
 
 void edit_letter_changed(EDITWIN* ed) {
     edit_refresh(ed);
-    edit_draw_direct(ed->handle, edit_object_rect(ROOT), [](const GRECT& r) {
-        objc_draw(editor_tree, ED_CANVAS, 1, r.g_x, r.g_y, r.g_w, r.g_h);
-    });
+    edit_draw_direct(ed->handle, edit_object_rect(ROOT),
+                     [](const GRECT& r) { objc_draw(editor_tree, ED_CANVAS, 1, r.g_x, r.g_y, r.g_w, r.g_h); });
 }

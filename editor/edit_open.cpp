@@ -78,8 +78,7 @@ void copy_caption_ted(EDITWIN* ed) {
 void next_cascade() {
     edit_cascade_x = int16_t(edit_cascade_x + 32);
     edit_cascade_y = int16_t(edit_cascade_y + 32);
-    if (edit_cascade_x >= desk_area.g_w / 2 || edit_cascade_y >= desk_area.g_h / 2)
-        edit_cascade_x = edit_cascade_y = 0;
+    if (edit_cascade_x >= desk_area.g_w / 2 || edit_cascade_y >= desk_area.g_h / 2) edit_cascade_x = edit_cascade_y = 0;
 }
 
 int16_t larger(int16_t a, int16_t b) { return a > b ? a : b; }
@@ -162,16 +161,14 @@ void edit_make_title(EDITWIN* ed) {
     bool differs = ed->title[0] == ' ' && ed->title[1] == '*';
     try {
         differs = slot >= 0 && edit_differs(slot);
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     const char* mark = differs ? "*" : "";
     const char* doc = ed->src_doc != nullptr ? doc_shown_name(ed->src_doc) : "";
     const char* sep = ed->src_doc != nullptr ? " - " : "";
     int n;
     if (ed->caption[0] != '\0')
         n = std::snprintf(ed->title, sizeof ed->title, " %s%s%s%s ", mark, ed->caption, sep, doc);
-    else
-        n = std::snprintf(ed->title, sizeof ed->title, " %sIcon %d%s%s ", mark, int(ed->src_index) + 1, sep, doc);
+    else n = std::snprintf(ed->title, sizeof ed->title, " %sIcon %d%s%s ", mark, int(ed->src_index) + 1, sep, doc);
     if (n < 0) ed->title[0] = '\0';
 }
 
@@ -198,7 +195,6 @@ void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect) {
     }
 }
 
-
 int16_t edit_open_window(int16_t slot) {
     EDITWIN* ed = edit_slot(slot);
     if (ed == nullptr || editor_tree == nullptr) return -1;
@@ -222,16 +218,16 @@ int16_t edit_open_window(int16_t slot) {
     int16_t top = int16_t(desk_area.g_y + edit_cascade_y);
     place_beside(ed, &work, &top);
     GRECT outer;
-    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, work.g_x, work.g_y, work.g_w, work.g_h, &outer.g_x, &outer.g_y,
-              &outer.g_w, &outer.g_h);
+    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, work.g_x, work.g_y, work.g_w, work.g_h, &outer.g_x, &outer.g_y, &outer.g_w,
+              &outer.g_h);
     // The title bar, not the work area, stands at the cascade position (or
     // level with the collection's), but no lower than keeps the whole window
     // (its panel above all) on the desktop.
     outer.g_y = top;
     const int16_t lowest = int16_t(desk_area.g_y + desk_area.g_h - outer.g_h);
     if (outer.g_y > lowest) outer.g_y = lowest > desk_area.g_y ? lowest : desk_area.g_y;
-    graf_growbox(ed->icon_rect.g_x, ed->icon_rect.g_y, ed->icon_rect.g_w, ed->icon_rect.g_h, outer.g_x,
-                 outer.g_y, outer.g_w, outer.g_h);
+    graf_growbox(ed->icon_rect.g_x, ed->icon_rect.g_y, ed->icon_rect.g_w, ed->icon_rect.g_h, outer.g_x, outer.g_y,
+                 outer.g_w, outer.g_h);
     wind_open(ed->handle, outer.g_x, outer.g_y, outer.g_w, outer.g_h);
     cur_edit = slot;
     cur_doc = -1;

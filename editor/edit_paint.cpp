@@ -29,10 +29,10 @@ namespace {
 struct Drag {
     EDITWIN* ed = nullptr;
     int16_t tool = TOOL_DRAW;
-    int state = 0;            // the pen's state
-    int16_t x0 = 0, y0 = 0;   // the cell pressed
-    int16_t x1 = 0, y1 = 0;   // the cell reached last
-    bool moving = false;      // a selection being moved, grabbed at (x0, y0) of it
+    int state = 0;                // the pen's state
+    int16_t x0 = 0, y0 = 0;       // the cell pressed
+    int16_t x1 = 0, y1 = 0;       // the cell reached last
+    bool moving = false;          // a selection being moved, grabbed at (x0, y0) of it
     std::vector<uint8_t> before;  // shapes: the icon's states at the press
     std::vector<uint8_t> mark;    // shapes: 1 in the shape before, 2 in the new one
 };
@@ -59,7 +59,8 @@ void freehand(EDITWIN* ed, int16_t x, int16_t y, bool first) {
     edit_undo_continue(ed, STEP_NAMES[TOOL_DRAW]);
     edit_draw_direct(ed->handle, edit_object_rect(ED_CANVAS), [&](const GRECT&) {
         shape_line(fx, fy, x, y, [&](int cx, int cy) {
-            if (first || cx != fx || cy != fy) edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(cx), int16_t(cy), ED_CANVAS);
+            if (first || cx != fx || cy != fy)
+                edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(cx), int16_t(cy), ED_CANVAS);
         });
     });
     edit_refresh(ed);
@@ -96,9 +97,10 @@ void reshape(EDITWIN* ed, int16_t x, int16_t y, bool first) {
         drag.mark[at] = 4;
         changed = true;
     };
-    if (!first) shape_of_tool(drag.tool, drag.x0, drag.y0, drag.x1, drag.y1, [&](int cx, int cy) {
-        if (cx >= 0 && cy >= 0 && cx < w && cy < h) settle(cx, cy);
-    });
+    if (!first)
+        shape_of_tool(drag.tool, drag.x0, drag.y0, drag.x1, drag.y1, [&](int cx, int cy) {
+            if (cx >= 0 && cy >= 0 && cx < w && cy < h) settle(cx, cy);
+        });
     shape_of_tool(drag.tool, drag.x0, drag.y0, ex, ey, [&](int cx, int cy) {
         if (cx >= 0 && cy >= 0 && cx < w && cy < h) settle(cx, cy);
     });
@@ -129,7 +131,8 @@ bool start_shape(EDITWIN* ed) {
         return false;  // no memory: the press paints nothing
     }
     for (int16_t y = 0; y < h; ++y)
-        for (int16_t x = 0; x < w; ++x) drag.before[size_t(y) * size_t(w) + size_t(x)] = uint8_t(edit_get_state(ed, x, y));
+        for (int16_t x = 0; x < w; ++x)
+            drag.before[size_t(y) * size_t(w) + size_t(x)] = uint8_t(edit_get_state(ed, x, y));
     return true;
 }
 

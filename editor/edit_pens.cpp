@@ -22,9 +22,8 @@ void edit_choose_pen(int16_t object, EDITWIN* ed) {
 void edit_choose_pen2(EDITWIN* ed, int16_t pen) {
     ed->pen2 = int16_t(pen & 3);
     edit_mark_pen(ed);
-    edit_draw_direct(ed->handle, edit_object_rect(ROOT), [](const GRECT& r) {
-        objc_draw(editor_tree, ED_PEN2, 1, r.g_x, r.g_y, r.g_w, r.g_h);
-    });
+    edit_draw_direct(ed->handle, edit_object_rect(ROOT),
+                     [](const GRECT& r) { objc_draw(editor_tree, ED_PEN2, 1, r.g_x, r.g_y, r.g_w, r.g_h); });
 }
 
 void edit_choose_tool(EDITWIN* ed, int16_t tool) {

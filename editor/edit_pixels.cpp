@@ -18,10 +18,8 @@ bool locate(const EDITWIN* ed, int16_t x, int16_t y, size_t* at, uint8_t* bit) {
 }
 
 void put_bit(uint8_t* plane, size_t at, uint8_t bit, bool on) {
-    if (on)
-        plane[at] = static_cast<uint8_t>(plane[at] | bit);
-    else
-        plane[at] = static_cast<uint8_t>(plane[at] & ~bit);
+    if (on) plane[at] = static_cast<uint8_t>(plane[at] | bit);
+    else plane[at] = static_cast<uint8_t>(plane[at] & ~bit);
 }
 }  // namespace
 

@@ -57,10 +57,8 @@ void quarter_turn(EDITWIN* ed, int16_t n, bool clockwise) {
             const auto back = static_cast<int16_t>(n - 1 - j);
             // Around the ring clockwise: top, right, bottom, left.
             const PIXEL top{j, i}, right{edge, j}, bottom{back, edge}, left{i, back};
-            if (clockwise)
-                cycle(planes, {top, right, bottom, left});
-            else
-                cycle(planes, {left, bottom, right, top});
+            if (clockwise) cycle(planes, {top, right, bottom, left});
+            else cycle(planes, {left, bottom, right, top});
         }
     }
 }

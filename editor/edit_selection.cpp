@@ -30,9 +30,7 @@ Selection* of(const EDITWIN* ed) {
 int16_t icon_w(const EDITWIN* ed) { return edit_pixel_width(ed); }
 int16_t icon_h(const EDITWIN* ed) { return edit_pixel_height(ed); }
 
-void end(Selection& s) {
-    s = Selection{};
-}
+void end(Selection& s) { s = Selection{}; }
 
 // The floating cells put down at the selection's place over what is under them.
 void stamp(EDITWIN* ed, const Selection& s) {
@@ -78,7 +76,8 @@ bool lift(EDITWIN* ed, Selection& s) {
         const int16_t w = icon_w(ed), h = icon_h(ed);
         s.under.assign(size_t(w) * size_t(h), EDIT_CLEAR_STATE);
         for (int16_t y = 0; y < h; ++y)
-            for (int16_t x = 0; x < w; ++x) s.under[size_t(y) * size_t(w) + size_t(x)] = uint8_t(edit_get_state(ed, x, y));
+            for (int16_t x = 0; x < w; ++x)
+                s.under[size_t(y) * size_t(w) + size_t(x)] = uint8_t(edit_get_state(ed, x, y));
     } catch (const std::bad_alloc&) {
         // No memory to lift them: the cells stay as they were.
         for (int16_t j = 0; j < s.h && !s.cells.empty(); ++j)
@@ -92,9 +91,7 @@ bool lift(EDITWIN* ed, Selection& s) {
     return true;
 }
 
-void copy_out(const Selection& s, const std::vector<uint8_t>& cells) {
-    clip_copy_cells(s.w, s.h, cells.data());
-}
+void copy_out(const Selection& s, const std::vector<uint8_t>& cells) { clip_copy_cells(s.w, s.h, cells.data()); }
 
 }  // namespace
 
@@ -192,14 +189,16 @@ bool edit_selection_paste(EDITWIN* ed, int x, int y) {
         const int16_t iw = icon_w(ed), ih = icon_h(ed);
         s->under.resize(size_t(iw) * size_t(ih));
         for (int16_t j = 0; j < ih; ++j)
-            for (int16_t i = 0; i < iw; ++i) s->under[size_t(j) * size_t(iw) + size_t(i)] = uint8_t(edit_get_state(ed, i, j));
+            for (int16_t i = 0; i < iw; ++i)
+                s->under[size_t(j) * size_t(iw) + size_t(i)] = uint8_t(edit_get_state(ed, i, j));
     } catch (const std::bad_alloc&) {
         // No memory for floating cells: the clipboard is pasted down where it
         // lands at once, as a fixed selection would leave it.
         end(*s);
         for (int16_t j = 0; j < h; ++j)
             for (int16_t i = 0; i < w; ++i)
-                if (edit_pixel_inside(ed, x + i, y + j)) edit_set_state(ed, int16_t(x + i), int16_t(y + j), clip_state(i, j));
+                if (edit_pixel_inside(ed, x + i, y + j))
+                    edit_set_state(ed, int16_t(x + i), int16_t(y + j), clip_state(i, j));
         return true;
     }
     s->active = s->floating = true;

@@ -20,7 +20,7 @@ ShapeSpan shape_oval_row(int x0, int y0, int x1, int y1, int y) {
     int64_t k = int64_t(std::sqrt(double(q)) / double(rb));
     while (k > 0 && k * k * rb * rb > q) --k;
     while ((k + 1) * (k + 1) * rb * rb <= q) ++k;
-    k = k + 1 < ra ? k + 1 : ra;          // from the nearest point to the centre
+    k = k + 1 < ra ? k + 1 : ra;        // from the nearest point to the centre
     if (((k ^ (l + r)) & 1) != 0) --k;  // the nearest centre inside
     if (k < 0) return {1, 0};
     return {int((l + r - k) / 2), int((l + r + k) / 2)};

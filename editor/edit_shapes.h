@@ -7,14 +7,14 @@
 
 // The tools of the editor's panel, in the order of their buttons.
 enum EditTool : int16_t {
-    TOOL_DRAW,       // freehand: the cells the pointer passes
+    TOOL_DRAW,  // freehand: the cells the pointer passes
     TOOL_LINE,
-    TOOL_BOX,        // outline of a rectangle
-    TOOL_BAR,        // filled rectangle
-    TOOL_OVAL,       // outline of an ellipse
-    TOOL_DISC,       // filled ellipse
-    TOOL_FILL,       // the 4-connected area of one state
-    TOOL_SELECT,     // rectangular selection
+    TOOL_BOX,     // outline of a rectangle
+    TOOL_BAR,     // filled rectangle
+    TOOL_OVAL,    // outline of an ellipse
+    TOOL_DISC,    // filled ellipse
+    TOOL_FILL,    // the 4-connected area of one state
+    TOOL_SELECT,  // rectangular selection
     TOOL_COUNT
 };
 
@@ -24,8 +24,12 @@ enum EditTool : int16_t {
 template <typename Visit>
 void shape_line(int x0, int y0, int x1, int y1, Visit&& visit) {
     if (y1 < y0 || (y1 == y0 && x1 < x0)) {
-        int t = x0; x0 = x1; x1 = t;
-        t = y0; y0 = y1; y1 = t;
+        int t = x0;
+        x0 = x1;
+        x1 = t;
+        t = y0;
+        y0 = y1;
+        y1 = t;
     }
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;

@@ -10,8 +10,8 @@ struct EDITWIN;
 // Name, closer, fuller, mover, sizer, the info line (the pointer's cell, the
 // icon's size) and sliders and arrows both ways, for icons larger than the
 // canvas shows.
-constexpr int16_t EDIT_WINDOW_KIND = NAME | CLOSER | FULLER | MOVER | SIZER | INFO | UPARROW | DNARROW | VSLIDE |
-                                     LFARROW | RTARROW | HSLIDE;
+constexpr int16_t EDIT_WINDOW_KIND =
+    NAME | CLOSER | FULLER | MOVER | SIZER | INFO | UPARROW | DNARROW | VSLIDE | LFARROW | RTARROW | HSLIDE;
 
 // The editor in slot `slot`, or null when the index is out of range or the slot is free.
 EDITWIN* edit_slot(int16_t slot);

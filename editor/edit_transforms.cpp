@@ -42,34 +42,34 @@ void clear_planes(EDITWIN* ed) {
 bool apply_text_move(EDITWIN* ed, int16_t item) {
     ICONBLK& ib = ed->icon_blk;
     switch (item) {
-        case TEXT_UP: nudge(&ib.ib_ytext, -1); return true;
-        case TEXT_DOWN: nudge(&ib.ib_ytext, 1); return true;
-        case LETTER_UP: nudge(&ib.ib_ychar, -1); return true;
-        case LETTER_DOWN: nudge(&ib.ib_ychar, 1); return true;
-        case LETTER_RIGHT: nudge(&ib.ib_xchar, 1); return true;
-        case LETTER_LEFT: nudge(&ib.ib_xchar, -1); return true;
-        default: return false;
+    case TEXT_UP: nudge(&ib.ib_ytext, -1); return true;
+    case TEXT_DOWN: nudge(&ib.ib_ytext, 1); return true;
+    case LETTER_UP: nudge(&ib.ib_ychar, -1); return true;
+    case LETTER_DOWN: nudge(&ib.ib_ychar, 1); return true;
+    case LETTER_RIGHT: nudge(&ib.ib_xchar, 1); return true;
+    case LETTER_LEFT: nudge(&ib.ib_xchar, -1); return true;
+    default: return false;
     }
 }
 
 // The items that change the image.
 void apply_image_change(EDITWIN* ed, int16_t item) {
     switch (item) {
-        case PASTE: paste_from_clipboard(ed); break;
-        case CUT:
-            copy_to_clipboard(ed);
-            clear_planes(ed);  // also when the clipboard could not take the copy
-            break;
-        case MIRROR: edit_mirror(ed->icon_blk.ib_hicon, ed); break;
-        case FLIP: edit_flip(ed->icon_blk.ib_hicon, edit_row_bytes(ed), ed); break;
-        case ROTATE_CW: edit_rotate(ed, true); break;
-        case ROTATE_ACW: edit_rotate(ed, false); break;
-        case SHIFT_UP: edit_shift_up(ed); break;
-        case SHIFT_DOWN: edit_shift_down(ed); break;
-        case SHIFT_RIGHT: edit_shift_right(ed); break;
-        case SHIFT_LEFT: edit_shift_left(ed); break;
-        case SWAP: edit_swap(ed); break;
-        default: break;
+    case PASTE: paste_from_clipboard(ed); break;
+    case CUT:
+        copy_to_clipboard(ed);
+        clear_planes(ed);  // also when the clipboard could not take the copy
+        break;
+    case MIRROR: edit_mirror(ed->icon_blk.ib_hicon, ed); break;
+    case FLIP: edit_flip(ed->icon_blk.ib_hicon, edit_row_bytes(ed), ed); break;
+    case ROTATE_CW: edit_rotate(ed, true); break;
+    case ROTATE_ACW: edit_rotate(ed, false); break;
+    case SHIFT_UP: edit_shift_up(ed); break;
+    case SHIFT_DOWN: edit_shift_down(ed); break;
+    case SHIFT_RIGHT: edit_shift_right(ed); break;
+    case SHIFT_LEFT: edit_shift_left(ed); break;
+    case SWAP: edit_swap(ed); break;
+    default: break;
     }
 }
 }  // namespace

@@ -69,7 +69,8 @@ void commit(Shadow& s, const char* name) {
     const bool caption = std::memcmp(ed->caption, s.caption, EDIT_CAPTION_LEN) != 0;
     if (runs == 0 && !fields && !caption) return;
 
-    const size_t size = sizeof(Head) + (fields ? 2 * sizeof(ICON_FIELDS) : 0) + (caption ? 2 * EDIT_CAPTION_LEN : 0) + runs;
+    const size_t size =
+        sizeof(Head) + (fields ? 2 * sizeof(ICON_FIELDS) : 0) + (caption ? 2 * EDIT_CAPTION_LEN : 0) + runs;
     UNDO_STEP* step = undo_step_new(&EDIT_STEP, name, size);
     if (step == nullptr) {
         // No memory even for this step: the change stands, unrecorded, and
@@ -173,7 +174,8 @@ bool apply_edit(UNDO_STEP* step, bool redo) {
     // on the whole canvas anew.
     const ICON_FIELDS& a = fields[0];
     const ICON_FIELDS& b = fields[1];
-    if ((head.what & FIELDS_CHANGED) && (a.ib_char != b.ib_char || a.ib_xchar != b.ib_xchar || a.ib_ychar != b.ib_ychar))
+    if ((head.what & FIELDS_CHANGED) &&
+        (a.ib_char != b.ib_char || a.ib_xchar != b.ib_xchar || a.ib_ychar != b.ib_ychar))
         edit_letter_changed(ed);
     if (captions != nullptr) post_redraw(ed->handle, edit_object_rect(ED_CAPTION));
     return true;

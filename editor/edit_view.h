@@ -11,12 +11,12 @@ struct EDITWIN;
 constexpr int16_t EDIT_ZOOM_MIN = 1, EDIT_ZOOM_MAX = 16;
 
 struct EditView {
-    int16_t ox, oy;        // screen origin of the canvas
-    int16_t cell;          // side of a cell in pixels
-    int16_t col0, row0;    // the icon's cell in the canvas's top left corner
-    int16_t cols, rows;    // whole cells shown across and down
-    int16_t x_max, y_max;  // the canvas's last pixel column and row
-    int16_t grid;          // 1 where grid lines run between cells (cells over a pixel)
+    int16_t ox, oy;                // screen origin of the canvas
+    int16_t cell;                  // side of a cell in pixels
+    int16_t col0, row0;            // the icon's cell in the canvas's top left corner
+    int16_t cols, rows;            // whole cells shown across and down
+    int16_t x_max, y_max;          // the canvas's last pixel column and row
+    int16_t grid;                  // 1 where grid lines run between cells (cells over a pixel)
     int16_t room_cols, room_rows;  // whole cells the canvas has room for
 };
 

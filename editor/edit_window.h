@@ -21,22 +21,22 @@ struct EDITWIN {
     GRECT icon_rect;    // the icon's cell on screen when opened: grow and shrink boxes
     char title[EDIT_TITLE_LEN];
     char caption[EDIT_CAPTION_LEN];
-    OBSPEC pen_spec[4];  // ob_spec of pen buttons 4-7 for this editor
-    ICONBLK icon_blk;    // ib_pmask/ib_pdata -> mask_dev/data_dev, ib_ptext -> "Caption"
-    TEDINFO caption_ted; // copy of editor_tree object 8's, te_ptext -> caption
+    OBSPEC pen_spec[4];   // ob_spec of pen buttons 4-7 for this editor
+    ICONBLK icon_blk;     // ib_pmask/ib_pdata -> mask_dev/data_dev, ib_ptext -> "Caption"
+    TEDINFO caption_ted;  // copy of editor_tree object 8's, te_ptext -> caption
     // One block of four planes of (ib_wicon / 8) * ib_hicon bytes each, in this
     // order; mask_dev is the block's start and the one pointer freed.
     uint8_t* mask_dev;
     uint8_t* data_dev;
     uint8_t* mask_std;  // standard form: the planes that are edited
     uint8_t* data_std;
-    int16_t pen;        // 0-3; kept by the slot when it is reused
-    int16_t pen2;       // the right button's pen, 0-3
-    int16_t tool;       // EditTool (edit_shapes.h): what a press on the canvas does
-    int16_t zoom;       // cell size in pixels, 1-16; 0 fits the icon to the window
-    int16_t col0, row0; // the first column and row the canvas shows
-    int16_t cur_x, cur_y;  // the keyboard's cell cursor
-    int16_t cursor_on;  // 1 once a key moved the cursor: it is drawn from then on
+    int16_t pen;               // 0-3; kept by the slot when it is reused
+    int16_t pen2;              // the right button's pen, 0-3
+    int16_t tool;              // EditTool (edit_shapes.h): what a press on the canvas does
+    int16_t zoom;              // cell size in pixels, 1-16; 0 fits the icon to the window
+    int16_t col0, row0;        // the first column and row the canvas shows
+    int16_t cur_x, cur_y;      // the keyboard's cell cursor
+    int16_t cursor_on;         // 1 once a key moved the cursor: it is drawn from then on
     char info[EDIT_INFO_LEN];  // the info line, kept by the window by address
 };
 

@@ -103,7 +103,8 @@ void read_caption(StreamWindow& file, const WholeFile& whole, int16_t at, char* 
     size_t n = 0;
     if (at >= 0 && whole.bytes != nullptr) {
         // In place: whatever the window lacks is past the end of the file.
-        const size_t got = at < int64_t(whole.size) ? std::min<size_t>(whole.size - size_t(at), CAPTION_BUF_SIZE - 1) : 0;
+        const size_t got =
+            at < int64_t(whole.size) ? std::min<size_t>(whole.size - size_t(at), CAPTION_BUF_SIZE - 1) : 0;
         const uint8_t* p = whole.bytes + at;
         const void* nul = got > 0 ? std::memchr(p, 0, got) : nullptr;
         n = nul != nullptr ? size_t(static_cast<const uint8_t*>(nul) - p) : got;
@@ -178,7 +179,8 @@ FileFault read_desktop_icons(int16_t doc, FILE* f) {
     if (file.read_at(table_at, raw_table, sizeof raw_table) != sizeof raw_table) return FILE_FAILED;
     // Icons 8 to 39 and 40 to 71 take the same 32 captions: each is read once.
     char captions[DESK_CAPTION_COUNT][CAPTION_BUF_SIZE];
-    for (int k = 0; k < DESK_CAPTION_COUNT; ++k) read_caption(file, whole, int16_t(le_u16(raw_table + 2 * k) - b), captions[k]);
+    for (int k = 0; k < DESK_CAPTION_COUNT; ++k)
+        read_caption(file, whole, int16_t(le_u16(raw_table + 2 * k) - b), captions[k]);
 
     // The records in one read.
     uint8_t records[DESK_ICON_COUNT * DESK_RECORD_BYTES];
@@ -226,8 +228,10 @@ FileFault read_desktop_icons(int16_t doc, FILE* f) {
         if (planes == nullptr) return FILE_FAILED;
         data = whole.at(bitmap_at(data_no, size), size);
         mask = whole.at(bitmap_at(mask_no, size), size);
-        own.ib_pdata = reinterpret_cast<int16_t*>(const_cast<uint8_t*>(data ? data : bitmap_copy(file, data_no, size, planes)));
-        own.ib_pmask = reinterpret_cast<int16_t*>(const_cast<uint8_t*>(mask ? mask : bitmap_copy(file, mask_no, size, planes + size)));
+        own.ib_pdata =
+            reinterpret_cast<int16_t*>(const_cast<uint8_t*>(data ? data : bitmap_copy(file, data_no, size, planes)));
+        own.ib_pmask = reinterpret_cast<int16_t*>(
+            const_cast<uint8_t*>(mask ? mask : bitmap_copy(file, mask_no, size, planes + size)));
         if (const FileFault added = store_fault(doc_add_icon(doc, &own)); added != FILE_OK) return added;
     }
     if (const FileFault stored = pending.store(); stored != FILE_OK) return stored;

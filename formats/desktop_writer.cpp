@@ -24,9 +24,9 @@ struct DeskPlan {
     int32_t plane_bytes = 0;  // S, the one plane size of every icon
     int16_t mask_no[DESK_ICON_COUNT];
     int16_t data_no[DESK_ICON_COUNT];
-    int16_t bitmaps = 0;      // N
+    int16_t bitmaps = 0;  // N
     int32_t caption_len[DESK_CAPTION_COUNT];
-    uint32_t table_at = 0;    // file offset of the caption address table
+    uint32_t table_at = 0;  // file offset of the caption address table
 };
 
 // 72 icons, each of the size of icon 0 and held whole by the store.
@@ -87,8 +87,8 @@ void put_record(ByteSink& out, const ICONBLK& ib, int16_t mask_no, int16_t data_
     out.put32(uint32_t(int32_t(data_no)));
     out.put32(0xFFFFFFFFu);
     out.put16(uint16_t(ib.ib_char & 0xFF00));
-    for (const int16_t v : {ib.ib_xchar, ib.ib_ychar, ib.ib_xicon, ib.ib_yicon, ib.ib_wicon, ib.ib_hicon,
-                            ib.ib_xtext, ib.ib_ytext, ib.ib_wtext, ib.ib_htext})
+    for (const int16_t v : {ib.ib_xchar, ib.ib_ychar, ib.ib_xicon, ib.ib_yicon, ib.ib_wicon, ib.ib_hicon, ib.ib_xtext,
+                            ib.ib_ytext, ib.ib_wtext, ib.ib_htext})
         out.put16(uint16_t(v));
 }
 

@@ -10,8 +10,8 @@
 void dither_row_plain(const uint8_t* in, int32_t groups, const uint8_t set[16], uint8_t* out) {
     for (int32_t b = 0; b < groups; ++b, in += 4)
         out[b ^ 1] = uint8_t((set[in[0] >> 4] & 0x80) | (set[in[0] & 15] & 0x40) | (set[in[1] >> 4] & 0x20) |
-                         (set[in[1] & 15] & 0x10) | (set[in[2] >> 4] & 0x08) | (set[in[2] & 15] & 0x04) |
-                         (set[in[3] >> 4] & 0x02) | (set[in[3] & 15] & 0x01));
+                             (set[in[1] & 15] & 0x10) | (set[in[2] >> 4] & 0x08) | (set[in[2] & 15] & 0x04) |
+                             (set[in[3] >> 4] & 0x02) | (set[in[3] & 15] & 0x01));
 }
 
 #ifdef TAMBEX_SHUFFLES
@@ -22,7 +22,7 @@ namespace {
 // gathered into one plane word. The pixels go in right to left within each
 // eight, so that the gathered bits come out with the left pixel highest.
 __attribute__((target("ssse3"))) int32_t dither_16(const uint8_t* in, int32_t groups, const uint8_t set[16],
-                                                  uint8_t* out) {
+                                                   uint8_t* out) {
     const __m128i table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(set));
     const __m128i low = _mm_set1_epi8(15);
     const __m128i reverse = _mm_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);

@@ -17,9 +17,8 @@
 // 63 plus the 8 x 8 Bayer index: a pixel of lightness L is set where the
 // index is above L.
 const uint16_t dither_matrix[8][8] = {
-    {63, 95, 71, 103, 65, 97, 73, 105},   {111, 79, 119, 87, 113, 81, 121, 89},
-    {75, 107, 67, 99, 77, 109, 69, 101},  {123, 91, 115, 83, 125, 93, 117, 85},
-    {66, 98, 74, 106, 64, 96, 72, 104},   {114, 82, 122, 90, 112, 80, 120, 88},
+    {63, 95, 71, 103, 65, 97, 73, 105},   {111, 79, 119, 87, 113, 81, 121, 89}, {75, 107, 67, 99, 77, 109, 69, 101},
+    {123, 91, 115, 83, 125, 93, 117, 85}, {66, 98, 74, 106, 64, 96, 72, 104},   {114, 82, 122, 90, 112, 80, 120, 88},
     {78, 110, 70, 102, 76, 108, 68, 100}, {126, 94, 118, 86, 124, 92, 116, 84},
 };
 
@@ -233,8 +232,7 @@ int16_t read_deep(FILE* f, const Bitmap& bm, Planes& p, SkipReason* why) {
 
 bool known_depth(int32_t bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32; }
 
-int16_t read_bitmap(FILE* f, const uint8_t* first, ICONBLK* ib, int32_t listed_bits, SkipReason* why,
-                    bool* coloured) {
+int16_t read_bitmap(FILE* f, const uint8_t* first, ICONBLK* ib, int32_t listed_bits, SkipReason* why, bool* coloured) {
     Bitmap bm;
     std::memcpy(bm.head, first, 8);
     if (std::fread(bm.head + 8, 1, ICO_INFO_BYTES - 8, f) != size_t(ICO_INFO_BYTES - 8))

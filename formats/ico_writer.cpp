@@ -64,8 +64,7 @@ void put_header(ByteSink& out, const ICONBLK& ib, const ImageSize& s) {
 // two bytes of each standard-form word in file order; bytes past the plane row
 // are 0. `colour` picks the colour bitmap (mask XOR data: black where both are
 // set, white for mask alone) over the transparency bitmap (NOT mask).
-void put_bitmap(ByteSink& out, const uint8_t* mask, const uint8_t* data, const ImageSize& s, int16_t h,
-                bool colour) {
+void put_bitmap(ByteSink& out, const uint8_t* mask, const uint8_t* data, const ImageSize& s, int16_t h, bool colour) {
     for (int32_t r = h - 1; r >= 0; --r) {
         const uint8_t* m = mask + r * s.plane_row;
         const uint8_t* d = data + r * s.plane_row;

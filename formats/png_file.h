@@ -15,9 +15,9 @@ struct RgbaImage {
 // Why a picture was not read.
 enum class PngFault {
     NONE,
-    NOT_PNG,     // no PNG signature
-    DAMAGED,     // libpng refused it: cut short, chunks that do not add up, bad data
-    SIZE,        // its header names a size the caller does not take
+    NOT_PNG,  // no PNG signature
+    DAMAGED,  // libpng refused it: cut short, chunks that do not add up, bad data
+    SIZE,     // its header names a size the caller does not take
     NO_MEMORY,
     UNREADABLE,  // the stream failed
 };

@@ -48,9 +48,7 @@ bool scan_hex(const char*& p, uint16_t* out) {
 }
 
 // The text from column `col` on; a line that ends before it gives "".
-const char* from_column(const char* line, size_t col) {
-    return std::strlen(line) > col ? line + col : "";
-}
+const char* from_column(const char* line, size_t col) { return std::strlen(line) > col ? line + col : ""; }
 
 }  // namespace
 
@@ -63,18 +61,13 @@ bool rcs_read_whole_line(FILE* f, char* line) {
     if (!rcs_read_line(f, line)) return false;
     if (std::memchr(line, '\n', RCS_LINE - 1) != nullptr) return true;
     // The line goes on past what was read: the rest of it is passed over.
-    for (int c; (c = std::fgetc(f)) != EOF && c != '\n';) {
-    }
+    for (int c; (c = std::fgetc(f)) != EOF && c != '\n';) {}
     return true;
 }
 
-bool rcs_begins(const char* line, const char* prefix) {
-    return std::strncmp(line, prefix, std::strlen(prefix)) == 0;
-}
+bool rcs_begins(const char* line, const char* prefix) { return std::strncmp(line, prefix, std::strlen(prefix)) == 0; }
 
-bool rcs_empty_line(const char* line) {
-    return std::strcmp(line, "\n") == 0 || std::strcmp(line, "\r\n") == 0;
-}
+bool rcs_empty_line(const char* line) { return std::strcmp(line, "\n") == 0 || std::strcmp(line, "\r\n") == 0; }
 
 bool rcs_marked(FILE* f) {
     char line[RCS_LINE];

@@ -92,11 +92,11 @@ bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // The words C keeps for itself, which no array may be called.
 constexpr const char* C_KEYWORDS[] = {
-    "asm",     "auto",   "bool",     "break",    "case",     "char",   "const",  "constexpr", "continue",
-    "default", "do",     "double",   "else",     "enum",     "extern", "false",  "float",     "for",
-    "goto",    "if",     "inline",   "int",      "long",     "nullptr", "register", "restrict", "return",
-    "short",   "signed", "sizeof",   "static",   "struct",   "switch", "true",   "typedef",   "typeof",
-    "union",   "unsigned", "void",   "volatile", "while",    "alignas", "alignof"};
+    "asm",     "auto",     "bool",   "break",    "case",   "char",    "const",    "constexpr", "continue",
+    "default", "do",       "double", "else",     "enum",   "extern",  "false",    "float",     "for",
+    "goto",    "if",       "inline", "int",      "long",   "nullptr", "register", "restrict",  "return",
+    "short",   "signed",   "sizeof", "static",   "struct", "switch",  "true",     "typedef",   "typeof",
+    "union",   "unsigned", "void",   "volatile", "while",  "alignas", "alignof"};
 
 bool taken(const std::vector<std::string>& used, const std::string& name) {
     for (const char* k : C_KEYWORDS)
@@ -164,7 +164,8 @@ FileFault write_rcs_definitions(int16_t doc, FILE* f) {
         const StandardFormIcon icon(d, i);
         // The reader takes the array after the first as its mask: the first
         // icon of several keeps both arrays, or it would take the next icon's.
-        const bool one_array = std::memcmp(icon.data(), icon.mask(), size_t(bytes)) == 0 && (i > 0 || d.icon_count == 1);
+        const bool one_array =
+            std::memcmp(icon.data(), icon.mask(), size_t(bytes)) == 0 && (i > 0 || d.icon_count == 1);
         if (one_array) {
             put_definition(out, ib, name, icon.data(), bytes, LastWord::BARE);
             continue;

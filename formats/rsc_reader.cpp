@@ -14,8 +14,24 @@ namespace {
 
 // The 18 words of the header, in file order.
 enum HeaderWord {
-    H_VRSN, H_OBJECT, H_TEDINFO, H_ICONBLK, H_BITBLK, H_FRSTR, H_STRING, H_IMDATA, H_FRIMG,
-    H_TRINDEX, H_NOBS, H_NTREE, H_NTED, H_NIB, H_NBB, H_NSTRING, H_NIMAGES, H_RSSIZE
+    H_VRSN,
+    H_OBJECT,
+    H_TEDINFO,
+    H_ICONBLK,
+    H_BITBLK,
+    H_FRSTR,
+    H_STRING,
+    H_IMDATA,
+    H_FRIMG,
+    H_TRINDEX,
+    H_NOBS,
+    H_NTREE,
+    H_NTED,
+    H_NIB,
+    H_NBB,
+    H_NSTRING,
+    H_NIMAGES,
+    H_RSSIZE
 };
 
 struct Table {
@@ -241,8 +257,7 @@ private:
             return;
         }
         const uint32_t text = r_.u32(at + 8);
-        if (text != NO_OFFSET &&
-            (text >= r_.size || std::memchr(r_.p + text, '\0', r_.size - text) == nullptr)) {
+        if (text != NO_OFFSET && (text >= r_.size || std::memchr(r_.p + text, '\0', r_.size - text) == nullptr)) {
             fail(RSC_OUTSIDE, "an icon's text does not end inside the resource");
             return;
         }
@@ -276,9 +291,9 @@ private:
     RscPlan* plan_;
     uint32_t first_ = 0, span_ = 0;  // the tree's root in the object array; objects from it on
     uint16_t objects_ = 0;
-    MemBlock<uint8_t> met_;    // by place in the object array
-    MemBlock<int16_t> path_;   // the parents above the object in hand, outermost first
-    uint16_t depth_ = 0;       // how many of them
+    MemBlock<uint8_t> met_;   // by place in the object array
+    MemBlock<int16_t> path_;  // the parents above the object in hand, outermost first
+    uint16_t depth_ = 0;      // how many of them
 };
 
 // ---- Adding the planned icons

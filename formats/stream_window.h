@@ -50,8 +50,8 @@ private:
     FILE* f_;
     size_t span_;  // bytes the window holds at most
     uint8_t* buf_;
-    int64_t base_ = -1;   // file offset of buf_[0]; -1 before the first load
-    size_t len_ = 0;      // bytes held from base_
+    int64_t base_ = -1;  // file offset of buf_[0]; -1 before the first load
+    size_t len_ = 0;     // bytes held from base_
 };
 
 // Bytes in the stream, which is left at its start; -1 when it cannot seek.

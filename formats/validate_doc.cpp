@@ -27,23 +27,20 @@ void validate_doc(int16_t doc, const char* label) {
         const ICONBLK& ib = d->icons[i];
         const uintptr_t data = addr(ib.ib_pdata), mask = addr(ib.ib_pmask), caption = addr(ib.ib_ptext);
         if (obspec < icons)
-            std::snprintf(msg, sizeof msg, "Icon %d at %lx below range %lx-%lx", i, hex(obspec), hex(icons), hex(icons_end));
+            std::snprintf(msg, sizeof msg, "Icon %d at %lx below range %lx-%lx", i, hex(obspec), hex(icons),
+                          hex(icons_end));
         else if (obspec > icons_end)
-            std::snprintf(msg, sizeof msg, "Icon %d at %lx above range %lx-%lx", i, hex(obspec), hex(icons), hex(icons_end));
-        else if (data < bits)
-            std::snprintf(msg, sizeof msg, "Icon %d bitmap below range", i);
-        else if (mask < bits)
-            std::snprintf(msg, sizeof msg, "Icon %d mask below range", i);
-        else if (caption < text)
-            std::snprintf(msg, sizeof msg, "Icon %d title below range", i);
+            std::snprintf(msg, sizeof msg, "Icon %d at %lx above range %lx-%lx", i, hex(obspec), hex(icons),
+                          hex(icons_end));
+        else if (data < bits) std::snprintf(msg, sizeof msg, "Icon %d bitmap below range", i);
+        else if (mask < bits) std::snprintf(msg, sizeof msg, "Icon %d mask below range", i);
+        else if (caption < text) std::snprintf(msg, sizeof msg, "Icon %d title below range", i);
         else if (data > bits_end)
-            std::snprintf(msg, sizeof msg, "Icon %d bitmap %lx above range %lx-%lx", i, hex(data), hex(bits), hex(bits_end));
-        else if (mask > bits_end)
-            std::snprintf(msg, sizeof msg, "Icon %d mask above range", i);
-        else if (caption > text_end)
-            std::snprintf(msg, sizeof msg, "Icon %d title above range", i);
-        else
-            continue;
+            std::snprintf(msg, sizeof msg, "Icon %d bitmap %lx above range %lx-%lx", i, hex(data), hex(bits),
+                          hex(bits_end));
+        else if (mask > bits_end) std::snprintf(msg, sizeof msg, "Icon %d mask above range", i);
+        else if (caption > text_end) std::snprintf(msg, sizeof msg, "Icon %d title above range", i);
+        else continue;
         assert_fail(label, msg);
     }
 }

@@ -29,33 +29,38 @@ struct Session {
 // something to read, so that a pointer outside the resource shows.
 size_t touch(int16_t type, void* p) {
     switch (type) {
-        case R_STRING: return std::strlen(static_cast<const char*>(p));
-        case R_FRSTR: case R_TEPTEXT: case R_TEPTMPLT: case R_TEPVALID: case R_IBPTEXT: {
-            const char* s = *static_cast<char**>(p);
-            return s ? std::strlen(s) : 0;
-        }
-        case R_OBJECT: return static_cast<const OBJECT*>(p)->ob_type;
-        case R_TEDINFO: return size_t(static_cast<const TEDINFO*>(p)->te_txtlen);
-        case R_ICONBLK: {
-            const ICONBLK* ib = static_cast<const ICONBLK*>(p);
-            const size_t words = size_t((ib->ib_wicon + 15) / 16) * size_t(ib->ib_hicon);
-            size_t sum = 0;
-            for (size_t i = 0; i < words; ++i)
-                sum += size_t(uint16_t(ib->ib_pmask ? ib->ib_pmask[i] : 0)) + uint16_t(ib->ib_pdata ? ib->ib_pdata[i] : 0);
-            return sum;
-        }
-        case R_FRIMG: {
-            BITBLK* bb = *static_cast<BITBLK**>(p);  // a free image may be none
-            return bb ? touch(R_BITBLK, bb) : 0;
-        }
-        case R_BITBLK: case R_IMAGEDATA: {
-            const BITBLK* bb = static_cast<const BITBLK*>(p);
-            const size_t words = size_t((bb->bi_wb + 1) / 2) * size_t(bb->bi_hl);
-            size_t sum = 0;
-            for (size_t i = 0; bb->bi_pdata && i < words; ++i) sum += uint16_t(bb->bi_pdata[i]);
-            return sum;
-        }
-        default: return 0;
+    case R_STRING: return std::strlen(static_cast<const char*>(p));
+    case R_FRSTR:
+    case R_TEPTEXT:
+    case R_TEPTMPLT:
+    case R_TEPVALID:
+    case R_IBPTEXT: {
+        const char* s = *static_cast<char**>(p);
+        return s ? std::strlen(s) : 0;
+    }
+    case R_OBJECT: return static_cast<const OBJECT*>(p)->ob_type;
+    case R_TEDINFO: return size_t(static_cast<const TEDINFO*>(p)->te_txtlen);
+    case R_ICONBLK: {
+        const ICONBLK* ib = static_cast<const ICONBLK*>(p);
+        const size_t words = size_t((ib->ib_wicon + 15) / 16) * size_t(ib->ib_hicon);
+        size_t sum = 0;
+        for (size_t i = 0; i < words; ++i)
+            sum += size_t(uint16_t(ib->ib_pmask ? ib->ib_pmask[i] : 0)) + uint16_t(ib->ib_pdata ? ib->ib_pdata[i] : 0);
+        return sum;
+    }
+    case R_FRIMG: {
+        BITBLK* bb = *static_cast<BITBLK**>(p);  // a free image may be none
+        return bb ? touch(R_BITBLK, bb) : 0;
+    }
+    case R_BITBLK:
+    case R_IMAGEDATA: {
+        const BITBLK* bb = static_cast<const BITBLK*>(p);
+        const size_t words = size_t((bb->bi_wb + 1) / 2) * size_t(bb->bi_hl);
+        size_t sum = 0;
+        for (size_t i = 0; bb->bi_pdata && i < words; ++i) sum += uint16_t(bb->bi_pdata[i]);
+        return sum;
+    }
+    default: return 0;
     }
 }
 

@@ -36,8 +36,6 @@ void to_device_form(void* src, int16_t src_bpr, void* dst, int16_t dst_bpr, int1
     }
 }
 
-
 // A failed load check ends the process, which the fuzzer reports as a fault;
 // it keeps no log.
 FILE* dos_fopen(const char*, const char*) { return nullptr; }
-

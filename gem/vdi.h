@@ -32,8 +32,7 @@ int16_t vsl_color(int16_t handle, int16_t color);
 void vsl_udsty(int16_t handle, uint16_t pattern);
 int16_t vst_color(int16_t handle, int16_t color);
 // Text size: a height of 13 or more selects the 8 x 16 system font, less the small font.
-int16_t vst_height(int16_t handle, int16_t height, int16_t* char_w, int16_t* char_h,
-                   int16_t* cell_w, int16_t* cell_h);
+int16_t vst_height(int16_t handle, int16_t height, int16_t* char_w, int16_t* char_h, int16_t* cell_w, int16_t* cell_h);
 // Text alignment: hor 0 left, 1 centre, 2 right; vert 0 baseline, 5 top.
 void vst_alignment(int16_t handle, int16_t hor_in, int16_t vert_in, int16_t* hor_out, int16_t* vert_out);
 void vqf_attributes(int16_t handle, int16_t* attrib);
@@ -51,8 +50,7 @@ bool vdi_small_glyph(uint8_t code, uint16_t rows[16], int16_t* width, int16_t* h
 // Raster.
 void vr_trnfm(int16_t handle, MFDB* src, MFDB* dst);
 void vro_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB* dst);
-void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB* dst,
-               const int16_t* colors);
+void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB* dst, const int16_t* colors);
 
 // Input.
 void vq_mouse(int16_t handle, int16_t* status, int16_t* x, int16_t* y);

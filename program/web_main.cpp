@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     host->close_display();
     gemhost::install(nullptr);
     // The page says that the program has ended (File > Quit).
-    EM_ASM({ if (Module['onEnded']) Module['onEnded']($0); }, status);
+    EM_ASM(
+        {
+            if (Module['onEnded']) Module['onEnded']($0);
+        },
+        status);
     return status;
 }

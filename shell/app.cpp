@@ -65,9 +65,8 @@ bool resource_usable() {
     if (rsrc_load("TAMBEX.RSC") == 0) return false;
     const struct {
         int16_t tree, objects;
-    } used[] = {{MENU_TREE, MENU_TREE_COUNT},       {PREFS_TREE, PREFS_TREE_COUNT},
-                {CAPTION_TREE, CAPTION_TREE_COUNT}, {EDITOR_TREE, EDITOR_TREE_COUNT},
-                {ABOUT_TREE, ABOUT_TREE_COUNT},     {NEW_TREE, NEW_TREE_COUNT},
+    } used[] = {{MENU_TREE, MENU_TREE_COUNT},     {PREFS_TREE, PREFS_TREE_COUNT}, {CAPTION_TREE, CAPTION_TREE_COUNT},
+                {EDITOR_TREE, EDITOR_TREE_COUNT}, {ABOUT_TREE, ABOUT_TREE_COUNT}, {NEW_TREE, NEW_TREE_COUNT},
                 {SAVEAS_TREE, SAVEAS_TREE_COUNT}};
     for (const auto& u : used) {
         const OBJECT* tree = tree_of(u.tree);
@@ -160,10 +159,7 @@ int app_shutdown(int16_t stage) {
         appl_exit();
         // A normal quit succeeds, as Linux programs report it.
         return 0;
-    case STAGE_REGISTERED:
-        wind_update(END_UPDATE);
-        return appl_exit();
-    default:
-        return STAGE_NOTHING;
+    case STAGE_REGISTERED: wind_update(END_UPDATE); return appl_exit();
+    default: return STAGE_NOTHING;
     }
 }

@@ -41,16 +41,15 @@ bool is_editor(int16_t handle) {
 int16_t smallest_h(int16_t handle) {
     if (!is_editor(handle)) return 0;
     GRECT r{};
-    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, 0, 0, edit_min_work_w(), edit_min_work_h(), &r.g_x, &r.g_y, &r.g_w,
-              &r.g_h);
+    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, 0, 0, edit_min_work_w(), edit_min_work_h(), &r.g_x, &r.g_y, &r.g_w, &r.g_h);
     return r.g_h;
 }
 
 int16_t smallest_w(int16_t handle) {
     if (!is_editor(handle)) return 0;
     GRECT r{};
-    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, 0, 0, word_align_x(edit_min_work_w()), edit_min_work_h(), &r.g_x,
-              &r.g_y, &r.g_w, &r.g_h);
+    wind_calc(WC_BORDER, EDIT_WINDOW_KIND, 0, 0, word_align_x(edit_min_work_w()), edit_min_work_h(), &r.g_x, &r.g_y,
+              &r.g_w, &r.g_h);
     return r.g_w;
 }
 
@@ -161,7 +160,7 @@ void cascade_windows() {
     int16_t dx = int16_t(desk_area.g_w / 2 / n);
     if (n > 1) dx = int16_t(std::max(0, std::min<int>(dx, (desk_area.g_w - w) / (n - 1))));
     for (int16_t i = 0; i < n; ++i)
-        place(order[i], {int16_t(word_align_x(int16_t(desk_area.g_x + i * dx)) - 1),
-                         int16_t(desk_area.g_y + i * dy), w, h});
+        place(order[i],
+              {int16_t(word_align_x(int16_t(desk_area.g_x + i * dx)) - 1), int16_t(desk_area.g_y + i * dy), w, h});
     for (int16_t i = 0; i < n; ++i) top_window(order[i]);
 }

@@ -64,14 +64,10 @@ int16_t config_value(const char* line) {
 }
 
 void config_read_line(const char* line) {
-    if (starts_with(line, SHADE_EDIT))
-        set_edit(edit_shade, line, std::strlen(SHADE_EDIT));
-    else if (starts_with(line, COLOUR_EDIT))
-        set_edit(edit_colour, line, std::strlen(COLOUR_EDIT));
-    else if (starts_with(line, SHADE_WINDOW))
-        window_shade = config_value(line);
-    else if (starts_with(line, COLOUR_WINDOW))
-        window_colour = config_value(line);
+    if (starts_with(line, SHADE_EDIT)) set_edit(edit_shade, line, std::strlen(SHADE_EDIT));
+    else if (starts_with(line, COLOUR_EDIT)) set_edit(edit_colour, line, std::strlen(COLOUR_EDIT));
+    else if (starts_with(line, SHADE_WINDOW)) window_shade = config_value(line);
+    else if (starts_with(line, COLOUR_WINDOW)) window_colour = config_value(line);
 }
 
 void config_read_stream(FILE* f) {

@@ -25,11 +25,9 @@ int16_t event_loop() {
         // the first rectangle is the pixel under the pointer, left at the next move.
         const bool follow = cur_edit >= 0;
         const GRECT m1 = follow ? GRECT{mouse_x, mouse_y, 1, 1} : desk_work;
-        const int16_t which = evnt_multi(MU_KEYBD | MU_BUTTON | MU_M1 | MU_MESAG, 0x102, 3, 0,
-                                         follow ? 1 : 0, m1.g_x, m1.g_y, m1.g_w, m1.g_h,
-                                         0, 0, 0, 0, 0, msg_buf, 0, 0,
-                                         &mouse_x, &mouse_y, &mouse_button, &key_state, &key_code,
-                                         &click_count);
+        const int16_t which = evnt_multi(MU_KEYBD | MU_BUTTON | MU_M1 | MU_MESAG, 0x102, 3, 0, follow ? 1 : 0, m1.g_x,
+                                         m1.g_y, m1.g_w, m1.g_h, 0, 0, 0, 0, 0, msg_buf, 0, 0, &mouse_x, &mouse_y,
+                                         &mouse_button, &key_state, &key_code, &click_count);
         // Every event is handled inside the screen lock; quitting leaves it held for the teardown.
         wind_update(BEG_UPDATE);
         const bool down = (which & MU_BUTTON) != 0;
@@ -61,11 +59,11 @@ struct KeyCommand {
     int16_t title, item;
 };
 const KeyCommand key_commands[] = {
-    {0x320D, T_IMAGE, MIRROR},       {0x2106, T_IMAGE, FLIP},          {0x1312, T_IMAGE, ROTATE_CW},
-    {0x260C, T_IMAGE, ROTATE_ACW},   {0x8D00, T_IMAGE, SHIFT_UP},      {0x9100, T_IMAGE, SHIFT_DOWN},
-    {0x7400, T_IMAGE, SHIFT_RIGHT},  {0x7300, T_IMAGE, SHIFT_LEFT},    {0x1205, T_IMAGE, SWAP},
-    {0x9900, T_TEXT, TEXT_UP},       {0xA100, T_TEXT, TEXT_DOWN},      {0x9800, T_TEXT, LETTER_UP},
-    {0xA000, T_TEXT, LETTER_DOWN},   {0x9D00, T_TEXT, LETTER_RIGHT},   {0x9B00, T_TEXT, LETTER_LEFT},
+    {0x320D, T_IMAGE, MIRROR},      {0x2106, T_IMAGE, FLIP},        {0x1312, T_IMAGE, ROTATE_CW},
+    {0x260C, T_IMAGE, ROTATE_ACW},  {0x8D00, T_IMAGE, SHIFT_UP},    {0x9100, T_IMAGE, SHIFT_DOWN},
+    {0x7400, T_IMAGE, SHIFT_RIGHT}, {0x7300, T_IMAGE, SHIFT_LEFT},  {0x1205, T_IMAGE, SWAP},
+    {0x9900, T_TEXT, TEXT_UP},      {0xA100, T_TEXT, TEXT_DOWN},    {0x9800, T_TEXT, LETTER_UP},
+    {0xA000, T_TEXT, LETTER_DOWN},  {0x9D00, T_TEXT, LETTER_RIGHT}, {0x9B00, T_TEXT, LETTER_LEFT},
 };
 constexpr uint16_t CTRL_TAB = 0x9400;
 constexpr uint8_t CTRL_W = 0x17;
@@ -86,10 +84,9 @@ int16_t handle_key(int16_t key) {
         int16_t title, item;
     };
     static const Shortcut shortcuts[] = {
-        {0x11, T_FILE, QUIT}, {0x13, T_FILE, SAVE}, {0x0E, T_FILE, NEW},
-        {0x0F, T_FILE, OPEN}, {0x01, T_FILE, SAVE_AS}, {0x18, T_EDIT, CUT},
-        {0x03, T_EDIT, COPY}, {0x16, T_EDIT, PASTE}, {0x1A, T_EDIT, UNDO},
-        {0x19, T_EDIT, REDO},
+        {0x11, T_FILE, QUIT},    {0x13, T_FILE, SAVE}, {0x0E, T_FILE, NEW},  {0x0F, T_FILE, OPEN},
+        {0x01, T_FILE, SAVE_AS}, {0x18, T_EDIT, CUT},  {0x03, T_EDIT, COPY}, {0x16, T_EDIT, PASTE},
+        {0x1A, T_EDIT, UNDO},    {0x19, T_EDIT, REDO},
     };
     const uint16_t code = uint16_t(key);
     const bool shift = (key_state & (K_LSHIFT | K_RSHIFT)) != 0;

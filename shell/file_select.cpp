@@ -89,8 +89,7 @@ namespace {
 // another file: it is refused, with an alert, and the selector comes back).
 // With more, the list takes several files; the full names of those after
 // the first go there, each that does not fit refused with the same alert.
-bool choose(char* path, const char* pattern, const char* label, const char* offered,
-            std::vector<std::string>* more) {
+bool choose(char* path, const char* pattern, const char* label, const char* offered, std::vector<std::string>* more) {
     // Out of memory before the selector opens (the selector itself ends as
     // cancelled when memory runs out inside it): no file is chosen.
     for (;;) {
@@ -102,19 +101,15 @@ bool choose(char* path, const char* pattern, const char* label, const char* offe
         char name[GEM_NAME_MAX] = {};
         if (offered != nullptr && std::strlen(offered) < sizeof name) std::strcpy(name, offered);
         int16_t button = 0;
-        if (more != nullptr)
-            fsel_multi(path, name, &button, label);
-        else
-            fsel_exinput(path, name, &button, label);
+        if (more != nullptr) fsel_multi(path, name, &button, label);
+        else fsel_exinput(path, name, &button, label);
         if (button == 0) return false;
         std::strcpy(last_folder, path);
         for (int16_t i = 0; more != nullptr && i < fsel_extra_count(); ++i) {
             char full[GEM_PATH_MAX];
             std::strcpy(full, path);
-            if (join_path(full, sizeof full, fsel_extra_name(i)) && dos_name_fits(full))
-                more->emplace_back(full);
-            else
-                alert_rsrc(AL_NAME_TOO_LONG, 1);
+            if (join_path(full, sizeof full, fsel_extra_name(i)) && dos_name_fits(full)) more->emplace_back(full);
+            else alert_rsrc(AL_NAME_TOO_LONG, 1);
         }
         if (!fsel_name_too_long() && join_path(path, GEM_PATH_MAX, name) &&
             (!path_names_file(path) || dos_name_fits(path)))
@@ -146,10 +141,8 @@ void open_files(char* path, const char* pattern, const char* label, void (*take)
         if (f != nullptr) take(path, f);
         for (const std::string& name : more) {
             FILE* g = dos_fopen(name.c_str(), "rb");
-            if (g == nullptr)
-                alert_not_opened(errno);
-            else
-                take(name.c_str(), g);
+            if (g == nullptr) alert_not_opened(errno);
+            else take(name.c_str(), g);
         }
         return;
     }

@@ -23,15 +23,14 @@ struct FormatDialog {
     int16_t ok;
 };
 constexpr FormatDialog NEW_DIALOG = {
-    NEW_TREE, {NEW_DESK32, NEW_DESK48, NEW_ICO32, NEW_ICO48, NEW_ICOBOTH, NEW_EMPTY, NEW_BLANK, 0}, NEW_CANCEL,
-    NEW_OK};
-constexpr FormatDialog SAVEAS_DIALOG = {SAVEAS_TREE, {SAVEAS_DESKTOP, SAVEAS_ICO, SAVEAS_RCS, 0}, SAVEAS_CANCEL,
-                                        SAVEAS_OK};
+    NEW_TREE, {NEW_DESK32, NEW_DESK48, NEW_ICO32, NEW_ICO48, NEW_ICOBOTH, NEW_EMPTY, NEW_BLANK, 0}, NEW_CANCEL, NEW_OK};
+constexpr FormatDialog SAVEAS_DIALOG = {
+    SAVEAS_TREE, {SAVEAS_DESKTOP, SAVEAS_ICO, SAVEAS_RCS, 0}, SAVEAS_CANCEL, SAVEAS_OK};
 static_assert(NEW_DIALOG.radios[NEW_KIND_BLANK - 1] == NEW_BLANK && NEW_DIALOG.radios[NEW_KIND_EMPTY - 1] == NEW_EMPTY);
 
 // The sizes of blank icons, in the order of their buttons.
-constexpr int16_t BLANK_SIZES[][3] = {{NEW_SIZE16, 16, 16}, {NEW_SIZE32, 32, 32}, {NEW_SIZE48, 48, 48},
-                                      {NEW_SIZE64, 64, 48}};
+constexpr int16_t BLANK_SIZES[][3] = {
+    {NEW_SIZE16, 16, 16}, {NEW_SIZE32, 32, 32}, {NEW_SIZE48, 48, 48}, {NEW_SIZE64, 64, 48}};
 // The count field's text: two digits and the terminator the AES counts.
 char count_text[3] = "8";
 

@@ -74,23 +74,15 @@ int16_t menu_command(int16_t title, int16_t item) {
         to_editor(item);
         break;
     case T_EDIT:
-        if (item == PREFS)
-            prefs_dialog();
-        else if (item == UNDO || item == REDO)
-            undo_command(item == REDO);
-        else if (cur_doc >= 0 && item == COPY)
-            doc_copy_command(cur_doc);
-        else if (cur_doc >= 0 && item == PASTE)
-            doc_paste_command(cur_doc);
-        else
-            to_editor(item);
+        if (item == PREFS) prefs_dialog();
+        else if (item == UNDO || item == REDO) undo_command(item == REDO);
+        else if (cur_doc >= 0 && item == COPY) doc_copy_command(cur_doc);
+        else if (cur_doc >= 0 && item == PASTE) doc_paste_command(cur_doc);
+        else to_editor(item);
         break;
     case T_IMAGE:
-    case T_TEXT:
-        to_editor(item);
-        break;
-    default:
-        break;
+    case T_TEXT: to_editor(item); break;
+    default: break;
     }
     menu_tnormal(menu_tree, title, 1);
     graf_mouse(work_mouse.shape, work_mouse.form);

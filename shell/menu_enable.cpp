@@ -12,8 +12,8 @@
 void update_menu() {
     static const int16_t doc_items[] = {SAVE, SAVE_AS};
     static const int16_t clip_items[] = {COPY, PASTE, CUT};
-    static const int16_t edit_items[] = {MIRROR,   FLIP,       SWAP,        ROTATE_CW,  ROTATE_ACW,
-                                         SHIFT_UP, SHIFT_DOWN, SHIFT_RIGHT, SHIFT_LEFT, TEXT_UP, TEXT_DOWN};
+    static const int16_t edit_items[] = {MIRROR,     FLIP,        SWAP,       ROTATE_CW, ROTATE_ACW, SHIFT_UP,
+                                         SHIFT_DOWN, SHIFT_RIGHT, SHIFT_LEFT, TEXT_UP,   TEXT_DOWN};
     static const int16_t letter_items[] = {LETTER_UP, LETTER_DOWN, LETTER_RIGHT, LETTER_LEFT, LETTER_SET};
     const int16_t has_doc = cur_doc != -1;
     const int16_t has_edit = cur_edit != -1;

@@ -25,12 +25,17 @@ struct Route {
     WIN_HANDLER edit;  // null: editors ignore the message
 };
 const Route routes[] = {
-    {WM_REDRAW, doc_redraw, edit_redraw},     {WM_TOPPED, doc_topped, edit_topped},
-    {WM_CLOSED, doc_closed, edit_closed},     {WM_FULLED, doc_fulled, edit_fulled},
-    {WM_ARROWED, doc_arrowed, edit_arrowed},  {WM_VSLID, doc_vslid, edit_vslid},
+    {WM_REDRAW, doc_redraw, edit_redraw},
+    {WM_TOPPED, doc_topped, edit_topped},
+    {WM_CLOSED, doc_closed, edit_closed},
+    {WM_FULLED, doc_fulled, edit_fulled},
+    {WM_ARROWED, doc_arrowed, edit_arrowed},
+    {WM_VSLID, doc_vslid, edit_vslid},
     {WM_HSLID, nullptr, edit_hslid},
-    {WM_SIZED, doc_sized, edit_sized},        {WM_MOVED, doc_moved, edit_moved},
-    {WM_NEWTOP, doc_untopped, edit_untopped}, {WM_UNTOPPED, doc_untopped, edit_untopped},
+    {WM_SIZED, doc_sized, edit_sized},
+    {WM_MOVED, doc_moved, edit_moved},
+    {WM_NEWTOP, doc_untopped, edit_untopped},
+    {WM_UNTOPPED, doc_untopped, edit_untopped},
 };
 
 void route_message(const Route& route) {

@@ -47,8 +47,7 @@ void tell_window_retold(int16_t doc) {
     } catch (const std::bad_alloc&) {
         try {
             tell_window(doc);
-        } catch (const std::bad_alloc&) {
-        }
+        } catch (const std::bad_alloc&) {}
     }
 }
 

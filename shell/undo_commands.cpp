@@ -88,10 +88,8 @@ void undo_command(bool redo) {
     UNDO_HISTORY* h = current_history();
     if (h == nullptr) return;
     if (cur_doc >= 0 && !may_lose_edits(h, redo)) return;
-    if (redo)
-        undo_redo(h);
-    else
-        undo_undo(h);
+    if (redo) undo_redo(h);
+    else undo_undo(h);
     // A document's modified flag follows where its history stands now, and
     // its title's mark follows the flag.
     doc_sync_modified();

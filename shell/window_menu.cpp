@@ -49,10 +49,8 @@ void update_window_menu() {
         menu_text(menu_tree, int16_t(WIN_1 + i), text);
         menu_icheck(menu_tree, int16_t(WIN_1 + i), win_list[i] == current);
     }
-    if (n > 0)
-        menu_tree[WIN_SEP].ob_flags &= uint16_t(~HIDETREE);
-    else
-        menu_tree[WIN_SEP].ob_flags |= HIDETREE;
+    if (n > 0) menu_tree[WIN_SEP].ob_flags &= uint16_t(~HIDETREE);
+    else menu_tree[WIN_SEP].ob_flags |= HIDETREE;
     const int16_t line = menu_tree[TILE].ob_height;
     menu_tree[M_WINDOW].ob_height = int16_t(line * (n > 0 ? 3 + n : 2));
 }

@@ -27,7 +27,7 @@ inline void set_icon_fields(ICONBLK& b, const ICON_FIELDS& f) {
 }
 
 inline bool same_icon_fields(const ICON_FIELDS& a, const ICON_FIELDS& b) {
-    return a.ib_char == b.ib_char && a.ib_xchar == b.ib_xchar && a.ib_ychar == b.ib_ychar &&
-           a.ib_xicon == b.ib_xicon && a.ib_yicon == b.ib_yicon && a.ib_xtext == b.ib_xtext &&
-           a.ib_ytext == b.ib_ytext && a.ib_wtext == b.ib_wtext && a.ib_htext == b.ib_htext;
+    return a.ib_char == b.ib_char && a.ib_xchar == b.ib_xchar && a.ib_ychar == b.ib_ychar && a.ib_xicon == b.ib_xicon &&
+           a.ib_yicon == b.ib_yicon && a.ib_xtext == b.ib_xtext && a.ib_ytext == b.ib_ytext &&
+           a.ib_wtext == b.ib_wtext && a.ib_htext == b.ib_htext;
 }

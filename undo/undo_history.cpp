@@ -81,8 +81,7 @@ void drop_all(UNDO_HISTORY* h) {
 bool drop_oldest() {
     UNDO_STEP* oldest = nullptr;
     for (UNDO_HISTORY& h : histories)
-        if (h.in_use && h.done_n > 0 && (oldest == nullptr || h.done[0]->serial < oldest->serial))
-            oldest = h.done[0];
+        if (h.in_use && h.done_n > 0 && (oldest == nullptr || h.done[0]->serial < oldest->serial)) oldest = h.done[0];
     for (UNDO_HISTORY& h : histories)
         if (oldest == nullptr && h.in_use && h.undone_n > 0) oldest = h.undone[0];
     if (oldest == nullptr) return false;

@@ -49,8 +49,8 @@ void post_message(const int16_t msg[8]);
 int16_t app_id();
 
 // --- Locks (update.cpp) ---
-bool screen_locked();   // BEG_UPDATE held
-bool mouse_owned();     // BEG_MCTRL held
+bool screen_locked();  // BEG_UPDATE held
+bool mouse_owned();    // BEG_MCTRL held
 // BEG_UPDATE or BEG_MCTRL held for a scope and let go on every way out of it,
 // also when memory runs out inside and the program's operation catches that.
 class HeldLock {

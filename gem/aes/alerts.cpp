@@ -99,8 +99,8 @@ void build(const AlertText& t, int16_t defbutton, AlertTree& a) {
     for (int i = 0; i < nbuttons; ++i) {
         a.texts.push_back(t.buttons[size_t(i)]);
         const uint16_t flags = uint16_t(SELECTABLE | EXIT | (i + 1 == defbutton ? DEFAULT : 0));
-        a.add(G_BUTTON, flags, reinterpret_cast<OBSPEC>(a.texts.back().c_str()), button_col * cw,
-              (1 + 2 * i) * ch, button_w * cw, ch);
+        a.add(G_BUTTON, flags, reinterpret_cast<OBSPEC>(a.texts.back().c_str()), button_col * cw, (1 + 2 * i) * ch,
+              button_w * cw, ch);
     }
     a.objs.back().ob_flags |= LASTOB;
 }
@@ -115,7 +115,8 @@ AlertText parse_alert(const char* text) {
     if (read_part(p, icon) && icon.size() == 1) {
         const std::string& n = icon[0];
         const size_t at = n.find_first_not_of(' ');
-        if (at != std::string::npos && n[at] >= '1' && n[at] <= '3' && n.find_first_not_of(' ', at + 1) == std::string::npos)
+        if (at != std::string::npos && n[at] >= '1' && n[at] <= '3' &&
+            n.find_first_not_of(' ', at + 1) == std::string::npos)
             t.icon = int16_t(n[at] - '0');
     }
     read_part(p, t.lines);

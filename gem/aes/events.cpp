@@ -85,27 +85,27 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
     vdi::set_mouse_position(ev.x, ev.y);
     const int16_t buttons = vdi::mouse().buttons;
     switch (ev.type) {
-        case gemhost::EventType::Press:
-            g_kstate = int16_t(ev.shift);
-            vdi::set_mouse_buttons(int16_t(buttons | button_bit(ev.button)));
-            break;
-        case gemhost::EventType::Release: vdi::set_mouse_buttons(int16_t(buttons & ~button_bit(ev.button))); break;
-        case gemhost::EventType::Key:
-            // Type-ahead, whoever waits: a key typed during a menu or a drag is not lost.
-            // When it is full the oldest key goes: the latest typing is what counts.
-            g_kstate = int16_t(ev.shift);
-            if (g_keys.size() >= KEY_LIMIT) g_keys.pop_front();
-            g_keys.push_back(ev.key);
-            break;
-        case gemhost::EventType::Quit: {
-            // The host window is going: no button stays held, so no drag waits for a release.
-            vdi::set_mouse_buttons(0);
-            const int16_t msg[8] = {AP_TERM, 0, 0, 0, 0, 0, 0, 0};
-            post_message(msg);
-            break;
-        }
-        case gemhost::EventType::Motion:
-        case gemhost::EventType::Wheel: break;
+    case gemhost::EventType::Press:
+        g_kstate = int16_t(ev.shift);
+        vdi::set_mouse_buttons(int16_t(buttons | button_bit(ev.button)));
+        break;
+    case gemhost::EventType::Release: vdi::set_mouse_buttons(int16_t(buttons & ~button_bit(ev.button))); break;
+    case gemhost::EventType::Key:
+        // Type-ahead, whoever waits: a key typed during a menu or a drag is not lost.
+        // When it is full the oldest key goes: the latest typing is what counts.
+        g_kstate = int16_t(ev.shift);
+        if (g_keys.size() >= KEY_LIMIT) g_keys.pop_front();
+        g_keys.push_back(ev.key);
+        break;
+    case gemhost::EventType::Quit: {
+        // The host window is going: no button stays held, so no drag waits for a release.
+        vdi::set_mouse_buttons(0);
+        const int16_t msg[8] = {AP_TERM, 0, 0, 0, 0, 0, 0, 0};
+        post_message(msg);
+        break;
+    }
+    case gemhost::EventType::Motion:
+    case gemhost::EventType::Wheel: break;
     }
     return true;
 }
@@ -158,12 +158,10 @@ int16_t evnt_dclick(int16_t rate, int16_t setit) {
     return aes::g_dclick_rate;
 }
 
-int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate,
-                   int16_t m1flag, int16_t m1x, int16_t m1y, int16_t m1w, int16_t m1h,
-                   int16_t m2flag, int16_t m2x, int16_t m2y, int16_t m2w, int16_t m2h,
-                   int16_t* msgbuf, uint16_t tlow, uint16_t thigh,
-                   int16_t* mx, int16_t* my, int16_t* mbutton, int16_t* kstate,
-                   int16_t* kreturn, int16_t* bclicks_out) {
+int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate, int16_t m1flag, int16_t m1x,
+                   int16_t m1y, int16_t m1w, int16_t m1h, int16_t m2flag, int16_t m2x, int16_t m2y, int16_t m2w,
+                   int16_t m2h, int16_t* msgbuf, uint16_t tlow, uint16_t thigh, int16_t* mx, int16_t* my,
+                   int16_t* mbutton, int16_t* kstate, int16_t* kreturn, int16_t* bclicks_out) {
     using namespace aes;
     const Request q{flags, bclicks, bmask, bstate, m1flag, {m1x, m1y, m1w, m1h}, m2flag, {m2x, m2y, m2w, m2h}};
     const uint32_t timer = (uint32_t(uint16_t(thigh)) << 16) | tlow;
@@ -217,26 +215,26 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
         if (!next_input(ev, wait)) continue;
         had_input = true;
         switch (ev.type) {
-            case gemhost::EventType::Key:
-                // Taken into the type-ahead already, unless it opens a menu from the keyboard.
-                if (screen_manager_active() && menu_key_opens(ev.key, int16_t(ev.shift))) {
-                    drop_typed_key();
-                    menu_keys(ev.key, int16_t(ev.shift));
-                }
-                break;
-            case gemhost::EventType::Wheel:
-                if (wheel_taken(ev.wheel)) return 0;
-                if (screen_manager_active()) wm_wheel(ev.x, ev.y, ev.wheel);
-                break;
-            case gemhost::EventType::Motion:
-                if (screen_manager_active() && ev.y < menu_bar_height()) menu_track(ev.x, ev.y);
-                break;
-            case gemhost::EventType::Press:
-                if (ev.button == 1 && screen_manager_active() && wm_press(ev.x, ev.y)) break;
-                button_changed = true;
-                break;
-            case gemhost::EventType::Release: button_changed = true; break;
-            case gemhost::EventType::Quit: break;
+        case gemhost::EventType::Key:
+            // Taken into the type-ahead already, unless it opens a menu from the keyboard.
+            if (screen_manager_active() && menu_key_opens(ev.key, int16_t(ev.shift))) {
+                drop_typed_key();
+                menu_keys(ev.key, int16_t(ev.shift));
+            }
+            break;
+        case gemhost::EventType::Wheel:
+            if (wheel_taken(ev.wheel)) return 0;
+            if (screen_manager_active()) wm_wheel(ev.x, ev.y, ev.wheel);
+            break;
+        case gemhost::EventType::Motion:
+            if (screen_manager_active() && ev.y < menu_bar_height()) menu_track(ev.x, ev.y);
+            break;
+        case gemhost::EventType::Press:
+            if (ev.button == 1 && screen_manager_active() && wm_press(ev.x, ev.y)) break;
+            button_changed = true;
+            break;
+        case gemhost::EventType::Release: button_changed = true; break;
+        case gemhost::EventType::Quit: break;
         }
     }
 }

@@ -103,11 +103,11 @@ int16_t form_do(OBJECT* tree, int16_t start) {
 int16_t form_dial(int16_t flag, int16_t xl, int16_t yl, int16_t wl, int16_t hl, int16_t xb, int16_t yb, int16_t wb,
                   int16_t hb) {
     switch (flag) {
-        case FMD_START: return 1;
-        case FMD_GROW: return graf_growbox(xl, yl, wl, hl, xb, yb, wb, hb);
-        case FMD_SHRINK: return graf_shrinkbox(xl, yl, wl, hl, xb, yb, wb, hb);
-        case FMD_FINISH: aes::wm_redraw_area(GRECT{xb, yb, wb, hb}); return 1;
-        default: return 0;
+    case FMD_START: return 1;
+    case FMD_GROW: return graf_growbox(xl, yl, wl, hl, xb, yb, wb, hb);
+    case FMD_SHRINK: return graf_shrinkbox(xl, yl, wl, hl, xb, yb, wb, hb);
+    case FMD_FINISH: aes::wm_redraw_area(GRECT{xb, yb, wb, hb}); return 1;
+    default: return 0;
     }
 }
 
@@ -118,7 +118,8 @@ int16_t form_center(OBJECT* tree, int16_t* x, int16_t* y, int16_t* w, int16_t* h
     root.ob_x = int16_t((SCREEN_W - root.ob_width) / 2);
     root.ob_y = int16_t(aes::HBOX + (SCREEN_H - aes::HBOX - root.ob_height) / 2);
     GRECT r{root.ob_x, root.ob_y, root.ob_width, root.ob_height};
-    if (root.ob_state & OUTLINED) r = GRECT{int16_t(r.g_x - 3), int16_t(r.g_y - 3), int16_t(r.g_w + 6), int16_t(r.g_h + 6)};
+    if (root.ob_state & OUTLINED)
+        r = GRECT{int16_t(r.g_x - 3), int16_t(r.g_y - 3), int16_t(r.g_w + 6), int16_t(r.g_h + 6)};
     if (root.ob_state & SHADOWED) {
         const int16_t s = int16_t(2 * std::abs(aes::object_look(tree, ROOT).th));
         r.g_w = int16_t(r.g_w + s);

@@ -20,17 +20,30 @@ namespace aes::fsel {
 
 namespace {
 
-constexpr int ROWS = 10;        // names shown at a time
-constexpr int ROW_COLS = 39;    // characters of a row
-constexpr int DIR_COLS = 47;    // characters of the directory line
-constexpr int SEL_COLS = 29;    // characters of the selection line
+constexpr int ROWS = 10;           // names shown at a time
+constexpr int ROW_COLS = 39;       // characters of a row
+constexpr int DIR_COLS = 47;       // characters of the directory line
+constexpr int SEL_COLS = 29;       // characters of the selection line
 constexpr size_t TITLE_COLS = 58;  // characters of the title line
-constexpr long WHEEL_ROWS = 3;  // rows a notch of the wheel scrolls
+constexpr long WHEEL_ROWS = 3;     // rows a notch of the wheel scrolls
 
 // The dialog's objects, in tree order.
 enum : int16_t {
-    O_ROOT, O_TITLE, O_DIR_LABEL, O_DIR, O_SEL_LABEL, O_SEL, O_LIST, O_ROW0,
-    O_UP = O_ROW0 + ROWS, O_TRACK, O_SLIDER, O_DOWN, O_OK, O_CANCEL, O_COUNT
+    O_ROOT,
+    O_TITLE,
+    O_DIR_LABEL,
+    O_DIR,
+    O_SEL_LABEL,
+    O_SEL,
+    O_LIST,
+    O_ROW0,
+    O_UP = O_ROW0 + ROWS,
+    O_TRACK,
+    O_SLIDER,
+    O_DOWN,
+    O_OK,
+    O_CANCEL,
+    O_COUNT
 };
 
 // Colour words: black frame of one pixel, white inside; the track is dotted.
@@ -44,7 +57,8 @@ const char* fault_alert(ReadFault fault) {
     case ReadFault::none: return nullptr;
     case ReadFault::denied: return "[3][This folder cannot be read:|you have no permission to|look into it.][ OK ]";
     case ReadFault::missing: return "[3][This folder cannot be read:|there is no folder of|that name.][ OK ]";
-    case ReadFault::not_folder: return "[3][This folder cannot be read:|a part of its path is a file,|not a folder.][ OK ]";
+    case ReadFault::not_folder:
+        return "[3][This folder cannot be read:|a part of its path is a file,|not a folder.][ OK ]";
     case ReadFault::no_drive: return "[3][This folder cannot be read:|there is no such drive.][ OK ]";
     case ReadFault::other: break;
     }
@@ -122,8 +136,8 @@ private:
         place(O_SEL, G_BOXTEXT, ted_spec(sel_ted_, sel_show_.data()), 13 * W, 66, (SEL_COLS + 1) * W, 20);
         place(O_LIST, G_BOX, WHITE_BOX, 2 * W, 100, 40 * W, ROWS * H + 4);
         for (int i = 0; i < ROWS; ++i)
-            place(int16_t(O_ROW0 + i), G_STRING, text_spec(rows_[size_t(i)].data()), 2, int16_t(2 + i * H),
-                  40 * W - 4, H);
+            place(int16_t(O_ROW0 + i), G_STRING, text_spec(rows_[size_t(i)].data()), 2, int16_t(2 + i * H), 40 * W - 4,
+                  H);
         place(O_UP, G_BOXCHAR, WHITE_BOX | (uint32_t('^') << 24), 42 * W, 100, 20, 20);
         place(O_TRACK, G_BOX, DOTTED_BOX, 42 * W, 120, 20, ROWS * H + 4 - 40);
         place(O_SLIDER, G_BOX, WHITE_BOX, 0, 0, 20, ROWS * H + 4 - 40);
@@ -159,10 +173,8 @@ private:
     void link(int16_t parent, int16_t child) {
         OBJECT& p = tree_[parent];
         tree_[child].ob_next = parent;
-        if (p.ob_tail == NIL)
-            p.ob_head = child;
-        else
-            tree_[p.ob_tail].ob_next = child;
+        if (p.ob_tail == NIL) p.ob_head = child;
+        else tree_[p.ob_tail].ob_next = child;
         p.ob_tail = child;
     }
 
@@ -257,8 +269,8 @@ private:
     int16_t loop() {
         for (;;) {
             int16_t msg[8] = {0}, mx = 0, my = 0, mb = 0, ks = 0, key = 0, clicks = 0;
-            const int16_t ev = evnt_multi(MU_KEYBD | MU_BUTTON | MU_MESAG, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                          0, msg, 0, 0, &mx, &my, &mb, &ks, &key, &clicks);
+            const int16_t ev = evnt_multi(MU_KEYBD | MU_BUTTON | MU_MESAG, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg,
+                                          0, 0, &mx, &my, &mb, &ks, &key, &clicks);
             if (ev & MU_MESAG) {
                 std::array<int16_t, 8> held;
                 std::copy(msg, msg + 8, held.begin());
@@ -408,15 +420,15 @@ private:
     DirSpec spec_;
     std::vector<Entry> entries_;
     size_t top_ = 0;
-    const bool several_;          // Shift- and Ctrl-click pick more than one file
-    std::vector<bool> picked_;    // of entries_: shown selected
-    int anchor_ = -1;             // the file a Shift-click's range runs from
+    const bool several_;        // Shift- and Ctrl-click pick more than one file
+    std::vector<bool> picked_;  // of entries_: shown selected
+    int anchor_ = -1;           // the file a Shift-click's range runs from
     // The name line takes as much as the folder line: a name too long for
     // the caller is refused whole when the selector ends, never cut by
     // keys that silently stop counting.
     Field dir_{size_t(GEM_PATH_MAX - 1)}, sel_{size_t(GEM_PATH_MAX - 1)};
     int16_t active_ = O_SEL;
-    bool offered_ = false;  // the selection line holds the name offered, untouched
+    bool offered_ = false;               // the selection line holds the name offered, untouched
     ReadFault fault_ = ReadFault::none;  // of the folder listed last, until told
 
     GRECT area_{0, 0, 0, 0};
@@ -474,9 +486,7 @@ int16_t fsel_multi(char* path, char* sel, int16_t* button, const char* label) {
     return aes::fsel::run_selector(path, sel, button, label, true);
 }
 
-int16_t fsel_extra_count() {
-    return int16_t(std::min(aes::fsel::extra_names.size(), size_t(INT16_MAX)));
-}
+int16_t fsel_extra_count() { return int16_t(std::min(aes::fsel::extra_names.size(), size_t(INT16_MAX))); }
 
 const char* fsel_extra_name(int16_t i) {
     if (i < 0 || size_t(i) >= aes::fsel::extra_names.size()) return nullptr;

@@ -25,9 +25,7 @@ std::string current_folder() {
     return folder;
 }
 
-bool is_root(const std::string& folder) {
-    return folder == "\\" || (folder.size() == 3 && folder[1] == ':');
-}
+bool is_root(const std::string& folder) { return folder == "\\" || (folder.size() == 3 && folder[1] == ':'); }
 
 // Case-insensitive order; names equal but for case keep a fixed order.
 bool name_less(const std::string& a, const std::string& b) {
@@ -89,10 +87,8 @@ std::vector<Entry> list_folder(const DirSpec& dir_line, ReadFault* fault) {
         for (DosDirEntry& e : raw) {
             // Hidden host entries (and "." and "..") are left out, as DOS leaves out hidden files.
             if (e.name.empty() || e.name[0] == '.') continue;
-            if (e.is_dir)
-                dirs.push_back({std::move(e.name), true});
-            else if (dos_match(e.name.c_str(), dir_line.pattern.c_str()))
-                files.push_back({std::move(e.name), false});
+            if (e.is_dir) dirs.push_back({std::move(e.name), true});
+            else if (dos_match(e.name.c_str(), dir_line.pattern.c_str())) files.push_back({std::move(e.name), false});
         }
     }
     auto by_name = [](const Entry& a, const Entry& b) { return name_less(a.name, b.name); };

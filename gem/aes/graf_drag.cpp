@@ -59,8 +59,8 @@ void xor_outline(const GRECT& r) {
     vswr_mode(vdi(), MD_REPLACE);
 }
 
-void rubber(int16_t x, int16_t y, int16_t minw, int16_t minh, int16_t offx, int16_t offy,
-            int16_t* endw, int16_t* endh) {
+void rubber(int16_t x, int16_t y, int16_t minw, int16_t minh, int16_t offx, int16_t offy, int16_t* endw,
+            int16_t* endh) {
     wind_update(BEG_UPDATE);
     auto size_now = [&] {
         int16_t px = 0, py = 0;
@@ -111,8 +111,7 @@ int16_t drag_along(const GRECT& box, bool vertical, int16_t lo, int16_t room, in
 
 }  // namespace aes
 
-int16_t graf_dragbox(int16_t w, int16_t h, int16_t x, int16_t y,
-                     int16_t bx, int16_t by, int16_t bw, int16_t bh,
+int16_t graf_dragbox(int16_t w, int16_t h, int16_t x, int16_t y, int16_t bx, int16_t by, int16_t bw, int16_t bh,
                      int16_t* endx, int16_t* endy) {
     using namespace aes;
     wind_update(BEG_UPDATE);

@@ -81,7 +81,8 @@ int16_t title_of_key(OBJECT* tree, uint16_t key) {
 
 void underline_titles(OBJECT* tree, const GRECT& clip) {
     const int16_t h = aes::vdi();
-    const int16_t clip_pxy[4] = {clip.g_x, clip.g_y, int16_t(clip.g_x + clip.g_w - 1), int16_t(clip.g_y + clip.g_h - 1)};
+    const int16_t clip_pxy[4] = {clip.g_x, clip.g_y, int16_t(clip.g_x + clip.g_w - 1),
+                                 int16_t(clip.g_y + clip.g_h - 1)};
     vs_clip(h, 1, clip_pxy);
     vswr_mode(h, MD_REPLACE);
     vsf_interior(h, FIS_SOLID);

@@ -27,8 +27,7 @@ public:
         if (box_ < 0) return;
         saved_rect_ = box_save_rect(tree_, box_);
         save_area(saved_rect_, saved_);
-        objc_draw(tree_, box_, MAX_DEPTH, saved_rect_.g_x, saved_rect_.g_y, saved_rect_.g_w,
-                  saved_rect_.g_h);
+        objc_draw(tree_, box_, MAX_DEPTH, saved_rect_.g_x, saved_rect_.g_y, saved_rect_.g_w, saved_rect_.g_h);
     }
 
     // Takes the box off the screen; the title keeps its highlight unless told.
@@ -123,10 +122,8 @@ private:
     }
 
     void set_state(int16_t obj, uint16_t bit, bool on) {
-        if (on)
-            tree_[obj].ob_state |= bit;
-        else
-            tree_[obj].ob_state &= uint16_t(~bit);
+        if (on) tree_[obj].ob_state |= bit;
+        else tree_[obj].ob_state &= uint16_t(~bit);
     }
 
     OBJECT* tree_;

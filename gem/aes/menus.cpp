@@ -128,8 +128,7 @@ GRECT box_save_rect(OBJECT* tree, int16_t box) {
     int grow = std::max(1, -th);
     if (ob.ob_state & SHADOWED) grow += 2 * std::abs(th);
     if (ob.ob_state & OUTLINED) grow = std::max(grow, 3);
-    const GRECT big{int16_t(r.g_x - grow), int16_t(r.g_y - grow), int16_t(r.g_w + 2 * grow),
-                    int16_t(r.g_h + 2 * grow)};
+    const GRECT big{int16_t(r.g_x - grow), int16_t(r.g_y - grow), int16_t(r.g_w + 2 * grow), int16_t(r.g_h + 2 * grow)};
     GRECT out{0, 0, 0, 0};
     intersect(big, GRECT{0, 0, SCREEN_W, SCREEN_H}, out);
     return out;
@@ -179,10 +178,8 @@ int16_t menu_bar(OBJECT* tree, int16_t show) {
 
 int16_t menu_icheck(OBJECT* tree, int16_t item, int16_t check) {
     if (!tree || item < 0) return 0;
-    if (check)
-        tree[item].ob_state |= CHECKED;
-    else
-        tree[item].ob_state &= uint16_t(~CHECKED);
+    if (check) tree[item].ob_state |= CHECKED;
+    else tree[item].ob_state &= uint16_t(~CHECKED);
     return 1;
 }
 
@@ -191,21 +188,16 @@ int16_t menu_ienable(OBJECT* tree, int16_t item, int16_t enable) {
     // Bit 15 names a title, which is redrawn at once when the bar shows it.
     const bool is_title = (uint16_t(item) & 0x8000) != 0;
     const int16_t obj = int16_t(uint16_t(item) & 0x7FFF);
-    if (enable)
-        tree[obj].ob_state &= uint16_t(~DISABLED);
-    else
-        tree[obj].ob_state |= DISABLED;
-    if (is_title && tree == aes::menu::shown())
-        aes::menu::draw_bar(tree, aes::menu::obj_rect(tree, obj));
+    if (enable) tree[obj].ob_state &= uint16_t(~DISABLED);
+    else tree[obj].ob_state |= DISABLED;
+    if (is_title && tree == aes::menu::shown()) aes::menu::draw_bar(tree, aes::menu::obj_rect(tree, obj));
     return 1;
 }
 
 int16_t menu_tnormal(OBJECT* tree, int16_t title, int16_t normal) {
     if (!tree || title < 0) return 0;
-    if (normal)
-        tree[title].ob_state &= uint16_t(~SELECTED);
-    else
-        tree[title].ob_state |= SELECTED;
+    if (normal) tree[title].ob_state &= uint16_t(~SELECTED);
+    else tree[title].ob_state |= SELECTED;
     if (tree == aes::menu::shown()) aes::menu::draw_bar(tree, aes::menu::obj_rect(tree, title));
     return 1;
 }

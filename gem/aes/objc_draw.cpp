@@ -16,8 +16,7 @@ constexpr int WALK_DEPTH = 64;
 
 // The check mark of CHECKED: an 8 x 16 glyph, one word per row, device form.
 constexpr uint8_t kTick[32] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0x03, 0, 0x06, 0, 0x8C, 0,
-    0xD8, 0, 0x70, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0x03, 0, 0x06, 0, 0x8C, 0, 0xD8, 0, 0x70, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 
 int16_t signed_thickness(int v) {
@@ -30,9 +29,7 @@ bool is_box(uint16_t type) {
            type == G_FBOXTEXT;
 }
 
-bool is_ted(uint16_t type) {
-    return type == G_TEXT || type == G_BOXTEXT || type == G_FTEXT || type == G_FBOXTEXT;
-}
+bool is_ted(uint16_t type) { return type == G_TEXT || type == G_BOXTEXT || type == G_FTEXT || type == G_FBOXTEXT; }
 
 void crack_colour(uint32_t word, Look& lk) {
     lk.border = int16_t((word >> 12) & 15);

@@ -28,16 +28,16 @@ unsigned char validate(char cls, unsigned char c) {
     if (c >= 'a' && c <= 'z' && std::strchr("ANFfPpx", cls) != nullptr) c = uint8_t(c - 'a' + 'A');
     bool ok = true;
     switch (cls) {
-        case '9': ok = digit(c); break;
-        case 'A': ok = upper(c) || c == ' '; break;
-        case 'a': ok = letter(c) || c == ' ' || high(c); break;
-        case 'N': ok = digit(c) || upper(c) || c == ' '; break;
-        case 'n': ok = digit(c) || letter(c) || c == ' ' || high(c); break;
-        case 'F': ok = name_char(c) || c == '?' || c == '*' || c == ':'; break;
-        case 'f': ok = name_char(c); break;
-        case 'P': ok = path_char(c) || c == '?' || c == '*'; break;
-        case 'p': ok = path_char(c); break;
-        default: break;  // X, x and anything unknown take every character
+    case '9': ok = digit(c); break;
+    case 'A': ok = upper(c) || c == ' '; break;
+    case 'a': ok = letter(c) || c == ' ' || high(c); break;
+    case 'N': ok = digit(c) || upper(c) || c == ' '; break;
+    case 'n': ok = digit(c) || letter(c) || c == ' ' || high(c); break;
+    case 'F': ok = name_char(c) || c == '?' || c == '*' || c == ':'; break;
+    case 'f': ok = name_char(c); break;
+    case 'P': ok = path_char(c) || c == '?' || c == '*'; break;
+    case 'p': ok = path_char(c); break;
+    default: break;  // X, x and anything unknown take every character
     }
     return ok ? c : 0;
 }
@@ -127,27 +127,27 @@ bool edit_key(const TEDINFO& ted, uint16_t key, int16_t& idx) {
     char* text = ted.te_ptext;
     const int len = int(std::strlen(text));
     switch (key) {
-        case KEY_BACKSPACE:
-            if (idx == 0) return false;
-            std::memmove(text + idx - 1, text + idx, size_t(len - idx + 1));
-            --idx;
-            return true;
-        case KEY_DELETE:
-            if (idx >= len) return false;
-            std::memmove(text + idx, text + idx + 1, size_t(len - idx));
-            return true;
-        case KEY_LEFT:
-            if (idx > 0) --idx;
-            return false;
-        case KEY_RIGHT:
-            if (idx < len) ++idx;
-            return false;
-        case KEY_ESCAPE:
-            idx = 0;
-            if (len == 0) return false;
-            text[0] = '\0';
-            return true;
-        default: break;
+    case KEY_BACKSPACE:
+        if (idx == 0) return false;
+        std::memmove(text + idx - 1, text + idx, size_t(len - idx + 1));
+        --idx;
+        return true;
+    case KEY_DELETE:
+        if (idx >= len) return false;
+        std::memmove(text + idx, text + idx + 1, size_t(len - idx));
+        return true;
+    case KEY_LEFT:
+        if (idx > 0) --idx;
+        return false;
+    case KEY_RIGHT:
+        if (idx < len) ++idx;
+        return false;
+    case KEY_ESCAPE:
+        idx = 0;
+        if (len == 0) return false;
+        text[0] = '\0';
+        return true;
+    default: break;
     }
     // Keys without a character (arrows, function keys) and control characters
     // (Tab, Return) are the form's business, not the field's.
@@ -171,25 +171,25 @@ int16_t objc_edit(OBJECT* tree, int16_t obj, int16_t ch, int16_t* idx, int16_t k
     const int16_t len = int16_t(std::strlen(ted->te_ptext));
     *idx = std::clamp<int16_t>(*idx, 0, len);
     switch (kind) {
-        case ED_INIT:
-            // A field marked empty with '@' starts empty.
-            if (ted->te_ptext[0] == '@') ted->te_ptext[0] = '\0';
-            *idx = int16_t(std::strlen(ted->te_ptext));
-            aes::toggle_cursor(tree, obj, *idx);
-            return 1;
-        case ED_END: aes::toggle_cursor(tree, obj, *idx); return 1;
-        case ED_CHAR: {
-            const int16_t before = *idx;
-            const GRECT old_cursor = aes::cursor_rect(tree, obj, before);
-            if (aes::edit_key(*ted, uint16_t(ch), *idx)) {
-                aes::redraw_field(tree, obj, old_cursor);  // the old cursor goes with it
-            } else {
-                if (*idx == before) return 1;
-                aes::toggle_cursor(tree, obj, before);
-            }
-            aes::toggle_cursor(tree, obj, *idx);
-            return 1;
+    case ED_INIT:
+        // A field marked empty with '@' starts empty.
+        if (ted->te_ptext[0] == '@') ted->te_ptext[0] = '\0';
+        *idx = int16_t(std::strlen(ted->te_ptext));
+        aes::toggle_cursor(tree, obj, *idx);
+        return 1;
+    case ED_END: aes::toggle_cursor(tree, obj, *idx); return 1;
+    case ED_CHAR: {
+        const int16_t before = *idx;
+        const GRECT old_cursor = aes::cursor_rect(tree, obj, before);
+        if (aes::edit_key(*ted, uint16_t(ch), *idx)) {
+            aes::redraw_field(tree, obj, old_cursor);  // the old cursor goes with it
+        } else {
+            if (*idx == before) return 1;
+            aes::toggle_cursor(tree, obj, before);
         }
-        default: return 1;
+        aes::toggle_cursor(tree, obj, *idx);
+        return 1;
+    }
+    default: return 1;
     }
 }

@@ -28,8 +28,8 @@ struct Look {
     int16_t border = BLACK;  // frame colour
     int16_t text = BLACK;    // text colour
     bool text_replace = false;
-    int16_t pattern = 0;     // fill pattern 0 hollow ... 7 solid
-    int16_t fill = WHITE;    // fill colour
+    int16_t pattern = 0;   // fill pattern 0 hollow ... 7 solid
+    int16_t fill = WHITE;  // fill colour
 };
 Look object_look(const OBJECT* tree, int16_t obj);
 // The rectangle the state effects act on: r inset by th when th > 0.

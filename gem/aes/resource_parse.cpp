@@ -41,8 +41,8 @@ private:
 Header read_header(const Reader& r) {
     uint16_t w[18];
     for (size_t i = 0; i < 18; ++i) w[i] = r.u16(2 * i);
-    return Header{w[0],  w[1],  w[2],  w[3],  w[4],  w[5],  w[6],  w[7],  w[8],
-                  w[9],  w[10], w[11], w[12], w[13], w[14], w[15], w[16], w[17]};
+    return Header{w[0], w[1],  w[2],  w[3],  w[4],  w[5],  w[6],  w[7],  w[8],
+                  w[9], w[10], w[11], w[12], w[13], w[14], w[15], w[16], w[17]};
 }
 
 // A header is believable when its size fits the file and every table lies inside it.
@@ -54,8 +54,7 @@ bool header_fits(const Header& h, size_t file_size) {
     };
     return inside(h.object, h.nobs, OBJECT_SIZE) && inside(h.tedinfo, h.nted, TEDINFO_SIZE) &&
            inside(h.iconblk, h.nib, ICONBLK_SIZE) && inside(h.bitblk, h.nbb, BITBLK_SIZE) &&
-           inside(h.frstr, h.nstring, 4) && inside(h.frimg, h.nimages, 4) &&
-           inside(h.trindex, h.ntree, 4);
+           inside(h.frstr, h.nstring, 4) && inside(h.frimg, h.nimages, 4) && inside(h.trindex, h.ntree, 4);
 }
 
 // Rank of a believable header: a size equal to the file's, or the extended
@@ -113,8 +112,7 @@ bool Parser::words_at(uint32_t off, uint64_t count, int16_t*& out) const {
 }
 
 // Which record of a table starts at off; false when off is not on one.
-bool Parser::record_index(uint32_t off, uint16_t base, uint32_t count, uint32_t size,
-                          size_t& index) const {
+bool Parser::record_index(uint32_t off, uint16_t base, uint32_t count, uint32_t size, size_t& index) const {
     if (off < base || (off - base) % size != 0) return false;
     index = (off - base) / size;
     return index < count;
@@ -199,30 +197,35 @@ bool Parser::fix_ob_spec(OBJECT& ob, uint32_t obspec) const {
         return true;
     }
     switch (type) {
-        case G_TEXT: case G_BOXTEXT: case G_FTEXT: case G_FBOXTEXT:
-            if (!record_index(obspec, h_.tedinfo, h_.nted, TEDINFO_SIZE, index)) return false;
-            ob.ob_spec = reinterpret_cast<OBSPEC>(&out_.teds[index]);
-            return true;
-        case G_IMAGE:
-            if (!record_index(obspec, h_.bitblk, h_.nbb, BITBLK_SIZE, index)) return false;
-            ob.ob_spec = reinterpret_cast<OBSPEC>(&out_.bitblks[index]);
-            return true;
-        case G_ICON:
-            if (!record_index(obspec, h_.iconblk, h_.nib, ICONBLK_SIZE, index)) return false;
-            ob.ob_spec = reinterpret_cast<OBSPEC>(&out_.icons[index]);
-            return true;
-        case G_BUTTON: case G_STRING: case G_TITLE: {
-            char* s = nullptr;
-            if (!string_at(obspec, s)) return false;
-            ob.ob_spec = reinterpret_cast<OBSPEC>(s);
-            return true;
-        }
-        case G_USERDEF:
-            ob.ob_spec = 0;  // the program supplies its APPLBLK
-            return true;
-        default:
-            ob.ob_spec = OBSPEC(obspec);  // box colour words, and types this GEM does not draw
-            return true;
+    case G_TEXT:
+    case G_BOXTEXT:
+    case G_FTEXT:
+    case G_FBOXTEXT:
+        if (!record_index(obspec, h_.tedinfo, h_.nted, TEDINFO_SIZE, index)) return false;
+        ob.ob_spec = reinterpret_cast<OBSPEC>(&out_.teds[index]);
+        return true;
+    case G_IMAGE:
+        if (!record_index(obspec, h_.bitblk, h_.nbb, BITBLK_SIZE, index)) return false;
+        ob.ob_spec = reinterpret_cast<OBSPEC>(&out_.bitblks[index]);
+        return true;
+    case G_ICON:
+        if (!record_index(obspec, h_.iconblk, h_.nib, ICONBLK_SIZE, index)) return false;
+        ob.ob_spec = reinterpret_cast<OBSPEC>(&out_.icons[index]);
+        return true;
+    case G_BUTTON:
+    case G_STRING:
+    case G_TITLE: {
+        char* s = nullptr;
+        if (!string_at(obspec, s)) return false;
+        ob.ob_spec = reinterpret_cast<OBSPEC>(s);
+        return true;
+    }
+    case G_USERDEF:
+        ob.ob_spec = 0;  // the program supplies its APPLBLK
+        return true;
+    default:
+        ob.ob_spec = OBSPEC(obspec);  // box colour words, and types this GEM does not draw
+        return true;
     }
 }
 
@@ -314,9 +317,7 @@ bool Parser::read_tables() {
     return true;
 }
 
-bool Parser::run() {
-    return read_tedinfos() && read_iconblks() && read_bitblks() && read_objects() && read_tables();
-}
+bool Parser::run() { return read_tedinfos() && read_iconblks() && read_bitblks() && read_objects() && read_tables(); }
 
 }  // namespace
 

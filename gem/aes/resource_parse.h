@@ -16,16 +16,16 @@ struct Resource {
     Resource(const Resource&) = delete;
     Resource& operator=(const Resource&) = delete;
 
-    std::vector<char> text;           // the file's bytes, for its strings
-    std::vector<int16_t> words[2];    // its 16-bit words at even and odd offsets
+    std::vector<char> text;         // the file's bytes, for its strings
+    std::vector<int16_t> words[2];  // its 16-bit words at even and odd offsets
     std::vector<OBJECT> objects;
     std::vector<TEDINFO> teds;
     std::vector<ICONBLK> icons;
     std::vector<BITBLK> bitblks;
-    std::vector<OBJECT*> trees;       // the tree index
-    std::vector<char*> strings;       // the free-string table
-    std::vector<BITBLK*> images;      // the free-image table
-    bool big_endian = false;          // Atari byte order
+    std::vector<OBJECT*> trees;   // the tree index
+    std::vector<char*> strings;   // the free-string table
+    std::vector<BITBLK*> images;  // the free-image table
+    bool big_endian = false;      // Atari byte order
 };
 
 // Parses a whole resource file (PC or Atari byte order) into out, which must be

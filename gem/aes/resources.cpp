@@ -25,24 +25,57 @@ T* element(std::vector<T>& v, int16_t n) {
 // R_STRING and R_IMAGEDATA, otherwise the address of a record or of a field.
 void* address_of(aes::Resource& r, int16_t type, int16_t n) {
     switch (type) {
-        case R_TREE: { auto p = element(r.trees, n); return p ? *p : nullptr; }
-        case R_OBJECT: return element(r.objects, n);
-        case R_TEDINFO: return element(r.teds, n);
-        case R_ICONBLK: return element(r.icons, n);
-        case R_BITBLK: return element(r.bitblks, n);
-        case R_STRING: { auto p = element(r.strings, n); return p ? *p : nullptr; }
-        case R_IMAGEDATA: { auto p = element(r.images, n); return p ? *p : nullptr; }
-        case R_OBSPEC: { auto p = element(r.objects, n); return p ? &p->ob_spec : nullptr; }
-        case R_TEPTEXT: { auto p = element(r.teds, n); return p ? &p->te_ptext : nullptr; }
-        case R_TEPTMPLT: { auto p = element(r.teds, n); return p ? &p->te_ptmplt : nullptr; }
-        case R_TEPVALID: { auto p = element(r.teds, n); return p ? &p->te_pvalid : nullptr; }
-        case R_IBPMASK: { auto p = element(r.icons, n); return p ? &p->ib_pmask : nullptr; }
-        case R_IBPDATA: { auto p = element(r.icons, n); return p ? &p->ib_pdata : nullptr; }
-        case R_IBPTEXT: { auto p = element(r.icons, n); return p ? &p->ib_ptext : nullptr; }
-        case R_BIPDATA: { auto p = element(r.bitblks, n); return p ? &p->bi_pdata : nullptr; }
-        case R_FRSTR: return element(r.strings, n);
-        case R_FRIMG: return element(r.images, n);
-        default: return nullptr;
+    case R_TREE: {
+        auto p = element(r.trees, n);
+        return p ? *p : nullptr;
+    }
+    case R_OBJECT: return element(r.objects, n);
+    case R_TEDINFO: return element(r.teds, n);
+    case R_ICONBLK: return element(r.icons, n);
+    case R_BITBLK: return element(r.bitblks, n);
+    case R_STRING: {
+        auto p = element(r.strings, n);
+        return p ? *p : nullptr;
+    }
+    case R_IMAGEDATA: {
+        auto p = element(r.images, n);
+        return p ? *p : nullptr;
+    }
+    case R_OBSPEC: {
+        auto p = element(r.objects, n);
+        return p ? &p->ob_spec : nullptr;
+    }
+    case R_TEPTEXT: {
+        auto p = element(r.teds, n);
+        return p ? &p->te_ptext : nullptr;
+    }
+    case R_TEPTMPLT: {
+        auto p = element(r.teds, n);
+        return p ? &p->te_ptmplt : nullptr;
+    }
+    case R_TEPVALID: {
+        auto p = element(r.teds, n);
+        return p ? &p->te_pvalid : nullptr;
+    }
+    case R_IBPMASK: {
+        auto p = element(r.icons, n);
+        return p ? &p->ib_pmask : nullptr;
+    }
+    case R_IBPDATA: {
+        auto p = element(r.icons, n);
+        return p ? &p->ib_pdata : nullptr;
+    }
+    case R_IBPTEXT: {
+        auto p = element(r.icons, n);
+        return p ? &p->ib_ptext : nullptr;
+    }
+    case R_BIPDATA: {
+        auto p = element(r.bitblks, n);
+        return p ? &p->bi_pdata : nullptr;
+    }
+    case R_FRSTR: return element(r.strings, n);
+    case R_FRIMG: return element(r.images, n);
+    default: return nullptr;
     }
 }
 
@@ -82,23 +115,30 @@ int16_t rsrc_saddr(int16_t type, int16_t index, void* addr) {
     if (!g_rsc) return 0;
     aes::Resource& r = *g_rsc;
     switch (type) {
-        case R_TREE: {
-            auto p = element(r.trees, index);
-            if (!p) return 0;
-            *p = static_cast<OBJECT*>(addr);
-            return 1;
-        }
-        case R_STRING: type = R_FRSTR; break;
-        case R_IMAGEDATA: type = R_FRIMG; break;
-        case R_OBSPEC: {
-            auto p = element(r.objects, index);
-            if (!p) return 0;
-            p->ob_spec = reinterpret_cast<OBSPEC>(addr);
-            return 1;
-        }
-        case R_TEPTEXT: case R_TEPTMPLT: case R_TEPVALID: case R_IBPMASK: case R_IBPDATA:
-        case R_IBPTEXT: case R_BIPDATA: case R_FRSTR: case R_FRIMG: break;
-        default: return 0;
+    case R_TREE: {
+        auto p = element(r.trees, index);
+        if (!p) return 0;
+        *p = static_cast<OBJECT*>(addr);
+        return 1;
+    }
+    case R_STRING: type = R_FRSTR; break;
+    case R_IMAGEDATA: type = R_FRIMG; break;
+    case R_OBSPEC: {
+        auto p = element(r.objects, index);
+        if (!p) return 0;
+        p->ob_spec = reinterpret_cast<OBSPEC>(addr);
+        return 1;
+    }
+    case R_TEPTEXT:
+    case R_TEPTMPLT:
+    case R_TEPVALID:
+    case R_IBPMASK:
+    case R_IBPDATA:
+    case R_IBPTEXT:
+    case R_BIPDATA:
+    case R_FRSTR:
+    case R_FRIMG: break;
+    default: return 0;
     }
     void* field = address_of(r, type, index);
     if (field == nullptr) return 0;

@@ -37,8 +37,13 @@ void save_area(const GRECT& r, SavedArea& out) {
     out.planes.assign(size_t((out.r.g_w + 15) / 16) * size_t(out.r.g_h) * 4, 0);
     MFDB screen{nullptr, 0, 0, 0, 0, 0, 0, 0, 0};
     MFDB mem = buffer_form(out);
-    const int16_t pxy[8] = {out.r.g_x, out.r.g_y, int16_t(out.r.g_x + out.r.g_w - 1),
-                            int16_t(out.r.g_y + out.r.g_h - 1), 0, 0, int16_t(out.r.g_w - 1),
+    const int16_t pxy[8] = {out.r.g_x,
+                            out.r.g_y,
+                            int16_t(out.r.g_x + out.r.g_w - 1),
+                            int16_t(out.r.g_y + out.r.g_h - 1),
+                            0,
+                            0,
+                            int16_t(out.r.g_w - 1),
                             int16_t(out.r.g_h - 1)};
     copy(pxy, &screen, &mem);
 }
@@ -47,8 +52,14 @@ void restore_area(const SavedArea& saved) {
     if (saved.r.g_w <= 0 || saved.r.g_h <= 0 || saved.planes.empty()) return;
     MFDB screen{nullptr, 0, 0, 0, 0, 0, 0, 0, 0};
     MFDB mem = buffer_form(saved);
-    const int16_t pxy[8] = {0, 0, int16_t(saved.r.g_w - 1), int16_t(saved.r.g_h - 1), saved.r.g_x, saved.r.g_y,
-                            int16_t(saved.r.g_x + saved.r.g_w - 1), int16_t(saved.r.g_y + saved.r.g_h - 1)};
+    const int16_t pxy[8] = {0,
+                            0,
+                            int16_t(saved.r.g_w - 1),
+                            int16_t(saved.r.g_h - 1),
+                            saved.r.g_x,
+                            saved.r.g_y,
+                            int16_t(saved.r.g_x + saved.r.g_w - 1),
+                            int16_t(saved.r.g_y + saved.r.g_h - 1)};
     copy(pxy, &mem, &screen);
 }
 

@@ -24,16 +24,16 @@ void update_reset() {
 
 int16_t wind_update(int16_t mode) {
     switch (mode) {
-        case BEG_UPDATE: ++aes::g_update; return 1;
-        case END_UPDATE:
-            if (aes::g_update == 0) return 0;
-            --aes::g_update;
-            return 1;
-        case BEG_MCTRL: ++aes::g_mctrl; return 1;
-        case END_MCTRL:
-            if (aes::g_mctrl == 0) return 0;
-            --aes::g_mctrl;
-            return 1;
-        default: return 0;
+    case BEG_UPDATE: ++aes::g_update; return 1;
+    case END_UPDATE:
+        if (aes::g_update == 0) return 0;
+        --aes::g_update;
+        return 1;
+    case BEG_MCTRL: ++aes::g_mctrl; return 1;
+    case END_MCTRL:
+        if (aes::g_mctrl == 0) return 0;
+        --aes::g_mctrl;
+        return 1;
+    default: return 0;
     }
 }

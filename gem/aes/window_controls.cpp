@@ -70,25 +70,25 @@ void size_window(int16_t handle, const Window& w) {
 void act_on_top(int16_t handle, const Window& w, Part part, int16_t y, int16_t x) {
     const Layout l = layout(w);
     switch (part) {
-        case Part::Closer:
-            if ((w.kind & HOTCLOSE) || track(l.closer)) send(WM_CLOSED, handle);
-            break;
-        case Part::Fuller:
-            if (track(l.fuller)) send(WM_FULLED, handle);
-            break;
-        case Part::Title:
-            if (w.kind & MOVER) move_window(handle, w);
-            break;
-        case Part::Sizer: size_window(handle, w); break;
-        case Part::Up: send(WM_ARROWED, handle, WA_UPLINE); break;
-        case Part::Down: send(WM_ARROWED, handle, WA_DNLINE); break;
-        case Part::Left: send(WM_ARROWED, handle, WA_LFLINE); break;
-        case Part::Right: send(WM_ARROWED, handle, WA_RTLINE); break;
-        case Part::VTrack: send(WM_ARROWED, handle, y < l.velev.g_y ? WA_UPPAGE : WA_DNPAGE); break;
-        case Part::HTrack: send(WM_ARROWED, handle, x < l.helev.g_x ? WA_LFPAGE : WA_RTPAGE); break;
-        case Part::VElevator: slide(handle, w, l.vtrack, l.velev, true); break;
-        case Part::HElevator: slide(handle, w, l.htrack, l.helev, false); break;
-        default: break;
+    case Part::Closer:
+        if ((w.kind & HOTCLOSE) || track(l.closer)) send(WM_CLOSED, handle);
+        break;
+    case Part::Fuller:
+        if (track(l.fuller)) send(WM_FULLED, handle);
+        break;
+    case Part::Title:
+        if (w.kind & MOVER) move_window(handle, w);
+        break;
+    case Part::Sizer: size_window(handle, w); break;
+    case Part::Up: send(WM_ARROWED, handle, WA_UPLINE); break;
+    case Part::Down: send(WM_ARROWED, handle, WA_DNLINE); break;
+    case Part::Left: send(WM_ARROWED, handle, WA_LFLINE); break;
+    case Part::Right: send(WM_ARROWED, handle, WA_RTLINE); break;
+    case Part::VTrack: send(WM_ARROWED, handle, y < l.velev.g_y ? WA_UPPAGE : WA_DNPAGE); break;
+    case Part::HTrack: send(WM_ARROWED, handle, x < l.helev.g_x ? WA_LFPAGE : WA_RTPAGE); break;
+    case Part::VElevator: slide(handle, w, l.vtrack, l.velev, true); break;
+    case Part::HElevator: slide(handle, w, l.htrack, l.helev, false); break;
+    default: break;
     }
 }
 

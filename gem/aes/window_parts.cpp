@@ -153,8 +153,8 @@ Part part_at(const Layout& l, bool top, int16_t x, int16_t y) {
 
 }  // namespace aes
 
-int16_t wind_calc(int16_t type, int16_t kind, int16_t x, int16_t y, int16_t w, int16_t h,
-                  int16_t* ox, int16_t* oy, int16_t* ow, int16_t* oh) {
+int16_t wind_calc(int16_t type, int16_t kind, int16_t x, int16_t y, int16_t w, int16_t h, int16_t* ox, int16_t* oy,
+                  int16_t* ow, int16_t* oh) {
     const aes::Margins m = aes::margins(kind);
     const int sign = type == WC_WORK ? 1 : type == WC_BORDER ? -1 : 0;
     if (sign == 0) return 0;

@@ -320,8 +320,7 @@ int16_t wind_close(int16_t handle) {
             try {
                 aes::rebuild_lists();
                 aes::wm_redraw_area(aes::touched(old_top, win->curr));
-            } catch (const std::bad_alloc&) {
-            }
+            } catch (const std::bad_alloc&) {}
         }
     }
     return 1;
@@ -355,36 +354,36 @@ int16_t wind_get(int16_t handle, int16_t field, int16_t* w1, int16_t* w2, int16_
     }
     if (handle == 0) {  // the desktop
         switch (field) {
-            case WF_WORKXYWH:
-            case WF_FULLXYWH:
-            case WF_PREVXYWH: return put(aes::desk_area());
-            case WF_CURRXYWH: return put(aes::screen_rect());
-            case WF_FIRSTXYWH:
-                aes::g_desk_list = aes::g_desk_rects;
-                aes::g_desk_next = 0;
-                [[fallthrough]];
-            case WF_NEXTXYWH: return aes::next_from(aes::g_desk_list, aes::g_desk_next, w1, w2, w3, w4);
-            default: return 0;
+        case WF_WORKXYWH:
+        case WF_FULLXYWH:
+        case WF_PREVXYWH: return put(aes::desk_area());
+        case WF_CURRXYWH: return put(aes::screen_rect());
+        case WF_FIRSTXYWH:
+            aes::g_desk_list = aes::g_desk_rects;
+            aes::g_desk_next = 0;
+            [[fallthrough]];
+        case WF_NEXTXYWH: return aes::next_from(aes::g_desk_list, aes::g_desk_next, w1, w2, w3, w4);
+        default: return 0;
         }
     }
     aes::Window* win = aes::window(handle);
     if (!win) return 0;
     switch (field) {
-        case WF_KIND: *w1 = win->kind; return 1;
-        case WF_WORKXYWH: return put(aes::layout(*win).work);
-        case WF_CURRXYWH: return put(win->curr);
-        case WF_PREVXYWH: return put(win->prev);
-        case WF_FULLXYWH: return put(win->full);
-        case WF_VSLIDE: *w1 = win->vslide; return 1;
-        case WF_HSLIDE: *w1 = win->hslide; return 1;
-        case WF_VSLSIZE: *w1 = win->vslsize; return 1;
-        case WF_HSLSIZE: *w1 = win->hslsize; return 1;
-        case WF_FIRSTXYWH:
-            aes::g_work_list[handle] = aes::region_and(win->rects, aes::layout(*win).work);
-            win->next_rect = 0;
-            [[fallthrough]];
-        case WF_NEXTXYWH: return aes::next_from(aes::g_work_list[handle], win->next_rect, w1, w2, w3, w4);
-        default: return 0;
+    case WF_KIND: *w1 = win->kind; return 1;
+    case WF_WORKXYWH: return put(aes::layout(*win).work);
+    case WF_CURRXYWH: return put(win->curr);
+    case WF_PREVXYWH: return put(win->prev);
+    case WF_FULLXYWH: return put(win->full);
+    case WF_VSLIDE: *w1 = win->vslide; return 1;
+    case WF_HSLIDE: *w1 = win->hslide; return 1;
+    case WF_VSLSIZE: *w1 = win->vslsize; return 1;
+    case WF_HSLSIZE: *w1 = win->hslsize; return 1;
+    case WF_FIRSTXYWH:
+        aes::g_work_list[handle] = aes::region_and(win->rects, aes::layout(*win).work);
+        win->next_rect = 0;
+        [[fallthrough]];
+    case WF_NEXTXYWH: return aes::next_from(aes::g_work_list[handle], win->next_rect, w1, w2, w3, w4);
+    default: return 0;
     }
 }
 
@@ -393,22 +392,22 @@ int16_t wind_set(int16_t handle, int16_t field, int16_t w1, int16_t w2, int16_t 
     if (!win) return handle == 0 && field == WF_NEWDESK ? 1 : 0;
     const aes::Layout l = aes::layout(*win);
     switch (field) {
-        case WF_CURRXYWH: aes::set_frame(handle, {w1, w2, w3, w4}); return 1;
-        case WF_WORKXYWH: {
-            GRECT f;
-            wind_calc(WC_BORDER, win->kind, w1, w2, w3, w4, &f.g_x, &f.g_y, &f.g_w, &f.g_h);
-            aes::set_frame(handle, f);
-            return 1;
-        }
-        case WF_FULLXYWH: win->full = {w1, w2, w3, w4}; return 1;
-        case WF_TOP:
-            if (win->open) aes::bring_to_top(handle);
-            return 1;
-        case WF_VSLIDE: win->vslide = aes::clamp_slider(w1, 0); break;
-        case WF_HSLIDE: win->hslide = aes::clamp_slider(w1, 0); break;
-        case WF_VSLSIZE: win->vslsize = aes::clamp_slider(w1, -1); break;
-        case WF_HSLSIZE: win->hslsize = aes::clamp_slider(w1, -1); break;
-        default: return 0;
+    case WF_CURRXYWH: aes::set_frame(handle, {w1, w2, w3, w4}); return 1;
+    case WF_WORKXYWH: {
+        GRECT f;
+        wind_calc(WC_BORDER, win->kind, w1, w2, w3, w4, &f.g_x, &f.g_y, &f.g_w, &f.g_h);
+        aes::set_frame(handle, f);
+        return 1;
+    }
+    case WF_FULLXYWH: win->full = {w1, w2, w3, w4}; return 1;
+    case WF_TOP:
+        if (win->open) aes::bring_to_top(handle);
+        return 1;
+    case WF_VSLIDE: win->vslide = aes::clamp_slider(w1, 0); break;
+    case WF_HSLIDE: win->hslide = aes::clamp_slider(w1, 0); break;
+    case WF_VSLSIZE: win->vslsize = aes::clamp_slider(w1, -1); break;
+    case WF_HSLSIZE: win->hslsize = aes::clamp_slider(w1, -1); break;
+    default: return 0;
     }
     // A slider changed: show it where it now stands.
     aes::redraw_part(handle, field == WF_VSLIDE || field == WF_VSLSIZE ? l.vtrack : l.htrack);
@@ -421,9 +420,15 @@ int16_t wind_set(int16_t handle, int16_t field, const char* ptr) {
     if (!win) return 0;
     const aes::Layout l = aes::layout(*win);
     switch (field) {
-        case WF_NAME: win->name = ptr; aes::redraw_part(handle, l.name); return 1;
-        case WF_INFO: win->info = ptr; aes::redraw_part(handle, l.info); return 1;
-        default: return 0;
+    case WF_NAME:
+        win->name = ptr;
+        aes::redraw_part(handle, l.name);
+        return 1;
+    case WF_INFO:
+        win->info = ptr;
+        aes::redraw_part(handle, l.info);
+        return 1;
+    default: return 0;
     }
 }
 

@@ -58,7 +58,7 @@ struct Window {
     const char* info = nullptr;
     int16_t vslide = 0, vslsize = -1;
     int16_t hslide = 0, hslsize = -1;
-    Region rects;        // visible parts of the frame, as of the last change
+    Region rects;          // visible parts of the frame, as of the last change
     size_t next_rect = 0;  // WF_NEXTXYWH position
 };
 
@@ -72,8 +72,22 @@ const Region& visible(int16_t handle);
 
 // --- Frame geometry (window_parts.cpp) ---
 enum class Part : uint8_t {
-    None, Border, Closer, Fuller, Title, Info, Up, Down, VTrack, VElevator,
-    Left, Right, HTrack, HElevator, Sizer, Work
+    None,
+    Border,
+    Closer,
+    Fuller,
+    Title,
+    Info,
+    Up,
+    Down,
+    VTrack,
+    VElevator,
+    Left,
+    Right,
+    HTrack,
+    HElevator,
+    Sizer,
+    Work
 };
 
 struct Layout {
@@ -102,11 +116,9 @@ void invert_part(const GRECT& r, const GRECT& clip);
 // --- Outlines and dragging (graf_drag.cpp) ---
 void xor_outline(const GRECT& r);
 // Rubber box anchored at (x, y) whose far corner keeps its offset (offx, offy) to the pointer.
-void rubber(int16_t x, int16_t y, int16_t minw, int16_t minh, int16_t offx, int16_t offy,
-            int16_t* endw, int16_t* endh);
+void rubber(int16_t x, int16_t y, int16_t minw, int16_t minh, int16_t offx, int16_t offy, int16_t* endw, int16_t* endh);
 // Drags an outline of length len along [lo, lo + room] following the pointer;
 // returns its final offset from lo. start: the offset it began at.
 int16_t drag_along(const GRECT& box, bool vertical, int16_t lo, int16_t room, int16_t start);
-
 
 }  // namespace aes

@@ -78,10 +78,10 @@ bool dos_read_file(const std::string& host_path, std::vector<uint8_t>& out, size
 bool dos_gunzip(const uint8_t* data, size_t size, size_t limit, std::vector<uint8_t>& out);
 
 // Where things live on this host.
-std::string dos_app_dir();                    // the program's own directory
-void dos_set_app_dir(const std::string& dir); // set by the entry (and by tests)
-std::string dos_config_dir();                 // $XDG_CONFIG_HOME/tambex, not made by asking
-std::string dos_state_dir();                  // drive D: = $XDG_STATE_HOME/tambex, made on first use
+std::string dos_app_dir();                     // the program's own directory
+void dos_set_app_dir(const std::string& dir);  // set by the entry (and by tests)
+std::string dos_config_dir();                  // $XDG_CONFIG_HOME/tambex, not made by asking
+std::string dos_state_dir();                   // drive D: = $XDG_STATE_HOME/tambex, made on first use
 // Makes the missing folders on the way to the file name (DOS or host form):
 // 0 when its folder is there afterwards, -1 when it could not be made.
 int dos_make_folder_of(const char* name);

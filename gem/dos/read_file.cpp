@@ -11,9 +11,7 @@
 
 namespace {
 
-bool ends_with_gz(const std::string& path) {
-    return path.size() >= 3 && path.compare(path.size() - 3, 3, ".gz") == 0;
-}
+bool ends_with_gz(const std::string& path) { return path.size() >= 3 && path.compare(path.size() - 3, 3, ".gz") == 0; }
 
 bool is_gzip_member(const uint8_t* p, size_t left) { return left >= 2 && p[0] == 0x1F && p[1] == 0x8B; }
 

@@ -117,8 +117,7 @@ int commit(DosSafeFile& sf, bool synced) {
     bool ok = std::fflush(sf.f) == 0 && !std::ferror(sf.f);
     if (synced) ok = ok && ::fsync(::fileno(sf.f)) == 0;
     struct stat old_st;
-    if (ok && ::stat(sf.target.c_str(), &old_st) == 0)
-        ok = ::fchmod(::fileno(sf.f), old_st.st_mode & 07777) == 0;
+    if (ok && ::stat(sf.target.c_str(), &old_st) == 0) ok = ::fchmod(::fileno(sf.f), old_st.st_mode & 07777) == 0;
     ok = (std::fclose(sf.f) == 0) && ok;
     sf.f = nullptr;
     ok = ok && ::rename(sf.temp.c_str(), sf.target.c_str()) == 0;

@@ -83,8 +83,8 @@ public:
         if (!open_) return;
         if (shape == USER_DEF && form != nullptr) {
             tb_host_pointer(shape, form->mf_mask, form->mf_data, int(colour_[size_t(form->mf_fg & 15)]),
-                            int(colour_[size_t(form->mf_bg & 15)]),
-                            std::clamp(int(form->mf_xhot), 0, 15), std::clamp(int(form->mf_yhot), 0, 15));
+                            int(colour_[size_t(form->mf_bg & 15)]), std::clamp(int(form->mf_xhot), 0, 15),
+                            std::clamp(int(form->mf_yhot), 0, 15));
         } else {
             tb_host_pointer(shape, nullptr, nullptr, 0, 0, 0, 0);
         }

@@ -8,8 +8,15 @@ namespace gemhost {
 
 // Modifier bits as the page reports them with every event.
 enum PageModifier : uint16_t {
-    PAGE_LSHIFT = 0x001, PAGE_RSHIFT = 0x002, PAGE_LCTRL = 0x004, PAGE_RCTRL = 0x008,
-    PAGE_LALT = 0x010, PAGE_RALT = 0x020, PAGE_CAPS = 0x040, PAGE_NUM = 0x080, PAGE_ALTGR = 0x100,
+    PAGE_LSHIFT = 0x001,
+    PAGE_RSHIFT = 0x002,
+    PAGE_LCTRL = 0x004,
+    PAGE_RCTRL = 0x008,
+    PAGE_LALT = 0x010,
+    PAGE_RALT = 0x020,
+    PAGE_CAPS = 0x040,
+    PAGE_NUM = 0x080,
+    PAGE_ALTGR = 0x100,
 };
 
 // The BIOS code of a key down: `code` is the DOM's KeyboardEvent.code (where

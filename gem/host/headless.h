@@ -36,13 +36,13 @@ public:
     void double_click(int x, int y);
     void drag(int x0, int y0, int x1, int y1);  // press, move in steps, release
     void key(uint16_t code, uint16_t shift = 0);
-    void wheel(int x, int y, int notches);       // positive: towards the user
-    void pause(uint32_t ms);                     // time between the gestures around it
-    void quit();                                 // the host window's close button
+    void wheel(int x, int y, int notches);  // positive: towards the user
+    void pause(uint32_t ms);                // time between the gestures around it
+    void quit();                            // the host window's close button
     // Hands the queued input over and waits until the program waits for input
     // with nothing left, or has ended. False if neither happened in real time.
     bool run_until_idle(int real_timeout_ms = 20000);
-    void program_ended();                        // called when the program's thread ends
+    void program_ended();  // called when the program's thread ends
     bool ended() const;
 
     // The screen as last presented.
@@ -67,11 +67,11 @@ private:
     bool has_display_;
     bool open_ = false;
     std::vector<uint8_t> screen_;
-    std::vector<Pending> pending_;   // test side, not yet handed over
-    std::deque<Event> queue_;        // handed over, not yet taken
+    std::vector<Pending> pending_;  // test side, not yet handed over
+    std::deque<Event> queue_;       // handed over, not yet taken
     long changed_area_ = 0;
     uint32_t clock_ = 1000;
-    int16_t px_ = 320, py_ = 240;    // pointer as the test moved it
+    int16_t px_ = 320, py_ = 240;  // pointer as the test moved it
     int16_t shape_ = 0;
     bool visible_ = true;
     bool idle_ = false;

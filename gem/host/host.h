@@ -12,12 +12,12 @@ enum class EventType : uint8_t { Motion, Press, Release, Key, Quit, Wheel };
 
 struct Event {
     EventType type = EventType::Motion;
-    int16_t x = 0, y = 0;   // pointer position in screen pixels (all types)
-    int16_t button = 0;     // Press/Release: 1 left, 2 right
-    uint16_t key = 0;       // Key: BIOS code, scan code high byte, character low byte
-    uint16_t shift = 0;     // shift state bits (K_RSHIFT, K_LSHIFT, K_CTRL, K_ALT)
-    int16_t wheel = 0;      // Wheel: notches turned, positive towards the user (down the page)
-    uint32_t time_ms = 0;   // host clock when it happened
+    int16_t x = 0, y = 0;  // pointer position in screen pixels (all types)
+    int16_t button = 0;    // Press/Release: 1 left, 2 right
+    uint16_t key = 0;      // Key: BIOS code, scan code high byte, character low byte
+    uint16_t shift = 0;    // shift state bits (K_RSHIFT, K_LSHIFT, K_CTRL, K_ALT)
+    int16_t wheel = 0;     // Wheel: notches turned, positive towards the user (down the page)
+    uint32_t time_ms = 0;  // host clock when it happened
 };
 
 // A rectangle of the screen in pixels.

@@ -53,7 +53,7 @@ private:
     SDL_Cursor* user_cursor(const MFORM& form);
 
     SDL_Window* window_ = nullptr;
-    int scale_ = 1;                    // window points per screen pixel
+    int scale_ = 1;  // window points per screen pixel
     // The screen last presented, for exposures. It is our GEM's framebuffer,
     // which is handed over whole before every wait for input, and exposures
     // come only while waiting: it then holds just what was presented.
@@ -64,7 +64,7 @@ private:
     int16_t shape_ = -1;
     bool want_visible_ = true;
     bool visible_ = true;
-    int16_t mx_ = 0, my_ = 0;          // pointer in screen pixels
+    int16_t mx_ = 0, my_ = 0;  // pointer in screen pixels
 };
 
 // SDL falls back to drivers that draw nowhere; for us they mean no display.
@@ -139,8 +139,9 @@ void SdlHost::paint(const ScreenRect* rects, int count) {
     if (screen_) {
         painter_.paint(surf, screen_, rects, count, s);
     } else {
-        SDL_FillRect(surf, nullptr, SDL_MapRGB(surf->format, gemscreen::palette[0][0], gemscreen::palette[0][1],
-                                               gemscreen::palette[0][2]));
+        SDL_FillRect(
+            surf, nullptr,
+            SDL_MapRGB(surf->format, gemscreen::palette[0][0], gemscreen::palette[0][1], gemscreen::palette[0][2]));
     }
     SDL_Rect parts[kMaxParts];
     for (int i = 0; i < count; i += kMaxParts) {
@@ -189,9 +190,7 @@ bool SdlHost::translate(const SDL_Event& e, Event& ev) {
         my_ = int16_t(std::clamp(wy / scale_, 0, gemscreen::H - 1));
     };
     switch (e.type) {
-    case SDL_QUIT:
-        ev.type = EventType::Quit;
-        break;
+    case SDL_QUIT: ev.type = EventType::Quit; break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             ev.type = EventType::Quit;
@@ -223,8 +222,7 @@ bool SdlHost::translate(const SDL_Event& e, Event& ev) {
         // The layout's character comes as text right behind its key.
         char typed = 0;
         SDL_Event text;
-        if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-            text.type == SDL_TEXTINPUT) {
+        if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && text.type == SDL_TEXTINPUT) {
             SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
             if (text.text.text[0] && !text.text.text[1]) typed = text.text.text[0];
         }
@@ -234,8 +232,7 @@ bool SdlHost::translate(const SDL_Event& e, Event& ev) {
         ev.type = EventType::Key;
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     ev.x = mx_;
     ev.y = my_;
@@ -285,7 +282,8 @@ SDL_Cursor* SdlHost::user_cursor(const MFORM& form) {
     const uint32_t fg_c = SDL_MapRGBA(surf->format, fg[0], fg[1], fg[2], 255);
     const uint32_t bg_c = SDL_MapRGBA(surf->format, bg[0], bg[1], bg[2], 255);
     for (int y = 0; y < 16 * s; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + size_t(y) * size_t(surf->pitch));
+        uint32_t* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + size_t(y) * size_t(surf->pitch));
         for (int x = 0; x < 16 * s; ++x) {
             const uint16_t bit = uint16_t(0x8000u >> (x / s));
             uint32_t c = 0;  // transparent

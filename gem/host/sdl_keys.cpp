@@ -11,16 +11,14 @@ struct PrintKey {
     char plain, shifted;
 };
 constexpr PrintKey kPrintKeys[] = {
-    {0x02, '1', '!'}, {0x03, '2', '@'}, {0x04, '3', '#'}, {0x05, '4', '$'}, {0x06, '5', '%'},
-    {0x07, '6', '^'}, {0x08, '7', '&'}, {0x09, '8', '*'}, {0x0A, '9', '('}, {0x0B, '0', ')'},
-    {0x0C, '-', '_'}, {0x0D, '=', '+'}, {0x10, 'q', 'Q'}, {0x11, 'w', 'W'}, {0x12, 'e', 'E'},
-    {0x13, 'r', 'R'}, {0x14, 't', 'T'}, {0x15, 'y', 'Y'}, {0x16, 'u', 'U'}, {0x17, 'i', 'I'},
-    {0x18, 'o', 'O'}, {0x19, 'p', 'P'}, {0x1A, '[', '{'}, {0x1B, ']', '}'}, {0x1E, 'a', 'A'},
-    {0x1F, 's', 'S'}, {0x20, 'd', 'D'}, {0x21, 'f', 'F'}, {0x22, 'g', 'G'}, {0x23, 'h', 'H'},
-    {0x24, 'j', 'J'}, {0x25, 'k', 'K'}, {0x26, 'l', 'L'}, {0x27, ';', ':'}, {0x28, '\'', '"'},
-    {0x29, '`', '~'}, {0x2B, '\\', '|'}, {0x2C, 'z', 'Z'}, {0x2D, 'x', 'X'}, {0x2E, 'c', 'C'},
-    {0x2F, 'v', 'V'}, {0x30, 'b', 'B'}, {0x31, 'n', 'N'}, {0x32, 'm', 'M'}, {0x33, ',', '<'},
-    {0x34, '.', '>'}, {0x35, '/', '?'}, {0x39, ' ', ' '},
+    {0x02, '1', '!'},  {0x03, '2', '@'}, {0x04, '3', '#'}, {0x05, '4', '$'}, {0x06, '5', '%'},  {0x07, '6', '^'},
+    {0x08, '7', '&'},  {0x09, '8', '*'}, {0x0A, '9', '('}, {0x0B, '0', ')'}, {0x0C, '-', '_'},  {0x0D, '=', '+'},
+    {0x10, 'q', 'Q'},  {0x11, 'w', 'W'}, {0x12, 'e', 'E'}, {0x13, 'r', 'R'}, {0x14, 't', 'T'},  {0x15, 'y', 'Y'},
+    {0x16, 'u', 'U'},  {0x17, 'i', 'I'}, {0x18, 'o', 'O'}, {0x19, 'p', 'P'}, {0x1A, '[', '{'},  {0x1B, ']', '}'},
+    {0x1E, 'a', 'A'},  {0x1F, 's', 'S'}, {0x20, 'd', 'D'}, {0x21, 'f', 'F'}, {0x22, 'g', 'G'},  {0x23, 'h', 'H'},
+    {0x24, 'j', 'J'},  {0x25, 'k', 'K'}, {0x26, 'l', 'L'}, {0x27, ';', ':'}, {0x28, '\'', '"'}, {0x29, '`', '~'},
+    {0x2B, '\\', '|'}, {0x2C, 'z', 'Z'}, {0x2D, 'x', 'X'}, {0x2E, 'c', 'C'}, {0x2F, 'v', 'V'},  {0x30, 'b', 'B'},
+    {0x31, 'n', 'N'},  {0x32, 'm', 'M'}, {0x33, ',', '<'}, {0x34, '.', '>'}, {0x35, '/', '?'},  {0x39, ' ', ' '},
 };
 
 const PrintKey* find_print_key(char c) {
@@ -54,15 +52,24 @@ struct PadKey {
     SDL_Keycode without_numlock;
 };
 constexpr PadKey kPadKeys[] = {
-    {SDLK_KP_7, 0x47, '7', SDLK_HOME},   {SDLK_KP_8, 0x48, '8', SDLK_UP},       {SDLK_KP_9, 0x49, '9', SDLK_PAGEUP},
-    {SDLK_KP_4, 0x4B, '4', SDLK_LEFT},   {SDLK_KP_5, 0x4C, '5', 0},             {SDLK_KP_6, 0x4D, '6', SDLK_RIGHT},
-    {SDLK_KP_1, 0x4F, '1', SDLK_END},    {SDLK_KP_2, 0x50, '2', SDLK_DOWN},     {SDLK_KP_3, 0x51, '3', SDLK_PAGEDOWN},
-    {SDLK_KP_0, 0x52, '0', SDLK_INSERT}, {SDLK_KP_PERIOD, 0x53, '.', SDLK_DELETE},
+    {SDLK_KP_7, 0x47, '7', SDLK_HOME},
+    {SDLK_KP_8, 0x48, '8', SDLK_UP},
+    {SDLK_KP_9, 0x49, '9', SDLK_PAGEUP},
+    {SDLK_KP_4, 0x4B, '4', SDLK_LEFT},
+    {SDLK_KP_5, 0x4C, '5', 0},
+    {SDLK_KP_6, 0x4D, '6', SDLK_RIGHT},
+    {SDLK_KP_1, 0x4F, '1', SDLK_END},
+    {SDLK_KP_2, 0x50, '2', SDLK_DOWN},
+    {SDLK_KP_3, 0x51, '3', SDLK_PAGEDOWN},
+    {SDLK_KP_0, 0x52, '0', SDLK_INSERT},
+    {SDLK_KP_PERIOD, 0x53, '.', SDLK_DELETE},
 };
 // Keypad signs, the same whatever Num Lock says.
 constexpr PadKey kPadSigns[] = {
-    {SDLK_KP_MULTIPLY, 0x37, '*', 0}, {SDLK_KP_MINUS, 0x4A, '-', 0},
-    {SDLK_KP_PLUS, 0x4E, '+', 0},     {SDLK_KP_DIVIDE, 0x35, '/', 0},
+    {SDLK_KP_MULTIPLY, 0x37, '*', 0},
+    {SDLK_KP_MINUS, 0x4A, '-', 0},
+    {SDLK_KP_PLUS, 0x4E, '+', 0},
+    {SDLK_KP_DIVIDE, 0x35, '/', 0},
 };
 
 uint16_t code(unsigned scan, unsigned c) { return uint16_t((scan << 8) | (c & 0xFF)); }

@@ -29,15 +29,15 @@ void convert_row_at(const uint8_t* src, int n, uint32_t* dst, const uint32_t* co
 
 void convert_row(const uint8_t* src, int n, uint32_t* dst, int s, const uint32_t* colour) {
     switch (s) {
-        case 1: convert_row_at<1>(src, n, dst, colour); break;
-        case 2: convert_row_at<2>(src, n, dst, colour); break;
-        case 3: convert_row_at<3>(src, n, dst, colour); break;
-        default:
-            for (int i = 0; i < n; ++i) {
-                const uint32_t c = colour[src[i] & 15];
-                for (int j = 0; j < s; ++j) dst[i * s + j] = c;
-            }
-            break;
+    case 1: convert_row_at<1>(src, n, dst, colour); break;
+    case 2: convert_row_at<2>(src, n, dst, colour); break;
+    case 3: convert_row_at<3>(src, n, dst, colour); break;
+    default:
+        for (int i = 0; i < n; ++i) {
+            const uint32_t c = colour[src[i] & 15];
+            for (int j = 0; j < s; ++j) dst[i * s + j] = c;
+        }
+        break;
     }
 }
 
@@ -60,8 +60,8 @@ __attribute__((target("ssse3"))) inline Sixteen look_up_16(__m128i idx, const __
 
 // The whole groups of 16 of n screen pixels at scales 1 to 3, from pixel
 // `from` on. Returns the pixels done.
-__attribute__((target("ssse3"))) int convert_16(const uint8_t* src, int from, int n, uint32_t* dst, int s,
-                                                size_t pitch, const uint8_t (*channel)[16]) {
+__attribute__((target("ssse3"))) int convert_16(const uint8_t* src, int from, int n, uint32_t* dst, int s, size_t pitch,
+                                                const uint8_t (*channel)[16]) {
     const __m128i low = _mm_set1_epi8(15);
     __m128i t[4];
     for (int k = 0; k < 4; ++k) t[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(channel[k]));
@@ -126,7 +126,8 @@ __attribute__((target("avx2"))) int convert_32(const uint8_t* src, int n, uint32
                     _mm256_storeu_si256(out + 2 * q + 1, b);
                 }
             } else {
-                const __m256i v[3] = {_mm256_permutevar8x32_epi32(p, triple[0]), _mm256_permutevar8x32_epi32(p, triple[1]),
+                const __m256i v[3] = {_mm256_permutevar8x32_epi32(p, triple[0]),
+                                      _mm256_permutevar8x32_epi32(p, triple[1]),
                                       _mm256_permutevar8x32_epi32(p, triple[2])};
                 for (int k = 0; k < 3; ++k) {
                     __m256i* out = reinterpret_cast<__m256i*>(row + size_t(k) * pitch);
@@ -151,9 +152,9 @@ Vectors vectors() {
 int convert_vectors(const uint8_t* src, int n, uint32_t* dst, int s, size_t pitch, const uint8_t (*channel)[16]) {
     if (s > 3) return 0;
     switch (vectors()) {
-        case Vectors::Avx: return convert_16(src, convert_32(src, n, dst, s, pitch, channel), n, dst, s, pitch, channel);
-        case Vectors::Sse: return convert_16(src, 0, n, dst, s, pitch, channel);
-        default: return 0;
+    case Vectors::Avx: return convert_16(src, convert_32(src, n, dst, s, pitch, channel), n, dst, s, pitch, channel);
+    case Vectors::Sse: return convert_16(src, 0, n, dst, s, pitch, channel);
+    default: return 0;
     }
 }
 #endif
@@ -275,25 +276,24 @@ void SurfacePainter::prepare(const SDL_PixelFormat* format) {
     format_ = format->format;
 }
 
-void SurfacePainter::paint_rect_32(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect& r,
-                                   int s) const {
+void SurfacePainter::paint_rect_32(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect& r, int s) const {
     const size_t row_bytes = size_t(r.w) * size_t(s) * 4, at = size_t(r.x) * size_t(s) * 4;
     if (r.w < 16) {
 #ifdef TAMBEX_SHUFFLES
         if (has_masked_stores()) {
             switch (s) {
-                case 1: paint_narrow_masked<1>(surface, pixels, r, colour_); return;
-                case 2: paint_narrow_masked<2>(surface, pixels, r, colour_); return;
-                case 3: paint_narrow_masked<3>(surface, pixels, r, colour_); return;
-                default: break;
+            case 1: paint_narrow_masked<1>(surface, pixels, r, colour_); return;
+            case 2: paint_narrow_masked<2>(surface, pixels, r, colour_); return;
+            case 3: paint_narrow_masked<3>(surface, pixels, r, colour_); return;
+            default: break;
             }
         }
 #endif
         switch (s) {
-            case 1: paint_narrow<1>(surface, pixels, r, colour_); return;
-            case 2: paint_narrow<2>(surface, pixels, r, colour_); return;
-            case 3: paint_narrow<3>(surface, pixels, r, colour_); return;
-            default: break;
+        case 1: paint_narrow<1>(surface, pixels, r, colour_); return;
+        case 2: paint_narrow<2>(surface, pixels, r, colour_); return;
+        case 3: paint_narrow<3>(surface, pixels, r, colour_); return;
+        default: break;
         }
     }
     for (int y = r.y; y < r.y + r.h; ++y) {
@@ -314,8 +314,7 @@ void SurfacePainter::paint_rect_32(SDL_Surface* surface, const uint8_t* pixels, 
     }
 }
 
-void SurfacePainter::paint_rect_any(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect& r,
-                                    int s) const {
+void SurfacePainter::paint_rect_any(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect& r, int s) const {
     const int bpp = surface->format->BytesPerPixel;
     for (int y = r.y; y < r.y + r.h; ++y) {
         const uint8_t* src = pixels + size_t(y) * gemscreen::W;
@@ -337,8 +336,7 @@ void SurfacePainter::paint_rect_any(SDL_Surface* surface, const uint8_t* pixels,
     }
 }
 
-void SurfacePainter::paint(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect* rects, int count,
-                           int scale) {
+void SurfacePainter::paint(SDL_Surface* surface, const uint8_t* pixels, const ScreenRect* rects, int count, int scale) {
     if (surface == nullptr || pixels == nullptr || count <= 0) return;
     const int s = std::min({scale, surface->w / gemscreen::W, surface->h / gemscreen::H});
     const int bpp = surface->format->BytesPerPixel;

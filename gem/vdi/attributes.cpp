@@ -83,8 +83,7 @@ int16_t vst_color(int16_t handle, int16_t color) {
 
 // char_h is the distance from the baseline to the top of the cell, as GEM
 // gives it; cell_h the whole cell.
-int16_t vst_height(int16_t handle, int16_t height, int16_t* char_w, int16_t* char_h, int16_t* cell_w,
-                   int16_t* cell_h) {
+int16_t vst_height(int16_t handle, int16_t height, int16_t* char_w, int16_t* char_h, int16_t* cell_w, int16_t* cell_h) {
     vdi::Workstation* w = vdi::ws(handle);
     if (w == nullptr) return 0;
     w->text_font = height >= 13 ? 0 : 1;

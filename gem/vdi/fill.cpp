@@ -11,8 +11,7 @@ namespace {
 using vdi::Box;
 
 Box corners(const int16_t* pxy) {
-    return {std::min(pxy[0], pxy[2]), std::min(pxy[1], pxy[3]), std::max(pxy[0], pxy[2]),
-            std::max(pxy[1], pxy[3])};
+    return {std::min(pxy[0], pxy[2]), std::min(pxy[1], pxy[3]), std::max(pxy[0], pxy[2]), std::max(pxy[1], pxy[3])};
 }
 
 // A rectangle in the fill attributes; with a perimeter, its one-pixel edge is

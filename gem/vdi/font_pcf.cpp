@@ -23,8 +23,8 @@ constexpr uint32_t MAX_TABLES = 64;     // a font has 9 kinds of table
 constexpr uint32_t MAX_GLYPHS = 65536;  // glyph indices of the encodings are 16-bit
 constexpr size_t TOC_ENTRY_BYTES = 16;
 constexpr size_t METRIC_BYTES = 12, COMPRESSED_METRIC_BYTES = 5;
-constexpr uint32_t NO_GLYPH = 0xFFFF;   // an encoding entry without a glyph
-constexpr int MAX_CELL = 16;            // Font holds cells of at most 16 x 16
+constexpr uint32_t NO_GLYPH = 0xFFFF;  // an encoding entry without a glyph
+constexpr int MAX_CELL = 16;           // Font holds cells of at most 16 x 16
 
 // The first failed check of one font; later ones add nothing.
 struct Refusal {
@@ -99,9 +99,18 @@ bool read_toc(Reader& r, Tables& t, Refusal& no) {
         r.u32();
         const uint32_t offset = r.u32();
         if (offset > r.d.size()) return no("a table starts past the end of the file");
-        if (type == PCF_METRICS) { t.metrics = offset; t.has_metrics = true; }
-        if (type == PCF_BITMAPS) { t.bitmaps = offset; t.has_bitmaps = true; }
-        if (type == PCF_BDF_ENCODINGS) { t.encodings = offset; t.has_encodings = true; }
+        if (type == PCF_METRICS) {
+            t.metrics = offset;
+            t.has_metrics = true;
+        }
+        if (type == PCF_BITMAPS) {
+            t.bitmaps = offset;
+            t.has_bitmaps = true;
+        }
+        if (type == PCF_BDF_ENCODINGS) {
+            t.encodings = offset;
+            t.has_encodings = true;
+        }
         // The BDF accelerators are the more exact ones; take them over the others.
         if (type == PCF_BDF_ACCELERATORS || (type == PCF_ACCELERATORS && !t.has_accel)) {
             t.accel = offset;
@@ -212,7 +221,7 @@ struct Bits {
 // glyph that fall inside the cell are read.
 bool draw_glyph(const Bits& bits, size_t glyph_at, const Metric& m, int ascent, Font& f, int c, Refusal& no) {
     const int gw = m.rsb - m.lsb, gh = m.ascent + m.descent;  // 16-bit fields: no overflow
-    if (gw <= 0 || gh <= 0) return true;  // a blank glyph such as the space
+    if (gw <= 0 || gh <= 0) return true;                      // a blank glyph such as the space
     const size_t row_bytes = (size_t(gw) + bits.pad * 8 - 1) / (bits.pad * 8) * bits.pad;
     if (glyph_at > bits.bytes.size() || size_t(gh) * row_bytes > bits.bytes.size() - glyph_at)
         return no("a glyph lies past the end of the bitmap data");
@@ -222,15 +231,14 @@ bool draw_glyph(const Bits& bits, size_t glyph_at, const Metric& m, int ascent, 
             uint8_t b;
             if (!bits.byte(glyph_at + size_t(y) * row_bytes + size_t(x) / 8, b))
                 return no("a glyph lies past the end of the bitmap data");
-            if (b & (0x80 >> (x % 8)))
-                f.rows[c][top + y] = uint16_t(f.rows[c][top + y] | (0x8000 >> (m.lsb + x)));
+            if (b & (0x80 >> (x % 8))) f.rows[c][top + y] = uint16_t(f.rows[c][top + y] | (0x8000 >> (m.lsb + x)));
         }
     }
     return true;
 }
 
-bool read_bitmaps(Reader& r, size_t offset, const std::vector<Metric>& metrics, const int map[256], int ascent,
-                  Font& f, Refusal& no) {
+bool read_bitmaps(Reader& r, size_t offset, const std::vector<Metric>& metrics, const int map[256], int ascent, Font& f,
+                  Refusal& no) {
     const uint32_t format = r.start_table(offset);
     const uint32_t count = r.u32();
     if (!r.ok) return no("the bitmaps table is cut short");
@@ -272,8 +280,7 @@ bool parse_pcf(std::span<const uint8_t> data, Font& out, const char** why) {
     int ascent = 0, descent = 0;
     Font f;
     bool ok = read_toc(r, t, no) && read_metrics(r, t.metrics, metrics, no) &&
-              read_encodings(r, t.encodings, metrics.size(), map, no) &&
-              read_accel(r, t.accel, ascent, descent, no);
+              read_encodings(r, t.encodings, metrics.size(), map, no) && read_accel(r, t.accel, ascent, descent, no);
     if (ok) {
         for (int c = 0; c < 256; ++c)
             if (map[c] >= 0 && metrics[size_t(map[c])].width > f.width) f.width = metrics[size_t(map[c])].width;

@@ -57,7 +57,8 @@ bool read_header(std::span<const uint8_t> d, PsfLayout& l, const char** why) {
     if (l.width < 1 || l.width > MAX_CELL || l.height < 1 || l.height > MAX_CELL)
         return refuse(why, "the glyphs are not 1 to 16 pixels each way");
     const size_t row_bytes = size_t(l.width + 7) / 8;
-    if (l.bytes_per_glyph < row_bytes * size_t(l.height)) return refuse(why, "a glyph has fewer bytes than its rows need");
+    if (l.bytes_per_glyph < row_bytes * size_t(l.height))
+        return refuse(why, "a glyph has fewer bytes than its rows need");
     // glyphs and bytes per glyph are small enough that their product cannot
     // overflow, even in 32 bits; the header lies inside the file.
     if (l.glyphs * l.bytes_per_glyph > d.size() - l.first_glyph)
@@ -90,15 +91,25 @@ void map_from_table(std::span<const uint8_t> d, const PsfLayout& l, int map[256]
             uint32_t cp;
             if (l.utf8) {
                 if (at >= d.size()) return;
-                if (d[at] == 0xFF) { ++at; break; }
-                if (d[at] == 0xFE) { in_sequence = true; ++at; continue; }
+                if (d[at] == 0xFF) {
+                    ++at;
+                    break;
+                }
+                if (d[at] == 0xFE) {
+                    in_sequence = true;
+                    ++at;
+                    continue;
+                }
                 if (!next_utf8(d, at, cp)) return;
             } else {
                 if (d.size() - at < 2) return;
                 cp = uint32_t(d[at]) | uint32_t(d[at + 1]) << 8;
                 at += 2;
                 if (cp == 0xFFFF) break;
-                if (cp == 0xFFFE) { in_sequence = true; continue; }
+                if (cp == 0xFFFE) {
+                    in_sequence = true;
+                    continue;
+                }
             }
             if (!in_sequence && cp < 256 && map[cp] < 0) map[cp] = int(g);
         }

@@ -25,8 +25,7 @@ uint16_t reversed(uint16_t v) {
 // pixels first: each is reached once. The style word starts at the first
 // point and runs towards the second; pixels the clip cuts off still use up
 // their bit.
-void straight_line(const vdi::Workstation& w, int x0, int y0, int x1, int y1, int cx1, int cy1, int cx2,
-                   int cy2) {
+void straight_line(const vdi::Workstation& w, int x0, int y0, int x1, int y1, int cx1, int cy1, int cx2, int cy2) {
     const uint16_t pattern = vdi::line_pattern(w);
     const uint8_t colour = uint8_t(w.line_color);
     if (y0 == y1) {
@@ -55,24 +54,22 @@ void straight_line(const vdi::Workstation& w, int x0, int y0, int x1, int y1, in
     };
     const bool solid = pattern == 0xFFFF;
     switch (w.mode) {
-        case MD_TRANS:
-            each_row([&](uint8_t& px, int i) {
-                if (solid || on(i)) px = colour;
-            });
-            break;
-        case MD_XOR:
-            each_row([&](uint8_t& px, int i) {
-                if (solid || on(i)) px = uint8_t(vdi::kInvertPair[px & 15]);
-            });
-            break;
-        case MD_ERASE:
-            each_row([&](uint8_t& px, int i) {
-                if (!solid && !on(i)) px = colour;
-            });
-            break;
-        default:
-            each_row([&](uint8_t& px, int i) { px = solid || on(i) ? colour : 0; });
-            break;
+    case MD_TRANS:
+        each_row([&](uint8_t& px, int i) {
+            if (solid || on(i)) px = colour;
+        });
+        break;
+    case MD_XOR:
+        each_row([&](uint8_t& px, int i) {
+            if (solid || on(i)) px = uint8_t(vdi::kInvertPair[px & 15]);
+        });
+        break;
+    case MD_ERASE:
+        each_row([&](uint8_t& px, int i) {
+            if (!solid && !on(i)) px = colour;
+        });
+        break;
+    default: each_row([&](uint8_t& px, int i) { px = solid || on(i) ? colour : 0; }); break;
     }
     gemscreen::mark_dirty(x0, a, 1, b - a + 1);
 }

@@ -50,8 +50,7 @@ void Mask::paint(const Workstation& w, uint8_t colour) const {
     gemscreen::mark_dirty(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
 }
 
-void mask_line(Mask& m, int x0, int y0, int x1, int y1, uint16_t pattern, int& bit, bool skip_first,
-               int width) {
+void mask_line(Mask& m, int x0, int y0, int x1, int y1, uint16_t pattern, int& bit, bool skip_first, int width) {
     const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     const bool flat = dx >= dy;
@@ -72,8 +71,14 @@ void mask_line(Mask& m, int x0, int y0, int x1, int y1, uint16_t pattern, int& b
         first = false;
         if (x == x1 && y == y1) break;
         const int e2 = 2 * err;
-        if (e2 > -dy) { err -= dy; x += sx; }
-        if (e2 < dx) { err += dx; y += sy; }
+        if (e2 > -dy) {
+            err -= dy;
+            x += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 

@@ -46,32 +46,32 @@ extern const std::array<uint64_t, 256> kBitBytes = make_bit_bytes();
 void paint_bits(const BitRows& b, int n, int16_t mode, uint8_t fg, uint8_t bg) {
     const uint64_t fg8 = splat8(fg), bg8 = splat8(bg);
     switch (mode) {
-        case MD_TRANS:
-            paint_rows(
-                b, n, [&](uint64_t old, uint64_t m) { return (old & ~m) | (fg8 & m); },
-                [&](uint8_t& px, bool bit) {
-                    if (bit) px = fg;
-                });
-            break;
-        case MD_XOR:
-            paint_rows(
-                b, n, [](uint64_t old, uint64_t m) { return m == 0 ? old : (old & ~m) | (invert8(old) & m); },
-                [](uint8_t& px, bool bit) {
-                    if (bit) px = invert_colour(px);
-                });
-            break;
-        case MD_ERASE:
-            paint_rows(
-                b, n, [&](uint64_t old, uint64_t m) { return (old & m) | (bg8 & ~m); },
-                [&](uint8_t& px, bool bit) {
-                    if (!bit) px = bg;
-                });
-            break;
-        default:
-            paint_rows(
-                b, n, [&](uint64_t, uint64_t m) { return (fg8 & m) | (bg8 & ~m); },
-                [&](uint8_t& px, bool bit) { px = bit ? fg : bg; });
-            break;
+    case MD_TRANS:
+        paint_rows(
+            b, n, [&](uint64_t old, uint64_t m) { return (old & ~m) | (fg8 & m); },
+            [&](uint8_t& px, bool bit) {
+                if (bit) px = fg;
+            });
+        break;
+    case MD_XOR:
+        paint_rows(
+            b, n, [](uint64_t old, uint64_t m) { return m == 0 ? old : (old & ~m) | (invert8(old) & m); },
+            [](uint8_t& px, bool bit) {
+                if (bit) px = invert_colour(px);
+            });
+        break;
+    case MD_ERASE:
+        paint_rows(
+            b, n, [&](uint64_t old, uint64_t m) { return (old & m) | (bg8 & ~m); },
+            [&](uint8_t& px, bool bit) {
+                if (!bit) px = bg;
+            });
+        break;
+    default:
+        paint_rows(
+            b, n, [&](uint64_t, uint64_t m) { return (fg8 & m) | (bg8 & ~m); },
+            [&](uint8_t& px, bool bit) { px = bit ? fg : bg; });
+        break;
     }
 }
 

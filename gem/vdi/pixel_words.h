@@ -44,11 +44,11 @@ inline uint8_t bits_at(const uint8_t* bits, int at) {
 // Rows of bits (bit 7 of a row's first byte is bit 0) painted onto rows of
 // pixels.
 struct BitRows {
-    uint8_t* dst;          // the first pixel painted
-    size_t dst_stride;     // bytes from one row of pixels to the next
-    const uint8_t* bits;   // the first row of bits
-    size_t bits_stride;    // bytes from one row of bits to the next
-    int skip;              // bits of each row before the first one painted
+    uint8_t* dst;         // the first pixel painted
+    size_t dst_stride;    // bytes from one row of pixels to the next
+    const uint8_t* bits;  // the first row of bits
+    size_t bits_stride;   // bytes from one row of bits to the next
+    int skip;             // bits of each row before the first one painted
     int rows;
 };
 

@@ -101,8 +101,7 @@ bool open_form(const MFDB* m, Form& f) {
         f.planes = 4;
         return true;
     }
-    if (m->fd_wdwidth <= 0 || m->fd_h <= 0 || m->fd_w <= 0 || m->fd_nplanes < 1 || m->fd_nplanes > 4)
-        return false;
+    if (m->fd_wdwidth <= 0 || m->fd_h <= 0 || m->fd_w <= 0 || m->fd_nplanes < 1 || m->fd_nplanes > 4) return false;
     f.bytes = static_cast<uint8_t*>(m->fd_addr);
     f.w = std::min(int(m->fd_w), int(m->fd_wdwidth) * 16);  // rows never reach past their words
     f.h = m->fd_h;
@@ -129,7 +128,11 @@ bool plan_copy(const vdi::Workstation& ws, const int16_t* pxy, const Form& src, 
     if (dst.screen && !vdi::drawable_area(ws, lx1, ly1, lx2, ly2)) return false;
     // Cut the source to its form, moving the destination with it.
     auto cut = [&](int& pos, int& other, int& len, int lo, int hi) {
-        if (pos < lo) { other += lo - pos; len -= lo - pos; pos = lo; }
+        if (pos < lo) {
+            other += lo - pos;
+            len -= lo - pos;
+            pos = lo;
+        }
         if (pos + len - 1 > hi) len = hi - pos + 1;
     };
     cut(c.sx, c.dx, c.w, 0, src.w - 1);
@@ -141,22 +144,22 @@ bool plan_copy(const vdi::Workstation& ws, const int16_t* pxy, const Form& src, 
 
 constexpr uint8_t logic_op(int16_t mode, uint8_t s, uint8_t d) {
     switch (mode) {
-        case ALL_WHITE: return 0;
-        case S_AND_D: return s & d;
-        case S_AND_NOTD: return uint8_t(s & ~d);
-        case S_ONLY: return s;
-        case NOTS_AND_D: return uint8_t(~s & d);
-        case D_ONLY: return d;
-        case S_XOR_D: return s ^ d;
-        case S_OR_D: return s | d;
-        case NOT_SORD: return uint8_t(~(s | d));
-        case NOT_SXORD: return uint8_t(~(s ^ d));
-        case D_INVERT: return uint8_t(~d);
-        case S_OR_NOTD: return uint8_t(s | ~d);
-        case NOT_D: return uint8_t(~s);
-        case NOTS_OR_D: return uint8_t(~s | d);
-        case NOT_SANDD: return uint8_t(~(s & d));
-        default: return 0xFF;  // ALL_BLACK
+    case ALL_WHITE: return 0;
+    case S_AND_D: return s & d;
+    case S_AND_NOTD: return uint8_t(s & ~d);
+    case S_ONLY: return s;
+    case NOTS_AND_D: return uint8_t(~s & d);
+    case D_ONLY: return d;
+    case S_XOR_D: return s ^ d;
+    case S_OR_D: return s | d;
+    case NOT_SORD: return uint8_t(~(s | d));
+    case NOT_SXORD: return uint8_t(~(s ^ d));
+    case D_INVERT: return uint8_t(~d);
+    case S_OR_NOTD: return uint8_t(s | ~d);
+    case NOT_D: return uint8_t(~s);
+    case NOTS_OR_D: return uint8_t(~s | d);
+    case NOT_SANDD: return uint8_t(~(s & d));
+    default: return 0xFF;  // ALL_BLACK
     }
 }
 
@@ -254,8 +257,12 @@ void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     const uint8_t fg = uint8_t(valid_colour(colors[0]) & d.value_mask());
     const uint8_t bg = uint8_t(valid_colour(colors[1]) & d.value_mask());
     if (d.screen) {
-        const vdi::BitRows rows{d.screen_row(c.dy) + c.dx, size_t(gemscreen::W), s.plane_row(0, c.sy) + c.sx / 8,
-                                s.row_bytes, c.sx % 8, c.h};
+        const vdi::BitRows rows{d.screen_row(c.dy) + c.dx,
+                                size_t(gemscreen::W),
+                                s.plane_row(0, c.sy) + c.sx / 8,
+                                s.row_bytes,
+                                c.sx % 8,
+                                c.h};
         vdi::paint_bits(rows, c.w, mode, fg, bg);
         gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
         return;
@@ -273,18 +280,16 @@ void vrt_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
             const uint8_t* on = bits + kPad;
             for (int x = 0; x < n; ++x) {
                 switch (mode) {
-                    case MD_TRANS:
-                        if (on[x]) px[x] = fg;
-                        break;
-                    case MD_XOR:
-                        if (on[x]) px[x] = uint8_t(vdi::invert_colour(px[x]) & mask);
-                        break;
-                    case MD_ERASE:  // reverse transparent: the clear bits in the second colour
-                        if (!on[x]) px[x] = bg;
-                        break;
-                    default:
-                        px[x] = on[x] ? fg : bg;
-                        break;
+                case MD_TRANS:
+                    if (on[x]) px[x] = fg;
+                    break;
+                case MD_XOR:
+                    if (on[x]) px[x] = uint8_t(vdi::invert_colour(px[x]) & mask);
+                    break;
+                case MD_ERASE:  // reverse transparent: the clear bits in the second colour
+                    if (!on[x]) px[x] = bg;
+                    break;
+                default: px[x] = on[x] ? fg : bg; break;
                 }
             }
             store_pixels(d, c.dx + x0, c.dy + y, n, px);

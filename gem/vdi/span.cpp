@@ -148,10 +148,10 @@ void paint_span(int y, int x1, int x2, uint16_t pattern, uint8_t colour, int16_t
     if (x1 > x2) return;
     uint8_t* row = gemscreen::pixels() + size_t(y) * gemscreen::W;
     switch (mode) {
-        case 2: colour_where(row, x1, x2, pattern, colour); break;
-        case 3: invert_where(row, x1, x2, pattern); break;
-        case 4: colour_where(row, x1, x2, uint16_t(~pattern), colour); break;
-        default: replace_span(row, x1, x2, pattern, colour); break;
+    case 2: colour_where(row, x1, x2, pattern, colour); break;
+    case 3: invert_where(row, x1, x2, pattern); break;
+    case 4: colour_where(row, x1, x2, uint16_t(~pattern), colour); break;
+    default: replace_span(row, x1, x2, pattern, colour); break;
     }
 }
 

@@ -14,12 +14,12 @@ namespace {
 // (0 baseline, 1 half line, 2 ascent line, 3 bottom, 4 descent line, 5 top).
 int reference_row(const vdi::Font& f, int16_t vert) {
     switch (vert) {
-        case 1: return f.ascent / 2;
-        case 3:
-        case 4: return f.height - 1;
-        case 2:
-        case 5: return 0;
-        default: return f.ascent;
+    case 1: return f.ascent / 2;
+    case 3:
+    case 4: return f.height - 1;
+    case 2:
+    case 5: return 0;
+    default: return f.ascent;
     }
 }
 
@@ -30,8 +30,7 @@ constexpr int kLineBytes = (gemscreen::W + 2 * 16) / 8 + 1;
 // Rows r1 .. r2 of the glyphs of text[first .. last], each as one row of
 // kLineBytes bytes of bits (bit 7 of a row's first byte is the first pixel of
 // character `first`).
-void line_bits(const vdi::Font& f, const char* text, int first, int last, int r1, int r2,
-               uint8_t (*bits)[kLineBytes]) {
+void line_bits(const vdi::Font& f, const char* text, int first, int last, int r1, int r2, uint8_t (*bits)[kLineBytes]) {
     uint32_t acc[16] = {};  // each row's bits not yet stored, the oldest highest
     int held = 0, out = 0;
     const int rows = r2 - r1 + 1, drop = 16 - f.width;
@@ -72,8 +71,12 @@ void v_gtext(int16_t handle, int16_t x, int16_t y, const char* text) {
     const int first = (x1 - left) / f.width, last = (x2 - left) / f.width;
     uint8_t bits[16][kLineBytes];
     line_bits(f, text, first, last, y1 - top, y2 - top, bits);
-    const vdi::BitRows rows{gemscreen::pixels() + size_t(y1) * gemscreen::W + size_t(x1), size_t(gemscreen::W),
-                            bits[0], kLineBytes, x1 - (left + first * f.width), y2 - y1 + 1};
+    const vdi::BitRows rows{gemscreen::pixels() + size_t(y1) * gemscreen::W + size_t(x1),
+                            size_t(gemscreen::W),
+                            bits[0],
+                            kLineBytes,
+                            x1 - (left + first * f.width),
+                            y2 - y1 + 1};
     const uint8_t colour = uint8_t(w->text_color);
     vdi::paint_bits(rows, x2 - x1 + 1, w->mode, colour, w->mode == MD_ERASE ? colour : 0);
     gemscreen::mark_dirty(x1, y1, x2 - x1 + 1, y2 - y1 + 1);

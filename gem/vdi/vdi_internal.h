@@ -12,8 +12,8 @@ namespace vdi {
 // The attributes of one workstation (the physical one or a virtual one).
 struct Workstation {
     bool open = false;
-    int16_t mode = 1;          // writing mode 1-4
-    int16_t fill_interior = 0; // 0 hollow, 1 solid, 2 pattern, 3 hatch, 4 user
+    int16_t mode = 1;           // writing mode 1-4
+    int16_t fill_interior = 0;  // 0 hollow, 1 solid, 2 pattern, 3 hatch, 4 user
     int16_t fill_style = 1;
     int16_t fill_color = 1;
     int16_t perimeter = 1;
@@ -22,9 +22,9 @@ struct Workstation {
     int16_t line_color = 1;
     uint16_t line_udsty = 0xFFFF;
     int16_t text_color = 1;
-    int16_t text_font = 0;     // 0 system font, 1 small font
-    int16_t text_hor = 0;      // 0 left, 1 centre, 2 right
-    int16_t text_vert = 0;     // 0 baseline ... 5 top
+    int16_t text_font = 0;  // 0 system font, 1 small font
+    int16_t text_hor = 0;   // 0 left, 1 centre, 2 right
+    int16_t text_vert = 0;  // 0 baseline ... 5 top
     Clip clip;
 };
 
@@ -82,14 +82,13 @@ struct Mask {
 };
 // A straight line of one-pixel width into the mask; `pattern` is the line
 // style word and `bit` the running position in it (kept across segments).
-void mask_line(Mask& m, int x0, int y0, int x1, int y1, uint16_t pattern, int& bit, bool skip_first,
-               int width = 1);
+void mask_line(Mask& m, int x0, int y0, int x1, int y1, uint16_t pattern, int& bit, bool skip_first, int width = 1);
 
 // --- Fonts (fonts.cpp) ---
 struct Font {
-    int width = 0;       // cell width in pixels (at most 16)
-    int height = 0;      // cell height
-    int ascent = 0;      // rows from the cell top to the baseline
+    int width = 0;                // cell width in pixels (at most 16)
+    int height = 0;               // cell height
+    int ascent = 0;               // rows from the cell top to the baseline
     uint16_t rows[256][16] = {};  // glyph rows, bit 15 = leftmost pixel
 };
 // Loads the system font from the host's font files (the small font is built

@@ -32,8 +32,8 @@ TEST(RectConstrain, MovesWithoutResizing) {
     for (const Case& c : cases) {
         GRECT r = c.in;
         rect_constrain(bound, r);
-        EXPECT_TRUE(rect_equal(r, c.out)) << c.what << ": got " << r.g_x << "," << r.g_y << " " << r.g_w
-                                          << "x" << r.g_h;
+        EXPECT_TRUE(rect_equal(r, c.out))
+            << c.what << ": got " << r.g_x << "," << r.g_y << " " << r.g_w << "x" << r.g_h;
     }
 }
 
@@ -45,8 +45,8 @@ TEST(RcIntersect, OverlapAndTouchingEdges) {
     };
     const Case cases[] = {
         {{0, 0, 10, 10}, {5, 5, 10, 10}, true, {5, 5, 5, 5}},
-        {{0, 0, 10, 10}, {10, 0, 10, 10}, false, {10, 0, 0, 10}},   // touching on the right
-        {{0, 0, 10, 10}, {0, 10, 10, 10}, false, {0, 10, 10, 0}},   // touching below
+        {{0, 0, 10, 10}, {10, 0, 10, 10}, false, {10, 0, 0, 10}},  // touching on the right
+        {{0, 0, 10, 10}, {0, 10, 10, 10}, false, {0, 10, 10, 0}},  // touching below
         {{0, 0, 10, 10}, {20, 20, 5, 5}, false, {20, 20, -10, -10}},
         {{0, 0, 640, 480}, {100, 50, 20, 30}, true, {100, 50, 20, 30}},
     };

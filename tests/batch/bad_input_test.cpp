@@ -87,17 +87,18 @@ TEST_F(BatchTest, PicturesThatAreNoIconsAreRefused) {
     std::fclose(f);
     write_text(path("text.png"), "not a picture\n");
     // A 65 x 10 picture is too wide for an icon.
-    const ProcessResult wide = run_process(
-        {"/bin/sh", "-c",
-         "for p in python3 /usr/bin/python3; do $p -c \"from PIL import Image; Image.new('RGBA', (65, 10)).save('wide.png')\" "
-         "2>/dev/null && exit 0; done; exit 1"},
-        dir);
+    const ProcessResult wide = run_process({"/bin/sh", "-c",
+                                            "for p in python3 /usr/bin/python3; do $p -c \"from PIL import Image; "
+                                            "Image.new('RGBA', (65, 10)).save('wide.png')\" "
+                                            "2>/dev/null && exit 0; done; exit 1"},
+                                           dir);
 
     struct Case {
         std::string input;
         const char* message;
     };
-    std::vector<Case> cases = {{"text.png", "not a PNG file"}, {"cut.png", "damaged PNG"}, {"missing.png", "No such file"}};
+    std::vector<Case> cases = {
+        {"text.png", "not a PNG file"}, {"cut.png", "damaged PNG"}, {"missing.png", "No such file"}};
     if (wide.status == 0) cases.push_back({"wide.png", "is 65 x 10 pixels; an icon is at most 64 x 48"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -141,7 +142,8 @@ TEST_F(BatchTest, BadUsageEndsWithStatusTwoBeforeAnyWork) {
         {{"--export-png", "--output", ".", "--scale", "0", "a.ico"}, "--scale needs a whole number from 1 to 32"},
         {{"--export-png", "--output", ".", "--scale", "33", "a.ico"}, "--scale needs a whole number"},
         {{"--list", "--scale", "2", "a.ico"}, "--scale goes with --export-png and --import-png only"},
-        {{"--convert", "--output", "x.ico", "--scale", "2", "a.ico"}, "--scale goes with --export-png and --import-png only"},
+        {{"--convert", "--output", "x.ico", "--scale", "2", "a.ico"},
+         "--scale goes with --export-png and --import-png only"},
         {{"--list", "--format", "ico", "a.ico"}, "--format goes with --convert and --import-png only"},
         {{"--convert", "a.ico", "--output"}, "--output needs a value"},
     };

@@ -26,7 +26,8 @@ TEST_F(BatchTest, ListGivesALinePerFileAndPerIcon) {
 TEST_F(BatchTest, HelpAndVersionNeedNoFiles) {
     const ProcessResult help = tambex({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--list", "--convert", "--export-png", "--import-png", "--output", "--format", "--scale"})
+    for (const char* option :
+         {"--list", "--convert", "--export-png", "--import-png", "--output", "--format", "--scale"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ProcessResult version = tambex({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -49,8 +50,9 @@ TEST_F(BatchTest, ImportTakesCaptionsFromTheFileNames) {
     ASSERT_EQ(tambex({"--export-png", "--output", "png", samples_dir() + "/ico/putty_putty.ico"}).status, 0);
     std::filesystem::rename(path("png/putty_putty-00-Icon 1.png"), path("png/a-very-long-picture-name.png"));
     std::filesystem::rename(path("png/putty_putty-01-Icon 2.png"), path("png/Trash.png"));
-    const ProcessResult r = tambex({"--import-png", "--output", "back.icn", "--format", "rcs",
-                                    "png/putty_putty-02-Icon 3.png", "png/Trash.png", "png/a-very-long-picture-name.png"});
+    const ProcessResult r =
+        tambex({"--import-png", "--output", "back.icn", "--format", "rcs", "png/putty_putty-02-Icon 3.png",
+                "png/Trash.png", "png/a-very-long-picture-name.png"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("only the first is read back"), std::string::npos) << r.err;
     std::ifstream in(path("back.icn"));
@@ -95,8 +97,9 @@ TEST_F(BatchTest, ImagesLeftOutAreANoteAndAFileOfNoneFailsSayingWhy) {
     const IcoFile none({24}, "none");
     r = tambex({"--convert", "--output", "out.ico", none.path()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find(none.path() + ": this ICO file holds no image that TAMBEX can read: its images are 1 of a size"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find(none.path() + ": this ICO file holds no image that TAMBEX can read: its images are 1 of a size"),
+        std::string::npos)
         << r.err;
     EXPECT_FALSE(exists("out.ico"));
 
@@ -160,7 +163,8 @@ TEST_F(BatchTest, ConvertOverAnInputHoldingMoreWarnsAndStrictRefusesIt) {
         const Bytes before = read_bytes(path("IN.ICO"));
         const ProcessResult strict = tambex({"--convert", "--strict", "--output", "IN.ICO", "IN.ICO"});
         EXPECT_EQ(strict.status, 1);
-        EXPECT_NE(strict.err.find(std::string("not written (--strict): replacing the input it was read ") + c.lost), std::string::npos)
+        EXPECT_NE(strict.err.find(std::string("not written (--strict): replacing the input it was read ") + c.lost),
+                  std::string::npos)
             << strict.err;
         EXPECT_EQ(read_bytes(path("IN.ICO")), before);
 
@@ -170,7 +174,8 @@ TEST_F(BatchTest, ConvertOverAnInputHoldingMoreWarnsAndStrictRefusesIt) {
 
         const ProcessResult warned = tambex({"--convert", "--output", "IN.ICO", "IN.ICO"});
         EXPECT_EQ(warned.status, 0) << warned.err;
-        EXPECT_NE(warned.err.find(std::string("warning: replacing the input it was read ") + c.lost), std::string::npos) << warned.err;
+        EXPECT_NE(warned.err.find(std::string("warning: replacing the input it was read ") + c.lost), std::string::npos)
+            << warned.err;
         EXPECT_NE(read_bytes(path("IN.ICO")), before);
     }
 }

@@ -11,9 +11,8 @@ namespace {
 
 // The sixteen colours of the display, as R, G, B.
 constexpr uint8_t VGA[16][3] = {
-    {255, 255, 255}, {0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {0, 0, 255},     {0, 255, 255},
-    {255, 255, 0},   {255, 0, 255}, {173, 170, 173}, {82, 85, 82}, {173, 0, 0},    {0, 170, 0},
-    {0, 0, 173},     {0, 170, 173}, {173, 170, 0},   {173, 0, 173},
+    {255, 255, 255}, {0, 0, 0},    {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 255, 255}, {255, 255, 0}, {255, 0, 255},
+    {173, 170, 173}, {82, 85, 82}, {173, 0, 0}, {0, 170, 0}, {0, 0, 173}, {0, 170, 173}, {173, 170, 0}, {173, 0, 173},
 };
 
 std::string hex(const uint8_t* rgb, int alpha) {
@@ -56,14 +55,16 @@ std::vector<std::string> gem_drawn(int16_t doc, int k) {
     char no_caption[] = "";
     ib.ib_ptext = no_caption;
     constexpr int16_t X = 100, Y = 100;
-    OBJECT tree[1] = {{-1, -1, -1, G_ICON, LASTOB, NORMAL, reinterpret_cast<OBSPEC>(&ib), X, Y, ib.ib_wicon, ib.ib_hicon}};
+    OBJECT tree[1] = {
+        {-1, -1, -1, G_ICON, LASTOB, NORMAL, reinterpret_cast<OBSPEC>(&ib), X, Y, ib.ib_wicon, ib.ib_hicon}};
     std::vector<uint8_t> shown[2];
     const uint8_t backgrounds[2] = {0, 1};
     for (int pass = 0; pass < 2; ++pass) {
         std::memset(gemscreen::pixels(), backgrounds[pass], size_t(gemscreen::W) * gemscreen::H);
         objc_draw(tree, 0, 0, 0, 0, int16_t(gemscreen::W), int16_t(gemscreen::H));
         for (int y = 0; y < ib.ib_hicon; ++y)
-            for (int x = 0; x < ib.ib_wicon; ++x) shown[pass].push_back(gemscreen::pixels()[(Y + y) * gemscreen::W + X + x]);
+            for (int x = 0; x < ib.ib_wicon; ++x)
+                shown[pass].push_back(gemscreen::pixels()[(Y + y) * gemscreen::W + X + x]);
     }
     const uint8_t none[3] = {0, 0, 0};
     std::vector<std::string> rows;
@@ -209,7 +210,8 @@ TEST_F(PngExportTest, ScaleMakesEveryPixelASharpSquare) {
             for (std::string s; big >> s;) px.push_back(s);
             for (std::string s; small >> s;) base.push_back(s);
             ASSERT_EQ(px.size(), size_t(three[k].w));
-            for (int x = 0; x < three[k].w; ++x) ASSERT_EQ(px[size_t(x)], base[size_t(x / 3)]) << k << " " << x << "," << y;
+            for (int x = 0; x < three[k].w; ++x)
+                ASSERT_EQ(px[size_t(x)], base[size_t(x / 3)]) << k << " " << x << "," << y;
         }
     }
 }

@@ -14,9 +14,7 @@ constexpr int AWAY_X = 560, AWAY_Y = 440;
 constexpr int CELL = 32;  // 4 x 2 characters
 
 // Screen rectangle of the cell for colour or pattern n.
-GRECT cell_rect(int n) {
-    return GRECT{int16_t(POP_X + CELL * (n % 4)), int16_t(POP_Y + CELL * (n / 4)), CELL, CELL};
-}
+GRECT cell_rect(int n) { return GRECT{int16_t(POP_X + CELL * (n % 4)), int16_t(POP_Y + CELL * (n / 4)), CELL, CELL}; }
 // A pixel on the highlight frame (two pixels in), clear of the number.
 uint8_t frame_pixel(const PopupProgram& p, int n) {
     const GRECT r = cell_rect(n);
@@ -78,8 +76,12 @@ TEST(Pickers, OpenWithTheCurrentValueFramed) {
         int framed;  // -1: the first cell, as with no current value
     };
     const Case cases[] = {
-        {"colour 9", true, 9, 9},       {"colour 15", true, 15, 15},     {"pattern 5", false, 5, 5},
-        {"pattern 0", false, 0, 0},     {"no colour", true, -1, 0},      {"a colour out of range", true, 16, 0},
+        {"colour 9", true, 9, 9},
+        {"colour 15", true, 15, 15},
+        {"pattern 5", false, 5, 5},
+        {"pattern 0", false, 0, 0},
+        {"no colour", true, -1, 0},
+        {"a colour out of range", true, 16, 0},
         {"a pattern out of range", false, 8, 0},
     };
     for (const Case& c : cases) {

@@ -23,8 +23,7 @@
 constexpr GRECT WINDOW_AREA{96, 80, 320, 220};
 constexpr int16_t WORK_COLOUR = LBLUE;
 constexpr uint16_t KEY_GO = 0x3920;  // space
-constexpr uint16_t KEY_UP = 0x4800, KEY_DOWN = 0x5000, KEY_RETURN = 0x1C0D, KEY_ENTER_LF = 0x1C0A,
-                   KEY_ESCAPE = 0x011B;
+constexpr uint16_t KEY_UP = 0x4800, KEY_DOWN = 0x5000, KEY_RETURN = 0x1C0D, KEY_ENTER_LF = 0x1C0A, KEY_ESCAPE = 0x011B;
 
 // One run of the program; a failing test keeps the screen it failed on.
 class PopupProgram {
@@ -33,8 +32,8 @@ public:
     ~PopupProgram() {
         if (::testing::Test::HasFailure()) {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            const std::string path = std::string(TAMBEX_BIN_DIR) + "/../popup_" + info->test_suite_name() + "_" +
-                                     info->name() + ".png";
+            const std::string path =
+                std::string(TAMBEX_BIN_DIR) + "/../popup_" + info->test_suite_name() + "_" + info->name() + ".png";
             if (program.host.save_png(path)) ADD_FAILURE() << "screen: " << path;
         }
     }
@@ -92,8 +91,8 @@ private:
     static void answer_redraws() {
         int16_t msg[8], d = 0;
         for (;;) {
-            const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0,
-                                             &d, &d, &d, &d, &d, &d);
+            const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &d,
+                                             &d, &d, &d, &d, &d);
             if (!(which & MU_MESAG)) return;
             if (msg[0] == WM_REDRAW) paint_work(msg[3], GRECT{msg[4], msg[5], msg[6], msg[7]});
         }

@@ -24,8 +24,8 @@ struct PopupTree {
         for (int16_t i = 1; i <= n; ++i)
             objs.push_back(OBJECT{i == n ? ROOT : int16_t(i + 1), NIL, NIL, G_STRING, i == n ? LASTOB : NONE,
                                   states[size_t(i - 1)] == 'd' ? DISABLED : NORMAL,
-                                  reinterpret_cast<OBSPEC>(TEXTS[(i - 1) % 6]), 0, int16_t((i - 1) * ENTRY_H),
-                                  ENTRY_W, ENTRY_H});
+                                  reinterpret_cast<OBSPEC>(TEXTS[(i - 1) % 6]), 0, int16_t((i - 1) * ENTRY_H), ENTRY_W,
+                                  ENTRY_H});
     }
     OBJECT* get() { return objs.data(); }
     std::vector<OBJECT> objs;
@@ -145,8 +145,8 @@ TEST(PopupRun, TheHighlightFollowsThePointerAndStaysWhenItLeaves) {
 TEST(PopupRun, EndsWithAClick) {
     struct Case {
         const char* what;
-        int hover;       // entry the pointer rests on first, 0 for none
-        int x, y;        // where the click lands
+        int hover;  // entry the pointer rests on first, 0 for none
+        int x, y;   // where the click lands
         int16_t want;
     };
     const Case cases[] = {

@@ -99,9 +99,9 @@ TEST_F(DocClickApp, ClicksSelectAndDeselectAndTheScreenFollows) {
     ASSERT_TRUE(selected(d, 1));
     const std::vector<uint8_t> before = app.host.screen();
     const Point empty[] = {
-        {d.work.g_x + 3, d.work.g_y + 30},                    // left margin
-        {d.work.g_x + 40, d.work.g_y + 4},                    // top margin
-        {d.work.g_x + 8 + 3 * 80 + 10, d.work.g_y + 30},      // right of the last column
+        {d.work.g_x + 3, d.work.g_y + 30},                // left margin
+        {d.work.g_x + 40, d.work.g_y + 4},                // top margin
+        {d.work.g_x + 8 + 3 * 80 + 10, d.work.g_y + 30},  // right of the last column
     };
     for (const Point& e : empty) {
         app.host.click(e.x, e.y);
@@ -146,9 +146,9 @@ TEST_F(DocClickApp, ADoubleClickTogglesTheSelectionOnceAndOpensTheIcon) {
 
 TEST_F(DocClickApp, DesktopFilesKeepTheGridOfFortyTwoPixelRows) {
     int seen = 0;
-    for (const char* f : {"desktop/gemxm_DESKHI.ICN", "desktop/gemxm_DESKLO.ICN", "desktop/opengem_DESKHI.ICN",
-                          "desktop/opengem_DESKLO.ICN", "desktop/emutos2002_deskhi.icn",
-                          "desktop/emutos2002_desklo.icn"}) {
+    for (const char* f :
+         {"desktop/gemxm_DESKHI.ICN", "desktop/gemxm_DESKLO.ICN", "desktop/opengem_DESKHI.ICN",
+          "desktop/opengem_DESKLO.ICN", "desktop/emutos2002_deskhi.icn", "desktop/emutos2002_desklo.icn"}) {
         if (!have_sample(f)) continue;
         SCOPED_TRACE(f);
         ++seen;
@@ -216,14 +216,16 @@ TEST_F(DocClickApp, ClosingACollectionClosesItsEditorsFirst) {
 // so the box starts 4 pixels left of its cell: deselecting the icon must take
 // back the selected look there too, as a redraw of the whole window draws it.
 TEST_F(DocClickApp, DeselectingAnIconWhoseCaptionReachesLeftOfItsCellLeavesNoStrip) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("tambex-" + std::to_string(::getpid()) + "-strip.icn");
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tambex-" + std::to_string(::getpid()) + "-strip.icn");
     {
         std::ofstream f(path, std::ios::binary);
         for (const char* array : {"strip", "strip_mask"}) {
             f << "/* GEM Icon Definition: */\r\n#define ICON_W 0x0010\r\n#define ICON_H 0x0010\r\n"
-                 "#define DATASIZE 0x0010\r\nUWORD " << array << "[DATASIZE] =\r\n";
-            for (int i = 0; i < 16; i += 4) f << (i == 0 ? "{ " : "  ") << "0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF" << (i < 12 ? ",\r\n" : "\r\n");
+                 "#define DATASIZE 0x0010\r\nUWORD "
+              << array << "[DATASIZE] =\r\n";
+            for (int i = 0; i < 16; i += 4)
+                f << (i == 0 ? "{ " : "  ") << "0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF" << (i < 12 ? ",\r\n" : "\r\n");
             f << "};\r\n";
         }
     }

@@ -149,7 +149,8 @@ TEST_F(DragApp, EachDropOffersTheEntriesThatFitAndCancellingChangesNothing) {
     app->host.press();
     app->host.pause(1000);
     // The drag begins a pixel off; the outline then goes away and comes back.
-    for (const Point q : {Point{p.x + 1, p.y}, Point{p.x + 40, p.y + 30}, Point{p.x + 90, p.y + 60}, Point{p.x + 1, p.y}})
+    for (const Point q :
+         {Point{p.x + 1, p.y}, Point{p.x + 40, p.y + 30}, Point{p.x + 90, p.y + 60}, Point{p.x + 1, p.y}})
         app->host.move(q.x, q.y);
     app->host.release();
     app->host.move(p.x, p.y);

@@ -20,8 +20,7 @@ TEST(ReplaceEntry, LongCaptionsAreShortenedToTheEntrysFortyNineCharacters) {
         char entry[DOC_REPLACE_ENTRY];
         std::memset(entry, '#', sizeof entry);
         doc_replace_entry(caption.c_str(), entry);
-        const std::string want =
-            " Replace \"" + (c.shortened ? caption.substr(0, 34) + "..." : caption) + "\" ";
+        const std::string want = " Replace \"" + (c.shortened ? caption.substr(0, 34) + "..." : caption) + "\" ";
         EXPECT_EQ(std::string(entry), want);
         EXPECT_LE(std::strlen(entry), 49u);
     }

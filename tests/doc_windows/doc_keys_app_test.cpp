@@ -11,8 +11,8 @@
 namespace {
 
 constexpr uint16_t RIGHT = 0x4D00, LEFT = 0x4B00, DOWN = 0x5000, UP = 0x4800, HOME = 0x4700, END = 0x4F00;
-constexpr uint16_t RETURN = 0x1C0D, DEL = 0x5300, CTRL_C = 0x2E03, CTRL_V = 0x2F16, CTRL_W = 0x1117,
-                   CTRL_Z = 0x2C1A, CTRL_TAB = 0x9400;
+constexpr uint16_t RETURN = 0x1C0D, DEL = 0x5300, CTRL_C = 0x2E03, CTRL_V = 0x2F16, CTRL_W = 0x1117, CTRL_Z = 0x2C1A,
+                   CTRL_TAB = 0x9400;
 
 int selected_icon(const DOCWIN& d) {
     for (int k = 0; k < d.icon_count; ++k)
@@ -50,9 +50,9 @@ TEST_F(DocKeysApp, ArrowsHomeAndEndMoveTheSelectionAndScrollItIntoView) {
     };
     const Step steps[] = {
         {RIGHT, 0},  // nothing selected: the first icon
-        {RIGHT, 1}, {DOWN, 1 + cols}, {LEFT, cols}, {UP, 0}, {UP, 0}, {LEFT, 0},
-        {END, 13}, {RIGHT, 13}, {UP, 13 - cols}, {DOWN, 13}, {HOME, 0},
-        {DOWN, cols}, {DOWN, 2 * cols}, {DOWN, 3 * cols}, {RIGHT, 3 * cols + 1}, {DOWN, 13}, {DOWN, 13},
+        {RIGHT, 1},       {DOWN, 1 + cols}, {LEFT, cols},          {UP, 0},    {UP, 0},    {LEFT, 0},
+        {END, 13},        {RIGHT, 13},      {UP, 13 - cols},       {DOWN, 13}, {HOME, 0},  {DOWN, cols},
+        {DOWN, 2 * cols}, {DOWN, 3 * cols}, {RIGHT, 3 * cols + 1}, {DOWN, 13}, {DOWN, 13},
     };
     for (const Step& s : steps) {
         key(app, s.key);

@@ -48,7 +48,10 @@ TEST_F(DocLayout, FourColumnsInFourHundredPixels) {
 }
 
 TEST_F(DocLayout, ColumnsFollowTheWorkWidth) {
-    struct Case { int16_t width; int16_t columns; };
+    struct Case {
+        int16_t width;
+        int16_t columns;
+    };
     for (const Case& c : {Case{88, 1}, Case{167, 1}, Case{168, 2}, Case{40, 1}, Case{640, 7}}) {
         SCOPED_TRACE(c.width);
         const DOCWIN& d = doc_win[doc_with(10, FMT_ICO, {0, 0, c.width, 200})];
@@ -67,7 +70,11 @@ TEST_F(DocLayout, EmptyDocumentsAndTheRootHeight) {
 }
 
 TEST_F(DocLayout, InfoLineNamesTheFormatAndCount) {
-    struct Case { int icons; int16_t format; const char* text; };
+    struct Case {
+        int icons;
+        int16_t format;
+        const char* text;
+    };
     const Case cases[] = {
         {1, FMT_DESKTOP, "GEM desktop format. 1 icon."},
         {72, FMT_DESKTOP, "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72."},
@@ -86,7 +93,7 @@ TEST_F(DocLayout, RowsAreAsTallAsTheTallestIconNeeds) {
     struct Case {
         const char* what;
         std::vector<std::pair<int16_t, int16_t>> sizes;  // the icons, in order
-        int16_t caption_y, caption_h;                   // of the last icon; -1 as stored
+        int16_t caption_y, caption_h;                    // of the last icon; -1 as stored
         int16_t row;
     };
     const Case cases[] = {

@@ -137,7 +137,7 @@ TEST_F(DocWindowApp, IconsTakeTheirColoursFromIbCharAndSelectedIconsExchangeThem
     ASSERT_TRUE(app.start());
     DOCWIN& d = doc_win[0];
     ASSERT_EQ(d.icon_count, 72);
-    d.icons[8].ib_char = 0x4200;   // red on green
+    d.icons[8].ib_char = 0x4200;  // red on green
     d.icons[10].ib_char = 0x4200;
     d.tree[10].ob_state |= SELECTED;  // icon 9, black on white
     d.tree[11].ob_state |= SELECTED;  // icon 10, red on green
@@ -450,8 +450,8 @@ TEST_F(DocWindowApp, TileAndCascadePlaceDocumentWindowsExactly) {
     choose(T_WINDOW, CASCADE);
     const int16_t dx = int16_t(half_w / 3), dy = int16_t(a.g_h / 2 / 3);
     for (int i = 0; i < 3; ++i) {
-        const GRECT r = sized({int16_t(word_align_x(int16_t(a.g_x + i * dx)) - 1), int16_t(a.g_y + i * dy), half_w,
-                               int16_t(a.g_h / 2)});
+        const GRECT r = sized(
+            {int16_t(word_align_x(int16_t(a.g_x + i * dx)) - 1), int16_t(a.g_y + i * dy), half_w, int16_t(a.g_h / 2)});
         EXPECT_TRUE(same(outer_of(doc_win[i].handle), r)) << "cascaded window " << i;
     }
     // The last is on top, its icons drawn in full.

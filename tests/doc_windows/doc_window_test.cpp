@@ -180,8 +180,8 @@ bool redraw_waiting(int16_t handle) {
     bool seen = false;
     for (;;) {
         int16_t msg[8] = {}, u = 0;
-        const int16_t ev = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0,
-                                      &u, &u, &u, &u, &u, &u);
+        const int16_t ev =
+            evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &u, &u, &u, &u, &u, &u);
         if ((ev & MU_MESAG) == 0) return seen;
         if (msg[0] == WM_REDRAW && msg[3] == handle) seen = true;
     }

@@ -30,7 +30,9 @@ inline const Entries COPY_MENU = {" Copy icon ", " Cancel    "};
 inline const Entries COPY_MOVE_MENU = {" Copy icon ", " Move icon ", " Cancel    "};
 inline Entries replace_menu(const std::string& caption) {
     const std::string replace = " Replace \"" + caption + "\" ";
-    auto pad = [&](std::string s) { return s + std::string(replace.size() > s.size() ? replace.size() - s.size() : 0, ' '); };
+    auto pad = [&](std::string s) {
+        return s + std::string(replace.size() > s.size() ? replace.size() - s.size() : 0, ' ');
+    };
     return {pad(" Copy icon "), pad(" Move icon"), replace, pad(" Cancel ")};
 }
 
@@ -128,8 +130,7 @@ protected:
         app->host.pause(1000);
         app->host.move(p.x + 1, p.y);
         const Point end{drop.x + p.x + 1 - o.x, drop.y + p.y - o.y};
-        for (int i = 1; i <= 4; ++i)
-            app->host.move(p.x + 1 + (end.x - p.x - 1) * i / 4, p.y + (end.y - p.y) * i / 4);
+        for (int i = 1; i <= 4; ++i) app->host.move(p.x + 1 + (end.x - p.x - 1) * i / 4, p.y + (end.y - p.y) * i / 4);
         app->host.release();
         ASSERT_TRUE(app->idle());
     }

@@ -81,8 +81,13 @@ TEST_F(DocCompact, TenThousandStepsNeverFindTheCollectionFullerThanItsIcons) {
     const int16_t source = doc_alloc();
     // Large icons, so that live icons can fill the buffer; small ones; and
     // captions long enough to need slots of their own when they replace.
-    const struct { int16_t w, h; const char* caption; } kinds[] = {
-        {64, 48, "Big"}, {32, 32, "Drive 1"}, {64, 48, "A caption much longer than a slot"}, {32, 32, "Longer caption of forty characters here"}};
+    const struct {
+        int16_t w, h;
+        const char* caption;
+    } kinds[] = {{64, 48, "Big"},
+                 {32, 32, "Drive 1"},
+                 {64, 48, "A caption much longer than a slot"},
+                 {32, 32, "Longer caption of forty characters here"}};
     uint8_t seed = 1;
     for (const auto& k : kinds) {
         TestIcon icon(k.w, k.h, seed++, k.caption);
@@ -114,7 +119,8 @@ TEST_F(DocCompact, TenThousandStepsNeverFindTheCollectionFullerThanItsIcons) {
             const ModelIcon icon = model_of(doc_win[from].icons[k]);
             const bool fits = count < MAX_DOC_ICONS && live_bits(now) + 2 * icon.mask.size() <= BITS_MOST;
             const int16_t r = doc_append_icon(doc, from, k, false);
-            ASSERT_EQ(r, fits ? 0 : DOC_FULL) << "step " << step << ": " << count << " icons, " << live_bits(now) << " bytes";
+            ASSERT_EQ(r, fits ? 0 : DOC_FULL)
+                << "step " << step << ": " << count << " icons, " << live_bits(now) << " bytes";
             if (r == 0) {
                 record(now);
                 now.push_back(icon);
@@ -133,8 +139,8 @@ TEST_F(DocCompact, TenThousandStepsNeverFindTheCollectionFullerThanItsIcons) {
             const int16_t from = within ? doc : source;
             std::vector<int16_t> same;
             for (int16_t k = 0; k < doc_win[from].icon_count; ++k)
-                if (doc_win[from].icons[k].ib_wicon == now[size_t(t)].w && doc_win[from].icons[k].ib_hicon == now[size_t(t)].h &&
-                    !(within && k == t))
+                if (doc_win[from].icons[k].ib_wicon == now[size_t(t)].w &&
+                    doc_win[from].icons[k].ib_hicon == now[size_t(t)].h && !(within && k == t))
                     same.push_back(k);
             if (same.empty()) continue;
             const int16_t k = same[rng() % same.size()];

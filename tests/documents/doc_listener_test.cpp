@@ -28,12 +28,22 @@ std::string args(std::initializer_list<int> n) {
 }
 
 const DOC_LISTENER recorder = {
-    [](int16_t doc, int16_t k) { hear("inserted" + args({doc, k})); },
-    [](int16_t doc, int16_t k) { hear("removed" + args({doc, k})); },
-    [](int16_t doc, int16_t k, int16_t to, int16_t to_k) { hear("moved" + args({doc, k, to, to_k})); },
-    [](int16_t doc, int16_t k) { hear("replaced" + args({doc, k})); },
+    [](int16_t doc, int16_t k) {
+        hear("inserted" + args({doc, k}));
+    },
+    [](int16_t doc, int16_t k) {
+        hear("removed" + args({doc, k}));
+    },
+    [](int16_t doc, int16_t k, int16_t to, int16_t to_k) {
+        hear("moved" + args({doc, k, to, to_k}));
+    },
+    [](int16_t doc, int16_t k) {
+        hear("replaced" + args({doc, k}));
+    },
     [](int16_t doc) { hear("changed" + args({doc})); },
-    [](int16_t doc, int16_t from, int16_t to) { hear("stepped" + args({doc, from, to})); },
+    [](int16_t doc, int16_t from, int16_t to) {
+        hear("stepped" + args({doc, from, to}));
+    },
     [](int16_t doc) { hear("freed" + args({doc})); },
 };
 

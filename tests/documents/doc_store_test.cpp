@@ -222,8 +222,8 @@ TEST_F(IconStore, OutOfMemoryLeavesTheDocumentAsItWas) {
 
 TEST_F(IconStore, SizesTheStoreCannotHoldAreRefused) {
     const int16_t doc = fresh_doc();
-    for (auto [w, h] : {std::pair<int16_t, int16_t>{0, 32}, {32, 0}, {-16, 16}, {16, -4}, {24, 24},
-                        {512, 512}, {384, 520}}) {
+    for (auto [w, h] :
+         {std::pair<int16_t, int16_t>{0, 32}, {32, 0}, {-16, 16}, {16, -4}, {24, 24}, {512, 512}, {384, 520}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         TestIcon icon(16, 16, 1);
         icon.ib.ib_wicon = w;

@@ -40,10 +40,20 @@ TEST_F(NewCollection, EachKindGivesItsIconsCaptionsSizesAndFormat) {
         const char* info;
     };
     const Case cases[] = {
-        {1, 72, {{0, "Drive 0"}, {7, "Drive 7"}, {8, "App 0"}, {39, "App 31"}, {40, "App 0"}, {71, "App 31"}},
-         32, 32, FMT_DESKTOP, "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72."},
-        {2, 72, {{0, "Drive 0"}, {7, "Drive 7"}, {8, "App 0"}, {39, "App 31"}, {40, "App 0"}, {71, "App 31"}},
-         48, 24, FMT_DESKTOP, "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72."},
+        {1,
+         72,
+         {{0, "Drive 0"}, {7, "Drive 7"}, {8, "App 0"}, {39, "App 31"}, {40, "App 0"}, {71, "App 31"}},
+         32,
+         32,
+         FMT_DESKTOP,
+         "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72."},
+        {2,
+         72,
+         {{0, "Drive 0"}, {7, "Drive 7"}, {8, "App 0"}, {39, "App 31"}, {40, "App 0"}, {71, "App 31"}},
+         48,
+         24,
+         FMT_DESKTOP,
+         "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72."},
         {3, 1, {{0, "Icon"}}, 32, 32, FMT_ICO, "Windows ICO format. 1 image."},
         {4, 1, {{0, "Icon"}}, 48, 24, FMT_ICO, "Windows ICO format. 1 image."},
         {5, 2, {{0, "32x32"}, {1, "48x24"}}, 32, 32, FMT_ICO, "Windows ICO format. 2 images."},
@@ -133,8 +143,8 @@ void expect_template_drawn(const Picture& p, SampleIcon which) {
     int background = 0;
     for (int y = 0; y < p.h; ++y)
         for (int x = 0; x < p.w; ++x) {
-            const bool in_letter = letter && x >= t.ib_xchar && x < t.ib_xchar + 8 && y >= t.ib_ychar &&
-                                   y < t.ib_ychar + 10;
+            const bool in_letter =
+                letter && x >= t.ib_xchar && x < t.ib_xchar + 8 && y >= t.ib_ychar && y < t.ib_ychar + 10;
             if (in_letter) continue;
             const bool data = plane_bit(t.ib_pdata, p.w, x, y), mask = plane_bit(t.ib_pmask, p.w, x, y);
             EXPECT_FALSE(data && mask) << "the mask leaves out the lines, at " << x << "," << y;
@@ -222,10 +232,8 @@ TEST_F(NewCollection, SamplePicturesAppearInTheNewWindow) {
         expect_template_drawn(drive, narrow ? SAMPLE_DRIVE_32 : SAMPLE_DRIVE_48);
         expect_template_drawn(application, narrow ? SAMPLE_APP_32 : SAMPLE_APP_48);
         expect_template_drawn(document, narrow ? SAMPLE_DOC_32 : SAMPLE_DOC_48);
-        if (narrow)
-            expect_drive(drive, 30, 22);
-        else
-            expect_drive(drive, 42, 20);
+        if (narrow) expect_drive(drive, 30, 22);
+        else expect_drive(drive, 42, 20);
         expect_application(application);
         expect_document(document);
         // Closed, out of the next one's way.
@@ -261,11 +269,9 @@ TEST_F(NewCollection, TheChoiceIsKeptAndCancelCreatesNothing) {
     // The fourth button is shown selected (filled black), the first is not.
     int16_t x = 0, y = 0;
     objc_offset(t, 7, &x, &y);
-    EXPECT_GT(screen_count(app.host, x, y, t[7].ob_width, t[7].ob_height, BLACK),
-              t[7].ob_width * t[7].ob_height / 2);
+    EXPECT_GT(screen_count(app.host, x, y, t[7].ob_width, t[7].ob_height, BLACK), t[7].ob_width * t[7].ob_height / 2);
     objc_offset(t, 4, &x, &y);
-    EXPECT_LT(screen_count(app.host, x, y, t[4].ob_width, t[4].ob_height, BLACK),
-              t[4].ob_width * t[4].ob_height / 2);
+    EXPECT_LT(screen_count(app.host, x, y, t[4].ob_width, t[4].ob_height, BLACK), t[4].ob_width * t[4].ob_height / 2);
     ui::click(app, t, 5);  // another choice, then Cancel
     ui::click(app, t, 9);
     EXPECT_EQ(docs_in_use(), 1) << "Cancel creates nothing";

@@ -37,9 +37,7 @@ TEST_F(EditColours, ThePopupOpensWithTheSwatchColourFramed) {
         const int w = colour_popup_width();
         const int x = std::min(int(sw.g_x), desk_work.g_x + desk_work.g_w - w);
         const int y = std::min(sw.g_y + sw.g_h, desk_work.g_y + desk_work.g_h - w);
-        const auto frame_pixel = [&](int n) {
-            return app->host.pixel(x + CELL * (n % 4) + 2, y + CELL * (n / 4) + 6);
-        };
+        const auto frame_pixel = [&](int n) { return app->host.pixel(x + CELL * (n % 4) + 2, y + CELL * (n / 4) + 6); };
         EXPECT_EQ(frame_pixel(c.colour), contrast_colour(int16_t(c.colour))) << "framed";
         EXPECT_EQ(frame_pixel(0), 0) << "the first cell is not";
         app->host.key(ui::RETURN);

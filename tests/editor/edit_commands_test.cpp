@@ -117,8 +117,8 @@ TEST(EditCommands, ShiftsLoseTheEdgeThatIsPushedOut) {
                 for (int i = 0; i < k; ++i) apply(ed, {s.item});
                 const Picture expected = remap(before, [&](const Picture& o, int x, int y) {
                     const int ox = x + k * s.dx, oy = y + k * s.dy;
-                    const bool inside = ox >= 0 && oy >= 0 && oy < static_cast<int>(o.size()) &&
-                                        ox < static_cast<int>(o[0].size());
+                    const bool inside =
+                        ox >= 0 && oy >= 0 && oy < static_cast<int>(o.size()) && ox < static_cast<int>(o[0].size());
                     return inside ? o[oy][ox] : '.';
                 });
                 EXPECT_EQ(ed.picture(), expected);
@@ -142,9 +142,9 @@ TEST(EditCommands, CaptionAndLetterMoveByOneWithoutLimit) {
         int16_t ICONBLK::*field;
         int step;
     } cases[] = {
-        {TEXT_UP, &ICONBLK::ib_ytext, -1},      {TEXT_DOWN, &ICONBLK::ib_ytext, 1},
-        {LETTER_UP, &ICONBLK::ib_ychar, -1},    {LETTER_DOWN, &ICONBLK::ib_ychar, 1},
-        {LETTER_RIGHT, &ICONBLK::ib_xchar, 1},  {LETTER_LEFT, &ICONBLK::ib_xchar, -1},
+        {TEXT_UP, &ICONBLK::ib_ytext, -1},     {TEXT_DOWN, &ICONBLK::ib_ytext, 1},
+        {LETTER_UP, &ICONBLK::ib_ychar, -1},   {LETTER_DOWN, &ICONBLK::ib_ychar, 1},
+        {LETTER_RIGHT, &ICONBLK::ib_xchar, 1}, {LETTER_LEFT, &ICONBLK::ib_xchar, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "item " << c.item);
@@ -157,10 +157,9 @@ TEST(EditCommands, CaptionAndLetterMoveByOneWithoutLimit) {
         const ICONBLK before = ib;
         for (int i = 0; i < 5; ++i) apply(ed, {c.item});
         EXPECT_EQ(ib.*c.field, before.*c.field + 5 * c.step);  // past the icon's edge too
-        for (int16_t ICONBLK::*other : {&ICONBLK::ib_char, &ICONBLK::ib_xchar, &ICONBLK::ib_ychar,
-                                         &ICONBLK::ib_xicon, &ICONBLK::ib_yicon, &ICONBLK::ib_wicon,
-                                         &ICONBLK::ib_hicon, &ICONBLK::ib_xtext, &ICONBLK::ib_ytext,
-                                         &ICONBLK::ib_wtext, &ICONBLK::ib_htext})
+        for (int16_t ICONBLK::*other : {&ICONBLK::ib_char, &ICONBLK::ib_xchar, &ICONBLK::ib_ychar, &ICONBLK::ib_xicon,
+                                        &ICONBLK::ib_yicon, &ICONBLK::ib_wicon, &ICONBLK::ib_hicon, &ICONBLK::ib_xtext,
+                                        &ICONBLK::ib_ytext, &ICONBLK::ib_wtext, &ICONBLK::ib_htext})
             if (other != c.field) {
                 EXPECT_EQ(ib.*other, before.*other) << "another field changed";
             }
@@ -186,12 +185,9 @@ TEST(EditCommands, EveryItemKeepsWithinThePlanesOfAnySize) {
             for (const std::string& row : ed.picture())
                 for (char c : row) set += c == 'X';
             const int reachable = s.w >= 16 && rows > 0 ? s.w / 16 * 16 : 0;
-            if (item == CUT)
-                EXPECT_EQ(set, 0);
-            else if (item >= SHIFT_UP && item <= SHIFT_LEFT)
-                EXPECT_LE(set, reachable);
-            else
-                EXPECT_EQ(set, reachable) << "pixels appeared or vanished";
+            if (item == CUT) EXPECT_EQ(set, 0);
+            else if (item >= SHIFT_UP && item <= SHIFT_LEFT) EXPECT_LE(set, reachable);
+            else EXPECT_EQ(set, reachable) << "pixels appeared or vanished";
         }
     clip_clear();
 }

@@ -15,7 +15,7 @@ TEST(EditPixels, PixelBitsLieWhereTheStandardFormPutsThem) {
         uint8_t bit;
     };
     const Case cases[] = {
-        {16, 2, 0, 0, 1, 0x80},  {16, 2, 7, 0, 1, 0x01},  {16, 2, 8, 0, 0, 0x80},
+        {16, 2, 0, 0, 1, 0x80},  {16, 2, 7, 0, 1, 0x01},      {16, 2, 8, 0, 0, 0x80},
         {16, 2, 15, 1, 2, 0x01}, {32, 3, 16, 2, 8 + 3, 0x80}, {48, 2, 47, 1, 6 + 4, 0x01},
     };
     for (const Case& c : cases) {

@@ -42,11 +42,15 @@ bool connected(const Cells& c) {
 
 // Drags between corners of the icon and random cells of it.
 std::vector<std::pair<Cell, Cell>> drags(int w, int h) {
-    std::vector<std::pair<Cell, Cell>> d{{{0, 0}, {w - 1, h - 1}}, {{w - 1, 0}, {0, h - 1}}, {{0, 0}, {0, 0}},
-                                         {{3, 2}, {3, h - 1}},     {{0, 5 % h}, {w - 1, 5 % h}}};
+    std::vector<std::pair<Cell, Cell>> d{{{0, 0}, {w - 1, h - 1}},
+                                         {{w - 1, 0}, {0, h - 1}},
+                                         {{0, 0}, {0, 0}},
+                                         {{3, 2}, {3, h - 1}},
+                                         {{0, 5 % h}, {w - 1, 5 % h}}};
     std::mt19937 gen(unsigned(w * 131 + h));
     for (int i = 0; i < 60; ++i)
-        d.push_back({{int(gen() % unsigned(w)), int(gen() % unsigned(h))}, {int(gen() % unsigned(w)), int(gen() % unsigned(h))}});
+        d.push_back({{int(gen() % unsigned(w)), int(gen() % unsigned(h))},
+                     {int(gen() % unsigned(w)), int(gen() % unsigned(h))}});
     return d;
 }
 
@@ -57,8 +61,8 @@ TEST(EditShapes, LinesAreConnectedHoldBothEndsAndAreTheSameBothWays) {
         for (auto [a, b] : drags(w, h)) {
             const Cells ab = cells_of([&](auto v) { shape_line(a.first, a.second, b.first, b.second, v); });
             const Cells ba = cells_of([&](auto v) { shape_line(b.first, b.second, a.first, a.second, v); });
-            SCOPED_TRACE(testing::Message() << w << "x" << h << " " << a.first << "," << a.second << " -> " << b.first
-                                            << "," << b.second);
+            SCOPED_TRACE(testing::Message()
+                         << w << "x" << h << " " << a.first << "," << a.second << " -> " << b.first << "," << b.second);
             EXPECT_TRUE(connected(ab));
             EXPECT_TRUE(ab.count(a) && ab.count(b));
             EXPECT_EQ(ab, ba);
@@ -118,7 +122,8 @@ TEST(EditShapes, ShiftKeepsLinesTo45DegreesAndBoxesSquare) {
     const struct {
         int x1, y1, line_x, line_y, square_x, square_y;
     } cases[] = {
-        {10, 2, 10, 0, 10, 10}, {2, 10, 0, 10, 10, 10}, {9, 7, 9, 9, 9, 9}, {-6, 5, -6, 6, -6, 6}, {-3, -20, 0, -20, -20, -20},
+        {10, 2, 10, 0, 10, 10}, {2, 10, 0, 10, 10, 10},      {9, 7, 9, 9, 9, 9},
+        {-6, 5, -6, 6, -6, 6},  {-3, -20, 0, -20, -20, -20},
     };
     for (const auto& c : cases) {
         int x = c.x1, y = c.y1;
@@ -141,16 +146,24 @@ TEST(EditFill, FillsTheFourConnectedAreaOfTheClickedCell) {
         Picture after;
     } cases[] = {
         {"an enclosed area",
-         {"................", ".XXXXX..........", ".X...X..........", ".XXXXX.........."}, 2, 2,
+         {"................", ".XXXXX..........", ".X...X..........", ".XXXXX.........."},
+         2,
+         2,
          {"................", ".XXXXX..........", ".XdddX..........", ".XXXXX.........."}},
         {"a diagonal gap is not crossed",
-         {"..X.............", ".X..............", "X...............", "................"}, 0, 0,
+         {"..X.............", ".X..............", "X...............", "................"},
+         0,
+         0,
          {"ddX.............", "dX..............", "X...............", "................"}},
         {"the whole icon",
-         {"................", "................", "................", "................"}, 7, 3,
+         {"................", "................", "................", "................"},
+         7,
+         3,
          {"dddddddddddddddd", "dddddddddddddddd", "dddddddddddddddd", "dddddddddddddddd"}},
         {"a one-cell area",
-         {"XXX.............", "X.X.............", "XXX.............", "................"}, 1, 1,
+         {"XXX.............", "X.X.............", "XXX.............", "................"},
+         1,
+         1,
          {"XXX.............", "XdX.............", "XXX.............", "................"}},
     };
     for (const auto& c : cases) {

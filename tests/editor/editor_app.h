@@ -178,7 +178,9 @@ inline int wrong_cells(const gemhost::HeadlessHost& host, const EDITWIN& ed) {
                     if (v == edit_colour[s]) ++coloured;
                     else if (solid || v != WHITE) ++wrong;
                 }
-            if (coloured == 0 && edit_shade[s] != 0 && c.cw > 1 && on_screen(c.ox + x * c.cw + 1, c.oy + (y + 1) * c.ch - 1)) ++wrong;
+            if (coloured == 0 && edit_shade[s] != 0 && c.cw > 1 &&
+                on_screen(c.ox + x * c.cw + 1, c.oy + (y + 1) * c.ch - 1))
+                ++wrong;
         }
     if (c.cw <= 1) return wrong;  // cells of one pixel have no grid
     const int left = c.ox + c.first_col * c.cw, top = c.oy + c.first_row * c.ch;

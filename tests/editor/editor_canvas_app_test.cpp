@@ -66,8 +66,11 @@ TEST_F(EditorCanvas, IconsOfNoSizeOrLargerThanTheCanvasStayOnIt) {
         int16_t zero_w, zero_h;  // the document's icon made of no width or height
     };
     const Case cases[] = {
-        {"no width", 16, 16, 1, 0},   {"no height", 16, 16, 0, 1},   {"64 x 64", 64, 64, 0, 0},
-        {"exact fit down", 16, 16, 0, 0}, {"wider than the canvas", 256, 16, 0, 0},
+        {"no width", 16, 16, 1, 0},
+        {"no height", 16, 16, 0, 1},
+        {"64 x 64", 64, 64, 0, 0},
+        {"exact fit down", 16, 16, 0, 0},
+        {"wider than the canvas", 256, 16, 0, 0},
         {"higher than the canvas", 16, 512, 0, 0},
     };
     for (const Case& c : cases) {

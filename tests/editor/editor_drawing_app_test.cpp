@@ -196,8 +196,7 @@ TEST_F(EditorDrawing, TheSelectionMovesCutsCopiesAndPastesAtTheEdgesWithExactUnd
     const Picture pasted = picture();
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x)
-            EXPECT_EQ(pasted[size_t(30 + y)][size_t(15 + x)], before_copy[size_t(30 + y)][size_t(x)])
-                << x << "," << y;
+            EXPECT_EQ(pasted[size_t(30 + y)][size_t(15 + x)], before_copy[size_t(30 + y)][size_t(x)]) << x << "," << y;
     expect_shown();
     const Planes after_paste = planes();
     key(CTRL_Z, K_CTRL);
@@ -212,9 +211,7 @@ TEST_F(EditorDrawing, TheSelectionMovesCutsCopiesAndPastesAtTheEdgesWithExactUnd
 // arrows of the window scroll, and a click on the scrolled canvas paints the
 // cell under the pointer; every cell can be reached.
 TEST_F(EditorDrawing, ZoomAndScrollReachEveryCellOfLargeIcons) {
-    const struct {
-        int16_t w, h;
-    } sizes[] = {{64, 48}, {256, 64}};
+    const struct { int16_t w, h; } sizes[] = {{64, 48}, {256, 64}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(testing::Message() << s.w << " x " << s.h);
         icons.clear();

@@ -22,7 +22,10 @@ public:
     // All pixels transparent.
     TestEditor(int16_t w, int16_t h)
         : n_(w > 0 && h > 0 ? static_cast<size_t>(w / 8) * static_cast<size_t>(h) : 0),
-          mask_dev_(n_), data_dev_(n_), mask_std_(n_), data_std_(n_) {
+          mask_dev_(n_),
+          data_dev_(n_),
+          mask_std_(n_),
+          data_std_(n_) {
         ed_.in_use = 1;
         ed_.handle = -1;
         ed_.icon_blk.ib_wicon = w;

@@ -12,7 +12,9 @@ TEST_F(EditorTools, TheInfoLineShowsThePointersCellWithoutAButtonHeld) {
     const struct {
         Cell cell;
         const char* shown;
-    } moves[] = {{{5, 7}, " Cell 5, 7   Icon 48 x 20"}, {{40, 19}, " Cell 40, 19   Icon 48 x 20"}, {{0, 0}, " Cell 0, 0   Icon 48 x 20"}};
+    } moves[] = {{{5, 7}, " Cell 5, 7   Icon 48 x 20"},
+                 {{40, 19}, " Cell 40, 19   Icon 48 x 20"},
+                 {{0, 0}, " Cell 0, 0   Icon 48 x 20"}};
     for (const auto& m : moves) {
         const Point p = cell_point(m.cell);
         app->host.move(p.x, p.y);

@@ -13,7 +13,8 @@ TEST_F(EditorApp, ANewEditorOpensBesideItsCollectionWhereThereIsRoom) {
         const char* what;
         int16_t x, w;
         int side;  // 1 right of the collection, -1 left of it, 0 over it
-    } cases[] = {{"narrow on the left", 0, 160, 1}, {"narrow on the right", 480, 160, -1}, {"the whole width", 0, 640, 0}};
+    } cases[] = {
+        {"narrow on the left", 0, 160, 1}, {"narrow on the right", 480, 160, -1}, {"the whole width", 0, 640, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         in_program([&] {

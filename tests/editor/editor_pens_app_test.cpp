@@ -53,7 +53,8 @@ TEST_F(EditorPens, ThePensAreLabelledWithWhatTheyPaint) {
         EXPECT_STREQ(reinterpret_cast<TEDINFO*>(editor_tree[label].ob_spec)->te_ptext, names[pen]);
         const GRECT l = editor_object(label), b = editor_object(int16_t(PEN0 + pen));
         EXPECT_TRUE(l.g_x >= b.g_x + 9 && l.g_y > b.g_y + b.g_h / 2 && l.g_x + l.g_w < b.g_x + b.g_w &&
-                    l.g_y + l.g_h < b.g_y + b.g_h) << "inside the button, right of the check mark";
+                    l.g_y + l.g_h < b.g_y + b.g_h)
+            << "inside the button, right of the check mark";
         int ink = 0, paper = 0;
         for (int y = l.g_y; y < l.g_y + l.g_h; ++y)
             for (int x = l.g_x; x < l.g_x + l.g_w; ++x) {

@@ -379,10 +379,10 @@ TEST_F(EditorTools, TheImageAndTextItemsActOnTheCurrentEditor) {
     const struct {
         int16_t title, item;
     } items[] = {
-        {T_IMAGE, MIRROR},      {T_IMAGE, FLIP},       {T_IMAGE, ROTATE_CW},  {T_IMAGE, ROTATE_ACW},
-        {T_IMAGE, SHIFT_UP},    {T_IMAGE, SHIFT_DOWN}, {T_IMAGE, SHIFT_RIGHT}, {T_IMAGE, SHIFT_LEFT},
-        {T_IMAGE, SWAP},        {T_TEXT, TEXT_UP},     {T_TEXT, TEXT_DOWN},   {T_TEXT, LETTER_UP},
-        {T_TEXT, LETTER_DOWN},  {T_TEXT, LETTER_RIGHT}, {T_TEXT, LETTER_LEFT},
+        {T_IMAGE, MIRROR},     {T_IMAGE, FLIP},        {T_IMAGE, ROTATE_CW},   {T_IMAGE, ROTATE_ACW},
+        {T_IMAGE, SHIFT_UP},   {T_IMAGE, SHIFT_DOWN},  {T_IMAGE, SHIFT_RIGHT}, {T_IMAGE, SHIFT_LEFT},
+        {T_IMAGE, SWAP},       {T_TEXT, TEXT_UP},      {T_TEXT, TEXT_DOWN},    {T_TEXT, LETTER_UP},
+        {T_TEXT, LETTER_DOWN}, {T_TEXT, LETTER_RIGHT}, {T_TEXT, LETTER_LEFT},
     };
     for (const auto& it : items) {
         SCOPED_TRACE(testing::Message() << "item " << it.item);

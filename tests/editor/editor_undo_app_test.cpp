@@ -144,12 +144,9 @@ TEST_F(EditorUndo, TheMenuItemsNameTheStep) {
         int16_t title, item;
         const char* undo;
     } steps[] = {
-        {T_IMAGE, MIRROR, "  Undo mirror       ^Z  "},
-        {T_IMAGE, ROTATE_ACW, "  Undo rotate       ^Z  "},
-        {T_IMAGE, SHIFT_LEFT, "  Undo shift        ^Z  "},
-        {T_TEXT, LETTER_DOWN, "  Undo move letter  ^Z  "},
-        {T_TEXT, TEXT_UP, "  Undo move caption ^Z  "},
-        {T_EDIT, CUT, "  Undo cut          ^Z  "},
+        {T_IMAGE, MIRROR, "  Undo mirror       ^Z  "},     {T_IMAGE, ROTATE_ACW, "  Undo rotate       ^Z  "},
+        {T_IMAGE, SHIFT_LEFT, "  Undo shift        ^Z  "}, {T_TEXT, LETTER_DOWN, "  Undo move letter  ^Z  "},
+        {T_TEXT, TEXT_UP, "  Undo move caption ^Z  "},     {T_EDIT, CUT, "  Undo cut          ^Z  "},
     };
     for (const auto& s : steps) {
         choose(s.title, s.item);
@@ -185,10 +182,10 @@ TEST_F(EditorUndo, UndoingEverythingGivesTheIconBackAndRedoingEverythingTheLastO
     ASSERT_NE(dialog, nullptr);
     static const struct {
         int16_t title, item;
-    } commands[] = {{T_EDIT, CUT},         {T_EDIT, PASTE},       {T_IMAGE, MIRROR},     {T_IMAGE, FLIP},
-                    {T_IMAGE, ROTATE_CW},  {T_IMAGE, ROTATE_ACW}, {T_IMAGE, SHIFT_UP},   {T_IMAGE, SHIFT_DOWN},
-                    {T_IMAGE, SHIFT_LEFT}, {T_IMAGE, SHIFT_RIGHT}, {T_IMAGE, SWAP},      {T_TEXT, TEXT_UP},
-                    {T_TEXT, TEXT_DOWN},   {T_TEXT, LETTER_UP},   {T_TEXT, LETTER_DOWN}, {T_TEXT, LETTER_RIGHT},
+    } commands[] = {{T_EDIT, CUT},         {T_EDIT, PASTE},        {T_IMAGE, MIRROR},     {T_IMAGE, FLIP},
+                    {T_IMAGE, ROTATE_CW},  {T_IMAGE, ROTATE_ACW},  {T_IMAGE, SHIFT_UP},   {T_IMAGE, SHIFT_DOWN},
+                    {T_IMAGE, SHIFT_LEFT}, {T_IMAGE, SHIFT_RIGHT}, {T_IMAGE, SWAP},       {T_TEXT, TEXT_UP},
+                    {T_TEXT, TEXT_DOWN},   {T_TEXT, LETTER_UP},    {T_TEXT, LETTER_DOWN}, {T_TEXT, LETTER_RIGHT},
                     {T_TEXT, LETTER_LEFT}, {T_EDIT, COPY}};
     in_program([] { menu_command(T_EDIT, COPY); });  // something to paste
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -231,9 +228,7 @@ TEST_F(EditorUndo, UndoingEverythingGivesTheIconBackAndRedoingEverythingTheLastO
                 key(ui::RETURN);
                 break;
             }
-            default:
-                in_program([&] { edit_drop_icon(&doc_win[doc], &ed(), 1); });
-                break;
+            default: in_program([&] { edit_drop_icon(&doc_win[doc], &ed(), 1); }); break;
             }
             if (!(state_of(ed()) == was)) ++changes;
         }

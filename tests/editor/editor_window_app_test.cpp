@@ -241,9 +241,9 @@ TEST_F(EditorWindow, StoringBackNeverWritesIntoAFreedOrDifferentDocument) {
     enum Then { CLOSE, REOPEN, SHRINK };
     struct Case {
         const char* what;
-        int16_t icon;       // opened on this icon of the document
+        int16_t icon;  // opened on this icon of the document
         Then then;
-        int16_t other_size; // REOPEN: the one icon of the document in the freed slot
+        int16_t other_size;  // REOPEN: the one icon of the document in the freed slot
     };
     const Case cases[] = {
         {"document closed", 1, CLOSE, 0},

@@ -125,8 +125,8 @@ TEST_F(DesktopReader, SharedBitmapNumbersGiveEqualPlanes) {
 
 TEST_F(DesktopReader, BitmapsTheFileDoesNotHoldAreClear) {
     DeskFile file = six_bitmap_file();
-    file.data_no[10] = 1000;   // far past the end of the file
-    file.mask_no[10] = -100;   // before the start of the file
+    file.data_no[10] = 1000;  // far past the end of the file
+    file.mask_no[10] = -100;  // before the start of the file
     int16_t doc;
     ASSERT_EQ(load(file.bytes(), &doc), 0);
     const Bytes clear(file.plane(), 0);
@@ -156,8 +156,10 @@ TEST_F(DesktopReader, BitmapsFarIntoAFileLargerThanTheReadWindowAreRead) {
     for (int i = 0; i < 72; ++i) {
         SCOPED_TRACE(i);
         const bool far = i >= 20 && (i - 20) % 7 == 0;
-        EXPECT_EQ(mask_of(d, i, 128), far ? pattern_plane(128, uint8_t(50 + i % 4)) : file.bitmaps[size_t(file.mask_no[i])]);
-        EXPECT_EQ(data_of(d, i, 128), far ? pattern_plane(128, uint8_t(50 + (i + 1) % 4)) : file.bitmaps[size_t(file.data_no[i])]);
+        EXPECT_EQ(mask_of(d, i, 128),
+                  far ? pattern_plane(128, uint8_t(50 + i % 4)) : file.bitmaps[size_t(file.mask_no[i])]);
+        EXPECT_EQ(data_of(d, i, 128),
+                  far ? pattern_plane(128, uint8_t(50 + (i + 1) % 4)) : file.bitmaps[size_t(file.data_no[i])]);
         if (i >= 8) {
             EXPECT_STREQ(d.icons[i].ib_ptext, ("App " + std::to_string((i - 8) % 32)).c_str());
         }
@@ -204,7 +206,10 @@ TEST_F(DesktopReader, CaptionRules) {
 
 TEST_F(DesktopReader, FilesTooShortFail) {
     const Bytes whole = six_bitmap_file().bytes();
-    struct Case { const char* what; Bytes bytes; };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
     Bytes no_table = whole;
     put16(no_table, 0, uint16_t(whole.size() - 10 + BASE));  // table runs past the end
     Bytes negative = whole;
@@ -212,9 +217,9 @@ TEST_F(DesktopReader, FilesTooShortFail) {
     put16(negative, 2, 0x0100);  // A - B is negative as a signed word
     Bytes short_records(whole.begin(), whole.begin() + 2451);
     put16(short_records, 0, uint16_t(100 + BASE));  // a table inside the records
-    for (const Case& c : {Case{"empty", {}}, Case{"header only", Bytes(whole.begin(), whole.begin() + 3)},
-                          Case{"table past end", no_table}, Case{"table before start", negative},
-                          Case{"2451 bytes", short_records}}) {
+    for (const Case& c :
+         {Case{"empty", {}}, Case{"header only", Bytes(whole.begin(), whole.begin() + 3)},
+          Case{"table past end", no_table}, Case{"table before start", negative}, Case{"2451 bytes", short_records}}) {
         SCOPED_TRACE(c.what);
         int16_t doc;
         EXPECT_NE(load(c.bytes, &doc), 0);
@@ -222,7 +227,6 @@ TEST_F(DesktopReader, FilesTooShortFail) {
         EXPECT_EQ(doc_win[doc].in_use, 0);
     }
 }
-
 
 TEST_F(DesktopReader, EverySampleLoadsAsTheFileHoldsIt) {
     REQUIRE_SAMPLES();

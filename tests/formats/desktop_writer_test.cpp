@@ -33,7 +33,8 @@ struct NewCollection {
 // 72 icons of one size whose planes all differ, captioned by `caption`.
 void fill_distinct(int16_t doc, int16_t w, int16_t h, std::string (*caption)(int) = nullptr) {
     for (int i = 0; i < 72; ++i)
-        ASSERT_EQ(add_icon(doc, icon_of(w, h, uint32_t(100 + i), caption ? caption(i) : "Icon " + std::to_string(i))), 0);
+        ASSERT_EQ(add_icon(doc, icon_of(w, h, uint32_t(100 + i), caption ? caption(i) : "Icon " + std::to_string(i))),
+                  0);
 }
 
 }  // namespace
@@ -51,7 +52,10 @@ TEST_F(WriterTest, NewCollectionGivesTheDocumentedFile) {
     EXPECT_EQ(get16(f, 2), BASE);
 
     // Bitmaps 0-1 the drive's mask and data, 2-3 the application's, 4-5 the document's.
-    const struct { int icon; uint32_t mask, data; } numbers[] = {{0, 0, 1}, {7, 0, 1}, {8, 2, 3}, {39, 2, 3}, {40, 4, 5}, {71, 4, 5}};
+    const struct {
+        int icon;
+        uint32_t mask, data;
+    } numbers[] = {{0, 0, 1}, {7, 0, 1}, {8, 2, 3}, {39, 2, 3}, {40, 4, 5}, {71, 4, 5}};
     for (const auto& n : numbers) {
         const size_t r = 4 + 34 * size_t(n.icon);
         EXPECT_EQ(get32(f, r), n.mask) << "icon " << n.icon;
@@ -139,7 +143,10 @@ TEST_F(WriterTest, PlanesAreSharedOnlyWithPlanesOfTheirOwnKind) {
     for (int i = 3; i < 72; ++i) ASSERT_EQ(add_icon(doc, self), 0);
     const Written w = write_with(write_desktop_icons, doc);
     ASSERT_EQ(w.result, 0);
-    const struct { int icon; uint32_t mask, data; } numbers[] = {
+    const struct {
+        int icon;
+        uint32_t mask, data;
+    } numbers[] = {
         {0, 0, 1},  // a new mask is numbered before a new data plane
         {1, 2, 1},  // its data equals icon 0's data
         {2, 0, 3},  // its mask equals icon 0's mask
@@ -175,7 +182,11 @@ TEST_F(WriterTest, CaptionsTakeTheirLengthAndANul) {
 }
 
 TEST_F(WriterTest, WhatTheFormatCannotHoldIsRefusedWithNothingWritten) {
-    const struct { const char* what; int count; int16_t odd_w, odd_h; } cases[] = {
+    const struct {
+        const char* what;
+        int count;
+        int16_t odd_w, odd_h;
+    } cases[] = {
         {"71 icons", 71, 32, 32},
         {"one icon of another height", 72, 32, 16},
         {"one icon of another width", 72, 48, 32},

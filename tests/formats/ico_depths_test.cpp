@@ -168,7 +168,8 @@ TEST_F(IcoDepths, EveryDepthFollowsTheRulePixelByPixel) {
             for (int j = 0; j < 4; ++j) {
                 uint8_t byte = 0;
                 for (int k = 0; k < 8; ++k)
-                    if (src.pixels[(size_t(row) * 32 + size_t(j * 8 + k)) * 4 + 3] < 128) byte = uint8_t(byte | (0x80 >> k));
+                    if (src.pixels[(size_t(row) * 32 + size_t(j * 8 + k)) * 4 + 3] < 128)
+                        byte = uint8_t(byte | (0x80 >> k));
                 b.push_back(byte);
             }
     };
@@ -187,8 +188,8 @@ TEST_F(IcoDepths, EveryDepthFollowsTheRulePixelByPixel) {
         {"rgba32.ico", &src, Rule::COLOUR_ALPHA, 32, empty_and_mask},
         {"rgba32.ico", &src, Rule::COLOUR_ALPHA, 32, alpha_unused},
         {"png.ico", &src, Rule::COLOUR_ALPHA, 0, nullptr},
-        {"png256.ico", &big, Rule::COLOUR_ALPHA, 0, nullptr},   // entry size 0: 256
-        {"im256.ico", &big, Rule::COLOUR_ALPHA, 32, nullptr},   // a 256 x 256 bitmap, entry size 0
+        {"png256.ico", &big, Rule::COLOUR_ALPHA, 0, nullptr},  // entry size 0: 256
+        {"im256.ico", &big, Rule::COLOUR_ALPHA, 32, nullptr},  // a 256 x 256 bitmap, entry size 0
     };
     std::string missing;
     for (const Made& m : made) {

@@ -132,8 +132,10 @@ struct Tool {
 };
 std::vector<Tool> tools() {
     return {
-        {"icotool (icoutils)", have("icotool"), [](const std::string& f, int e, uint32_t, int, int) { return by_icotool(f, e); }},
-        {"Pillow (python3-pil)", have_pillow(), [](const std::string& f, int, uint32_t o, int w, int h) { return by_pillow(f, o, w, h); }},
+        {"icotool (icoutils)", have("icotool"),
+         [](const std::string& f, int e, uint32_t, int, int) { return by_icotool(f, e); }},
+        {"Pillow (python3-pil)", have_pillow(),
+         [](const std::string& f, int, uint32_t o, int w, int h) { return by_pillow(f, o, w, h); }},
         {"ImageMagick (imagemagick)", !magick().empty(),
          [](const std::string& f, int e, uint32_t, int w, int h) { return by_imagemagick(f, e, w, h); }},
     };

@@ -13,7 +13,9 @@ protected:
 
 namespace {
 
-struct Rgb { uint8_t r, g, b; };
+struct Rgb {
+    uint8_t r, g, b;
+};
 
 // One image of an ICO file: its directory size and colour count, its header
 // size, palette and pixels (palette index per pixel, top row first) and its
@@ -236,7 +238,7 @@ TEST_F(IcoReader, UnusableImagesAreSkippedAndCountedByWhy) {
     disagree.pixels.resize(16 * 32);
     disagree.clear.resize(16 * 32);
     IcoImage big = image(16, 32, 32, 0);
-    big.dir_w = big.dir_h = 0;  // 256 pixels, which the 32-pixel header does not repeat
+    big.dir_w = big.dir_h = 0;           // 256 pixels, which the 32-pixel header does not repeat
     IcoImage odd = image(2, 24, 24, 0);  // rows of no whole words
     IcoImage rle = image(16, 32, 32, 0);
     IcoImage deep = image(16, 32, 32, 0);
@@ -285,29 +287,40 @@ TEST_F(IcoReader, DirectoryCutShortFails) {
 // Every sample ICO file: the icons it gives and the images it leaves out.
 TEST_F(IcoReader, SamplesGiveEveryImageTheStoreHolds) {
     REQUIRE_SAMPLES();
-    struct Case { const char* file; int icons; int first_w; SkippedImages skipped; };
+    struct Case {
+        const char* file;
+        int icons;
+        int first_w;
+        SkippedImages skipped;
+    };
     const auto skips = [](int16_t size, int16_t kind, int16_t damaged) {
         SkippedImages s;
         s.by_reason[SKIP_SIZE] = size, s.by_reason[SKIP_KIND] = kind, s.by_reason[SKIP_DAMAGED] = damaged;
         return s;
     };
     const Case cases[] = {
-        {"putty_putty.ico", 6, 16, {}},           {"putty_pageants.ico", 2, 16, {}},
-        {"putty_puttyins.ico", 9, 16, {}},        {"infozip_punzip.ico", 2, 32, {}},
-        {"infozip_sfxw.ico", 1, 32, {}},          {"nsis_classic-install.ico", 2, 16, {}},
-        {"nsis_System_Icon.ico", 3, 16, {}},      {"nsis_MakeLangId.ico", 4, 128, {}},
-        {"nsis_orange-install.ico", 9, 16, {}},   {"nsis_nsis3-install.ico", 6, 32, {}},
+        {"putty_putty.ico", 6, 16, {}},
+        {"putty_pageants.ico", 2, 16, {}},
+        {"putty_puttyins.ico", 9, 16, {}},
+        {"infozip_punzip.ico", 2, 32, {}},
+        {"infozip_sfxw.ico", 1, 32, {}},
+        {"nsis_classic-install.ico", 2, 16, {}},
+        {"nsis_System_Icon.ico", 3, 16, {}},
+        {"nsis_MakeLangId.ico", 4, 128, {}},
+        {"nsis_orange-install.ico", 9, 16, {}},
+        {"nsis_nsis3-install.ico", 6, 32, {}},
         {"nsis_pixel-install.ico", 2, 16, skips(1, 0, 0)},  // 24 x 24
-        {"pillow_black_and_white.ico", 1, 16, {}}, {"imagers_smile.ico", 2, 32, {}},
+        {"pillow_black_and_white.ico", 1, 16, {}},
+        {"imagers_smile.ico", 2, 32, {}},
         {"imagers_multiple_entries_with_different_bit_depth.ico", 8, 32, skips(1, 0, 0)},
         {"imagers_Bad_smile-incorrect-image-length.ico", 1, 32, {}},
-        {"imagers_lenient-bpp.ico", 1, 256, {}},            // a 256 x 256 PNG of 1 bit a pixel
-        {"imagers_truncated_mask_32bpp.ico", 1, 64, {}},    // its alpha is the mask
-        {"pillow_hopper_mask.ico", 1, 16, {}},              // colour count 0
-        {"imagers_crash-981fee30.ico", 0, 0, skips(0, 1, 0)},      // run-length compressed
-        {"imagers_oom-ff076e70.ico", 0, 0, skips(0, 0, 1)},        // a PNG claiming 788529184 x 32
-        {"pillow_decompression_bomb.ico", 0, 0, skips(0, 0, 1)},   // a header of 65535 x 65535
-        {"pillow_hopper_unexpected.ico", 0, 0, skips(0, 0, 1)},    // 16 x 16 listed as 16 x 32
+        {"imagers_lenient-bpp.ico", 1, 256, {}},                  // a 256 x 256 PNG of 1 bit a pixel
+        {"imagers_truncated_mask_32bpp.ico", 1, 64, {}},          // its alpha is the mask
+        {"pillow_hopper_mask.ico", 1, 16, {}},                    // colour count 0
+        {"imagers_crash-981fee30.ico", 0, 0, skips(0, 1, 0)},     // run-length compressed
+        {"imagers_oom-ff076e70.ico", 0, 0, skips(0, 0, 1)},       // a PNG claiming 788529184 x 32
+        {"pillow_decompression_bomb.ico", 0, 0, skips(0, 0, 1)},  // a header of 65535 x 65535
+        {"pillow_hopper_unexpected.ico", 0, 0, skips(0, 0, 1)},   // 16 x 16 listed as 16 x 32
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -318,7 +331,8 @@ TEST_F(IcoReader, SamplesGiveEveryImageTheStoreHolds) {
         SkippedImages skipped;
         const FileFault r = read_ico_images(doc, f, &skipped);
         std::fclose(f);
-        for (int k = 0; k < SKIP_REASONS; ++k) EXPECT_EQ(skipped.by_reason[k], c.skipped.by_reason[k]) << "reason " << k;
+        for (int k = 0; k < SKIP_REASONS; ++k)
+            EXPECT_EQ(skipped.by_reason[k], c.skipped.by_reason[k]) << "reason " << k;
         if (c.icons == 0) {
             EXPECT_EQ(r, FILE_NO_ICO_IMAGE);
             continue;

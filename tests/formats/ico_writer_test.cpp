@@ -42,7 +42,7 @@ TEST_F(WriterTest, OneIconGivesTheDocumentedFile) {
     ASSERT_EQ(f.size(), 326u);
     EXPECT_EQ(slice(f, 0, 6), (Bytes{0, 0, 1, 0, 1, 0}));
     EXPECT_EQ(slice(f, 6, 16), (Bytes{32, 32, 2, 0, 0, 0, 0, 0, 0x30, 0x01, 0, 0, 22, 0, 0, 0}));
-    const Bytes header = {40, 0, 0, 0, 32, 0, 0, 0, 64, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 128, 0, 0, 0,
+    const Bytes header = {40, 0, 0, 0, 32, 0, 0, 0, 64, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 128,  0,    0,    0,
                           0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
     EXPECT_EQ(slice(f, 22, 48), header);
     EXPECT_EQ(slice(f, 70, 256), expected_bitmaps(s));
@@ -50,7 +50,10 @@ TEST_F(WriterTest, OneIconGivesTheDocumentedFile) {
 }
 
 TEST_F(WriterTest, RowsArePaddedToWholeWords) {
-    const struct { int16_t w, h; size_t bitmap, file; } sizes[] = {
+    const struct {
+        int16_t w, h;
+        size_t bitmap, file;
+    } sizes[] = {
         {48, 24, 192, 6 + 16 + 48 + 2 * 192},  // fr 8, rb 6: the last two bytes of a row are 0
         {16, 16, 64, 6 + 16 + 48 + 2 * 64},    // fr 4, rb 2: the row's word, then two zeros
         {64, 8, 64, 6 + 16 + 48 + 2 * 64},     // fr 8, rb 8: no padding
@@ -129,12 +132,13 @@ TEST_F(WriterTest, EveryIconBecomesItsOwnImage) {
 // are written so and read back as they were; a larger icon is refused,
 // saying why, before anything is written.
 TEST_F(WriterTest, SidesUpTo256FitTheDirectoryLargerOnesAreRefused) {
-    const struct { int16_t w, h; uint8_t bw, bh; bool written; } cases[] = {
-        {256, 256, 0, 0, true},
-        {240, 200, 240, 200, true},  // past 127: a signed byte would make them negative
-        {256, 16, 0, 16, true},
-        {272, 16, 0, 0, false},
-        {16, 8192, 0, 0, false},
+    const struct {
+        int16_t w, h;
+        uint8_t bw, bh;
+        bool written;
+    } cases[] = {
+        {256, 256, 0, 0, true}, {240, 200, 240, 200, true},  // past 127: a signed byte would make them negative
+        {256, 16, 0, 16, true}, {272, 16, 0, 0, false},     {16, 8192, 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));

@@ -60,8 +60,8 @@ class TempFile {
 public:
     TempFile(const std::string& name, const Bytes& bytes)
         : path_(fs::temp_directory_path() / ("tambex-" + std::to_string(::getpid()) + "-" + name)) {
-        std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      std::streamsize(bytes.size()));
+        std::ofstream(path_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
     ~TempFile() { fs::remove(path_); }
     std::string path() const { return path_.string(); }
@@ -96,7 +96,8 @@ class LoadAlerts : public ScreenTest {
 protected:
     // Starts with the file, expects alert n over the loading and answers it.
     void expect_alert_then_nothing(const std::string& file, int16_t n) {
-        expect_alert_then_nothing(file, [n] { return std::string(get_rsrc_string(n)); }, {}, "alert " + std::to_string(n));
+        expect_alert_then_nothing(
+            file, [n] { return std::string(get_rsrc_string(n)); }, {}, "alert " + std::to_string(n));
     }
     // The same for the alert of that text (made once the program has its
     // resource file), showing the lines given.
@@ -128,9 +129,9 @@ TEST_F(LoadAlerts, IcoSamplesOfNoImageThatCanBeReadSayWhy) {
         SkipReason why;
         const char* line;
     } cases[] = {
-        {"ico/imagers_crash-981fee30.ico", SKIP_KIND, "1 of a kind TAMBEX cannot read"},   // run-length compressed
+        {"ico/imagers_crash-981fee30.ico", SKIP_KIND, "1 of a kind TAMBEX cannot read"},  // run-length compressed
         {"ico/imagers_oom-ff076e70.ico", SKIP_DAMAGED, "1 damaged or cut short"},         // a PNG of another size
-        {"ico/pillow_decompression_bomb.ico", SKIP_DAMAGED, "1 damaged or cut short"},    // header far from the directory
+        {"ico/pillow_decompression_bomb.ico", SKIP_DAMAGED, "1 damaged or cut short"},  // header far from the directory
         {"ico/pillow_hopper_unexpected.ico", SKIP_DAMAGED, "1 damaged or cut short"},
     };
     for (const auto& c : cases) {
@@ -139,14 +140,15 @@ TEST_F(LoadAlerts, IcoSamplesOfNoImageThatCanBeReadSayWhy) {
         SkippedImages s;
         s.add(c.why);
         const std::string path = sample(c.file), name = path.substr(path.rfind('/') + 1);
-        expect_alert_then_nothing(path, [&] { return skipped_alert_text(s, true, path.c_str()); },
-                                  {name, "holds no image TAMBEX can read:", c.line}, "the alert of no image");
+        expect_alert_then_nothing(
+            path, [&] { return skipped_alert_text(s, true, path.c_str()); },
+            {name, "holds no image TAMBEX can read:", c.line}, "the alert of no image");
     }
 }
 
 TEST_F(LoadAlerts, IcoSamplesOfTrueColourAndPngImagesOpenWithoutAWord) {
-    for (const char* f : {"ico/imagers_lenient-bpp.ico", "ico/imagers_truncated_mask_32bpp.ico", "ico/pillow_hopper_mask.ico",
-                          "ico/nsis_nsis3-install.ico"}) {
+    for (const char* f : {"ico/imagers_lenient-bpp.ico", "ico/imagers_truncated_mask_32bpp.ico",
+                          "ico/pillow_hopper_mask.ico", "ico/nsis_nsis3-install.ico"}) {
         SCOPED_TRACE(f);
         if (!have_sample(f)) GTEST_SKIP() << "sample file " << f << " not found under " TAMBEX_SAMPLES_DIR;
         AppRunner app({sample(f)});
@@ -175,8 +177,8 @@ TEST_F(LoadAlerts, ImagesLeftOutAreToldOverTheWindowOfTheRest) {
     EXPECT_EQ(doc_win[0].icon_count, 2);
     EXPECT_NE(aes::top_window(), 0) << "the window is open under the alert";
     EXPECT_EQ(shown_alert_width(app), alert_text_width(text.c_str()));
-    for (const std::string& line : {name, std::string("1 image(s) were left out:"),
-                                    std::string("1 of a size TAMBEX cannot hold")})
+    for (const std::string& line :
+         {name, std::string("1 image(s) were left out:"), std::string("1 of a size TAMBEX cannot hold")})
         EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), line)) << line;
     app.host.key(RETURN);
     ASSERT_TRUE(app.idle());
@@ -234,7 +236,11 @@ TEST_F(LoadAlerts, APngFileOpensAsOneIconOrSaysWhyNot) {
     huge.pixels.assign(size_t(1024 * 1024 * 4), 255);
     Bytes damaged = good;
     damaged[33 + 3] ^= 0x40;  // the first chunk's length after the header: its data runs elsewhere
-    const struct { const char* what; Bytes bytes; int16_t alert; } cases[] = {
+    const struct {
+        const char* what;
+        Bytes bytes;
+        int16_t alert;
+    } cases[] = {
         {"larger than the store holds", png_bytes(huge), AL_PNG_SIZE},
         {"a chunk length that lies", damaged, AL_PNG_DAMAGED},
         {"cut short", Bytes(good.begin(), good.begin() + long(good.size() / 2)), AL_PNG_DAMAGED},
@@ -312,11 +318,14 @@ TEST_F(LoadAlerts, DamagedResourceFilesGiveTheAlertThatSaysWhy) {
         {"siblings in a ring", with(1, [](Built& r) { set_word(r.b, r.object(2), 1, r.big); }), AL_RSC_TREE},
         {"icon of height 0", with(1, [](Built& r) { set_word(r.b, r.iconblk + 24, 0, r.big); }), AL_RSC_SIZE},
         {"73 icons", with(71, [](Built&) {}), AL_RSC_MANY},
-        {"nothing to show", with(1, [](Built& r) {
-             set_word(r.b, r.object(1) + 6, G_BOX, r.big);
-             set_word(r.b, r.object(2) + 6, G_BOX, r.big);
-             r.header(W_NIMAGES, 0);
-         }), AL_RSC_EMPTY},
+        {"nothing to show",
+         with(1,
+              [](Built& r) {
+                  set_word(r.b, r.object(1) + 6, G_BOX, r.big);
+                  set_word(r.b, r.object(2) + 6, G_BOX, r.big);
+                  r.header(W_NIMAGES, 0);
+              }),
+         AL_RSC_EMPTY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -138,7 +138,10 @@ TEST_F(RcsReader, ShortDataLinesGiveClearWords) {
 TEST_F(RcsReader, ValuesScanAsTheirPatternDoes) {
     // 16 x 4: one line per plane. A sign must stand right before the digits;
     // where a value does not fit, the rest of the line counts as 0.
-    struct Case { const char* line; uint16_t want[4]; };
+    struct Case {
+        const char* line;
+        uint16_t want[4];
+    };
     const Case cases[] = {
         {"{ 0x0001, 0x-5, 0x0003, 0x0004", {0x0001, 0xFFFB, 0x0003, 0x0004}},
         {"{ 0x0001, 0x0x5,0x 6, 0x0004", {0x0001, 0x0005, 0x0006, 0x0004}},
@@ -214,7 +217,10 @@ TEST_F(RcsReader, RefusedSources) {
         t.replace(t.find(from), from.size(), to);
         return t;
     };
-    struct Case { const char* what; std::string text; };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
     const Case cases[] = {
         {"width line cut short", with("#define ICON_W 0x0020", "#define ICON_W ")},
         {"zero height", with("ICON_H 0x0020", "ICON_H 0x0000")},
@@ -319,7 +325,11 @@ TEST_F(RcsReader, OneArrayFilesAsPeopleKeepThem) {
         return t;
     };
     const std::string garbage = std::string("\0\x07\x0a\xf6", 4) + std::string(150, '\x55');
-    struct Case { const char* what; std::string text; const char* caption; };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* caption;
+    };
     const Case cases[] = {
         {"as written", plain, "disk"},
         {"LF line ends", one_array(32, 32, 64, "disk", data, "\n"), "disk"},
@@ -327,7 +337,8 @@ TEST_F(RcsReader, OneArrayFilesAsPeopleKeepThem) {
         {"conditionals around the macros and the array",
          with("#define ICON_W", "#ifndef ONLY_DATA\n\n#define ICON_W") + "#endif\n", "disk"},
         {"a conditional between declaration and array", with("=\r\n{", "=\r\n#endif\r\n{"), "disk"},
-        {"a declaration longer than a line read, with a NUL", with("disk[DATASIZE]", "disk" + garbage + "[DATASIZE]"), "disk"},
+        {"a declaration longer than a line read, with a NUL", with("disk[DATASIZE]", "disk" + garbage + "[DATASIZE]"),
+         "disk"},
         {"a NUL inside a short line, the line after it kept",
          with("disk[DATASIZE] =\r\n", std::string("disk[DATASIZE] =\0\r\n", 19)), "disk"},
         {"a Ctrl-Z after the array", plain + "\x1a", "disk"},
@@ -353,10 +364,14 @@ TEST_F(RcsReader, OneArrayFilesThatAreRefused) {
         t.replace(t.find(from), from.size(), to);
         return t;
     };
-    struct Case { const char* what; std::string text; };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
     const Case cases[] = {
         {"no word count", with("#define DATASIZE 0x0040\r\n", "")},
-        {"macros out of order", with("#define ICON_W 0x0020\r\n#define ICON_H 0x0020", "#define ICON_H 0x0020\r\n#define ICON_W 0x0020")},
+        {"macros out of order",
+         with("#define ICON_W 0x0020\r\n#define ICON_H 0x0020", "#define ICON_H 0x0020\r\n#define ICON_W 0x0020")},
         {"a line between the macros", with("#define ICON_H", "int x;\r\n#define ICON_H")},
         {"text before the marker", "/* icon */\r\n" + plain},
         {"no declaration", with("UWORD g[DATASIZE] =", "short g[DATASIZE] =")},

@@ -57,7 +57,11 @@ TEST_F(WriterTest, A32By32IconLineByLine) {
 }
 
 TEST_F(WriterTest, ValueLinesHoldFourWordsAndTheLastTheRest) {
-    const struct { int16_t w, h; const char* datasize; size_t value_lines, last_values; } cases[] = {
+    const struct {
+        int16_t w, h;
+        const char* datasize;
+        size_t value_lines, last_values;
+    } cases[] = {
         {48, 24, "0x0048", 18, 4},
         {16, 15, "0x000F", 4, 3},
         {16, 1, "0x0001", 1, 1},
@@ -79,7 +83,10 @@ TEST_F(WriterTest, ValueLinesHoldFourWordsAndTheLastTheRest) {
 }
 
 TEST(RcsIdentifier, NamesFromCaptions) {
-    const struct { const char* caption; const char* name; } cases[] = {
+    const struct {
+        const char* caption;
+        const char* name;
+    } cases[] = {
         {"Drive 1", "drive1"},
         {"Caption 3", "caption3"},
         {"3D box", "dbox"},
@@ -170,12 +177,14 @@ TEST_F(WriterTest, PlanesOfMoreWordsThanTheReaderTakesAreRefused) {
 // of them an icon whose mask is its data, and one of several icons sharing a
 // caption, and finds every array the size its icon has.
 TEST_F(WriterTest, WrittenSourcesCompileAsC) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tambex_rcs_c_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tambex_rcs_c_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const auto write_to = [&](int16_t doc, const char* name, bool several) {
         const Written w = write_with(several ? write_rcs_definitions : write_rcs_icons, doc);
         ASSERT_EQ(w.result, FILE_OK) << name;
-        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(w.bytes.data()), std::streamsize(w.bytes.size()));
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(w.bytes.data()), std::streamsize(w.bytes.size()));
     };
     const int16_t two = new_doc();
     ASSERT_EQ(add_icon(two, icon_of(32, 32, 1, "Disk 1")), 0);
@@ -189,19 +198,20 @@ TEST_F(WriterTest, WrittenSourcesCompileAsC) {
     for (const char* caption : {"Trash", "Trash", "int"}) ASSERT_EQ(add_icon(several, icon_of(16, 16, 3, caption)), 0);
     write_to(several, "several.icn", true);
 
-    std::ofstream(dir / "use.c") << "typedef unsigned short UWORD;\n"
-                                    "#define CHECK(name, a, n) typedef char name[sizeof(a) == (n) * sizeof(UWORD) ? 1 : -1];\n"
-                                    "#include \"disk.icn\"\n"
-                                    "CHECK(disk_data, disk1, 64) CHECK(disk_mask, disk1_mask, 64)\n"
-                                    "#undef ICON_W\n#undef ICON_H\n#undef DATASIZE\n"
-                                    "#include \"printer.icn\"\n"
-                                    "CHECK(printer_data, printer, 72)\n"
-                                    "#undef ICON_W\n#undef ICON_H\n#undef DATASIZE\n"
-                                    "#include \"several.icn\"\n"
-                                    "CHECK(t1, trash, 16) CHECK(t1m, trash_mask, 16) CHECK(t2, trash2, 16)\n"
-                                    "CHECK(t2m, trash2_mask, 16) CHECK(i, int2, 16) CHECK(im, int2_mask, 16)\n";
-    const ProcessResult r = run_process({TAMBEX_C_COMPILER, "-std=c99", "-pedantic", "-Wall", "-Werror", "-c", "use.c", "-o", "use.o"},
-                                        dir.string());
+    std::ofstream(dir / "use.c")
+        << "typedef unsigned short UWORD;\n"
+           "#define CHECK(name, a, n) typedef char name[sizeof(a) == (n) * sizeof(UWORD) ? 1 : -1];\n"
+           "#include \"disk.icn\"\n"
+           "CHECK(disk_data, disk1, 64) CHECK(disk_mask, disk1_mask, 64)\n"
+           "#undef ICON_W\n#undef ICON_H\n#undef DATASIZE\n"
+           "#include \"printer.icn\"\n"
+           "CHECK(printer_data, printer, 72)\n"
+           "#undef ICON_W\n#undef ICON_H\n#undef DATASIZE\n"
+           "#include \"several.icn\"\n"
+           "CHECK(t1, trash, 16) CHECK(t1m, trash_mask, 16) CHECK(t2, trash2, 16)\n"
+           "CHECK(t2m, trash2_mask, 16) CHECK(i, int2, 16) CHECK(im, int2_mask, 16)\n";
+    const ProcessResult r = run_process(
+        {TAMBEX_C_COMPILER, "-std=c99", "-pedantic", "-Wall", "-Werror", "-c", "use.c", "-o", "use.o"}, dir.string());
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     std::filesystem::remove_all(dir);
 }

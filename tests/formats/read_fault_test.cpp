@@ -36,7 +36,11 @@ TEST_F(WriterTest, AFailedReadNamesItsFaultAndLeavesNoDocument) {
     Bytes bad_size = desktop_file();
     ASSERT_FALSE(bad_size.empty());
     put16(bad_size, size_t(DESK_RECORDS + 10 * DESK_RECORD_BYTES + 22), 24);  // icon 10 is 24 pixels wide
-    const struct { const char* what; Bytes bytes; FileFault fault; } cases[] = {
+    const struct {
+        const char* what;
+        Bytes bytes;
+        FileFault fault;
+    } cases[] = {
         {"three bytes", Bytes{1, 2, 3}, FILE_FAILED},
         {"a desktop record of a width no icon has", bad_size, FILE_DESKTOP_72},
         {"an ICO file of no 2- or 16-colour image", ico_without_mono_image(), FILE_NO_ICO_IMAGE},
@@ -73,8 +77,7 @@ TEST_F(WriterTest, TheStoresFaultsAreTheFilesFaults) {
     EXPECT_EQ(doc_win[full].icon_count, MAX_DOC_ICONS);
 
     // No free slot: nothing is read, and no document is claimed.
-    while (doc_alloc() >= 0) {
-    }
+    while (doc_alloc() >= 0) {}
     int16_t doc = 5;
     f = file_of(source.bytes);
     EXPECT_EQ(read_new_doc(f, &doc, nullptr), FILE_NO_SLOT);

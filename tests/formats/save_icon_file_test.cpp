@@ -55,7 +55,11 @@ TEST_F(WriterTest, AFailedSaveChangesNothing) {
     for (int i = 0; i < 71; ++i) ASSERT_EQ(add_icon(doc, icon_of(32, 32, uint32_t(i))), 0);
     make_untitled(doc, FMT_ICO);
     const std::string long_name(sizeof doc_win[doc].path, 'x');
-    const struct { const char* what; int16_t own, format; const char* name; } cases[] = {
+    const struct {
+        const char* what;
+        int16_t own, format;
+        const char* name;
+    } cases[] = {
         {"71 icons as a desktop file", FMT_ICO, FMT_DESKTOP, "DESK.ICN"},
         {"no format of its own", FMT_NONE, -1, "X.ICN"},
         {"an unknown format", FMT_ICO, 7, "X.ICN"},

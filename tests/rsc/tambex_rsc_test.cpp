@@ -56,9 +56,9 @@ bool ted_type(const OBJECT& o) {
 
 struct Role {
     int16_t tree, obj;
-    int type;          // low byte of ob_type, or -1 for any
-    uint16_t flags;    // all of these must be set
-    int ext;           // extended type, or -1 for any
+    int type;        // low byte of ob_type, or -1 for any
+    uint16_t flags;  // all of these must be set
+    int ext;         // extended type, or -1 for any
     const char* role;
 };
 
@@ -89,8 +89,7 @@ TEST_F(TambexRsc, ObjectsHaveTheirRoles) {
         OBJECT* t = tree(r.tree);
         ASSERT_NE(t, nullptr);
         const OBJECT& o = t[r.obj];
-        SCOPED_TRACE(std::string(r.role) + ": tree " + std::to_string(r.tree) + " object " +
-                     std::to_string(r.obj));
+        SCOPED_TRACE(std::string(r.role) + ": tree " + std::to_string(r.tree) + " object " + std::to_string(r.obj));
         if (r.type >= 0) {
             EXPECT_EQ(low_type(o), r.type);
         }
@@ -154,7 +153,8 @@ TEST_F(TambexRsc, MenuItemsShowTheirShortcuts) {
     const struct {
         int16_t item;
         const char* key;
-    } keys[] = {{20, "^Q"}, {23, "^S"}, {22, "^N"}, {21, "^O"}, {24, "^A"}, {29, "^X"}, {27, "^C"}, {28, "^V"}, {UNDO, "^Z"}, {REDO, "^Y"}};
+    } keys[] = {{20, "^Q"}, {23, "^S"}, {22, "^N"}, {21, "^O"},   {24, "^A"},
+                {29, "^X"}, {27, "^C"}, {28, "^V"}, {UNDO, "^Z"}, {REDO, "^Y"}};
     for (const auto& k : keys) {
         const char* text = reinterpret_cast<const char*>(m[k.item].ob_spec);
         EXPECT_NE(std::strstr(text, k.key), nullptr) << k.item << ": " << text;
@@ -230,9 +230,7 @@ TEST_F(TambexRsc, AboutBoxPicture) {
 }
 
 TEST_F(TambexRsc, NewAndSaveAsStartWithOneChoice) {
-    const struct {
-        int16_t tree, first, last;
-    } groups[] = {{6, 4, 8}, {7, 4, 6}};
+    const struct { int16_t tree, first, last; } groups[] = {{6, 4, 8}, {7, 4, 6}};
     for (const auto& g : groups) {
         OBJECT* t = tree(g.tree);
         ASSERT_NE(t, nullptr);
@@ -273,7 +271,8 @@ TEST_F(TambexRsc, TextsFitTheirObjects) {
             const uint8_t type = low_type(o);
             const char* text = nullptr;
             bool small = false;
-            if (type == G_STRING || type == G_BUTTON || type == G_TITLE) text = reinterpret_cast<const char*>(o.ob_spec);
+            if (type == G_STRING || type == G_BUTTON || type == G_TITLE)
+                text = reinterpret_cast<const char*>(o.ob_spec);
             if (ted_type(o)) {
                 const auto* ted = reinterpret_cast<const TEDINFO*>(o.ob_spec);
                 const bool formatted = (type == G_FTEXT || type == G_FBOXTEXT) && ted->te_ptmplt[0] != '\0';

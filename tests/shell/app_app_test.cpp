@@ -73,8 +73,9 @@ class Screenshot : public ::testing::Test {
 protected:
     // A failing screen test leaves the screen behind as a PNG.
     void shot_on_failure(const AppRunner& app) {
-        if (HasFailure()) ADD_FAILURE() << "screen: " << app.screenshot(
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (HasFailure())
+            ADD_FAILURE() << "screen: "
+                          << app.screenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
 };
 
@@ -89,8 +90,7 @@ TEST_F(App, StartsWithoutFilesWithDocumentAndEditorItemsDisabled) {
     for (int16_t item : {SAVE, SAVE_AS, COPY, PASTE, CUT}) EXPECT_TRUE(disabled(item)) << item;
     for (int16_t item : {33, 34, 36, 37, 39, 40, 41, 42, 44, 47, 48, 49, 50, 51, 52})
         EXPECT_TRUE(disabled(int16_t(item))) << item;
-    for (int16_t item : {QUIT, OPEN, NEW, PREFS, TILE, CASCADE})
-        EXPECT_FALSE(disabled(item)) << item;
+    for (int16_t item : {QUIT, OPEN, NEW, PREFS, TILE, CASCADE}) EXPECT_FALSE(disabled(item)) << item;
     EXPECT_EQ(app.host.pointer_shape(), ARROW);
     shot_on_failure(app);
 }
@@ -233,9 +233,8 @@ TEST_F(App, AResourceFileShortOfATreesObjectsIsRefusedAtTheStart) {
     ASSERT_GT(good.size(), 36u);
     const struct {
         int16_t tree, count;
-    } trees[] = {{MENU_TREE, MENU_TREE_COUNT},       {PREFS_TREE, PREFS_TREE_COUNT},
-                 {CAPTION_TREE, CAPTION_TREE_COUNT}, {EDITOR_TREE, EDITOR_TREE_COUNT},
-                 {ABOUT_TREE, ABOUT_TREE_COUNT},     {NEW_TREE, NEW_TREE_COUNT},
+    } trees[] = {{MENU_TREE, MENU_TREE_COUNT},     {PREFS_TREE, PREFS_TREE_COUNT}, {CAPTION_TREE, CAPTION_TREE_COUNT},
+                 {EDITOR_TREE, EDITOR_TREE_COUNT}, {ABOUT_TREE, ABOUT_TREE_COUNT}, {NEW_TREE, NEW_TREE_COUNT},
                  {SAVEAS_TREE, SAVEAS_TREE_COUNT}};
     for (const auto& t : trees) {
         SCOPED_TRACE("tree " + std::to_string(t.tree));

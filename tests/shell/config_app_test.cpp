@@ -72,10 +72,9 @@ TEST(ConfigFile, LinesReadAtStart) {
         {"a 16-bit word", "TAMBEX.Colour.Edit.1: 123456\n", with_colour(1, 0x3456)},
         {"out of range as it is", "TAMBEX.Colour.Window.0: 0010\n", with(&Ten::window_colour, 16)},
         {"no line ending at the end", "TAMBEX.Shade.Edit.0: 0001", with_shade(0, 1)},
-        {"a line longer than 78 characters is read in parts",
-         std::string(78, 'x') + "TAMBEX.Colour.Window.0: 0003\n", with(&Ten::window_colour, 3)},
-        {"a key cut by the part boundary is no key",
-         std::string(70, 'x') + "TAMBEX.Colour.Window.0: 0003\n", DEFAULTS},
+        {"a line longer than 78 characters is read in parts", std::string(78, 'x') + "TAMBEX.Colour.Window.0: 0003\n",
+         with(&Ten::window_colour, 3)},
+        {"a key cut by the part boundary is no key", std::string(70, 'x') + "TAMBEX.Colour.Window.0: 0003\n", DEFAULTS},
         {"bytes that are not text", std::string("\0TAMBEX.Shade.Window.0: 1\n\xff\xfe\x01:\x80\n", 31), DEFAULTS},
         {"unknown lines", "# TAMBEX\n\nTAMBEX.Colour.Door.0: 0001\n", DEFAULTS},
     };

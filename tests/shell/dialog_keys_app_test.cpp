@@ -148,7 +148,8 @@ TEST_F(DialogKeysApp, SaveAsTakesItsFormatByArrowsAndTheSelectorOffersTheNameInT
     const ui::Point sub = ui::selector_row(1);
     app.host.click(sub.x, sub.y);
     ASSERT_TRUE(app.idle());
-    EXPECT_FALSE(screen_text::shows_anywhere(app.host.screen(), "Untitled_")) << "a new collection has no name to offer";
+    EXPECT_FALSE(screen_text::shows_anywhere(app.host.screen(), "Untitled_"))
+        << "a new collection has no name to offer";
     ui::type(app, "KEYS.ICO");
     key(app, ui::RETURN);
     ASSERT_TRUE(fs::exists(dir.path("SUB") / "KEYS.ICO")) << app.screenshot("saveas_keys");

@@ -100,7 +100,7 @@ TEST_F(FailedSave, DecliningTheOneIconQuestionKeepsTheFile) {
     const std::vector<uint8_t> before = screen();
     ui::save_as(app, FMT_RCS, "TWO.ICR");
     ASSERT_TRUE(ui::answer(app, 2, 0));  // Replace
-    answer_alert(before, 2, 2);  // alert 6, not the first button
+    answer_alert(before, 2, 2);          // alert 6, not the first button
     EXPECT_EQ(ui::read_bytes(dir.path("TWO.ICR")), precious(900));
     EXPECT_EQ(dir.names(), std::vector<std::string>{"TWO.ICR"});
     EXPECT_EQ(std::string(doc_win[0].title), " Untitled ");
@@ -128,7 +128,8 @@ std::string one_array_rcs(int w, int h) {
                   "#define DATASIZE 0x%04X\r\nUWORD wide[DATASIZE] =\r\n",
                   w, h, words);
     std::string t = head;
-    for (int i = 0; i < words; ++i) t += std::string(i == 0 ? "{ " : i % 4 == 0 ? "  " : "") + "0xFFFF, " + (i % 4 == 3 ? "\r\n" : "");
+    for (int i = 0; i < words; ++i)
+        t += std::string(i == 0 ? "{ " : i % 4 == 0 ? "  " : "") + "0xFFFF, " + (i % 4 == 3 ? "\r\n" : "");
     return t + "};\r\n";
 }
 
@@ -222,7 +223,8 @@ TEST_F(FailedSave, TheScreenUnderTheSaveAsDialogIsBackBeforeTheAlert) {
     int left_over = 0;
     for (int y = 0; y < SCREEN_H; ++y)
         for (int x = 0; x < SCREEN_W; ++x)
-            if ((x < x0 || x > x1 || y < y0 || y > y1) && shown[size_t(y * SCREEN_W + x)] != before[size_t(y * SCREEN_W + x)])
+            if ((x < x0 || x > x1 || y < y0 || y > y1) &&
+                shown[size_t(y * SCREEN_W + x)] != before[size_t(y * SCREEN_W + x)])
                 ++left_over;
     EXPECT_EQ(left_over, 0) << "pixels outside the alert that are not as before";
     answer_alert(before, 1, 1);

@@ -42,7 +42,8 @@ TEST(FontStart, ADamagedFontEndsTheStartAsAMissingOneDoes) {
     const fs::path dir = fs::temp_directory_path() / ("tambex-fonts-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     auto file = [&](const std::string& name, const Bytes& b) {
-        std::ofstream((dir / name).string(), std::ios::binary).write(reinterpret_cast<const char*>(b.data()), long(b.size()));
+        std::ofstream((dir / name).string(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), long(b.size()));
         return (dir / name).string();
     };
     const Bytes psf1 = fontfix::make_psf1();

@@ -128,9 +128,18 @@ TEST_F(BadInput, EachFileLoadsWhatItHoldsOrLeavesNothing) {
     Bytes past_end = ico_file({mono});
     put32(past_end, 6 + 12, 5000);  // the image lies beyond the end of the file
 
-    const Bytes rcs_too_big = [] { std::string t = rcs_file("0x7FF0", "0x0100", "0x0010"); return Bytes(t.begin(), t.end()); }();
-    const Bytes rcs_negative = [] { std::string t = rcs_file("0x0010", "0x0010", "0x0-10"); return Bytes(t.begin(), t.end()); }();
-    const Bytes rcs_good = [] { std::string t = rcs_file("0x0010", "0x0004", "0x0004"); return Bytes(t.begin(), t.end()); }();
+    const Bytes rcs_too_big = [] {
+        std::string t = rcs_file("0x7FF0", "0x0100", "0x0010");
+        return Bytes(t.begin(), t.end());
+    }();
+    const Bytes rcs_negative = [] {
+        std::string t = rcs_file("0x0010", "0x0010", "0x0-10");
+        return Bytes(t.begin(), t.end());
+    }();
+    const Bytes rcs_good = [] {
+        std::string t = rcs_file("0x0010", "0x0004", "0x0004");
+        return Bytes(t.begin(), t.end());
+    }();
 
     const Case cases[] = {
         {"empty file", {}, 0},

@@ -62,8 +62,13 @@ std::vector<Held> held_in(const Bytes& b) {
         const uint32_t ob_spec = long_at(b, o + 12, big);
         if (type == G_IMAGE) image(ob_spec);
         if (type != G_ICON || !once(ob_spec)) continue;
-        Held icon{false, int16_t(word_at(b, ob_spec + 22, big)), int16_t(word_at(b, ob_spec + 24, big)),
-                  word_at(b, ob_spec + 12, big), "", {}, {}};
+        Held icon{false,
+                  int16_t(word_at(b, ob_spec + 22, big)),
+                  int16_t(word_at(b, ob_spec + 24, big)),
+                  word_at(b, ob_spec + 12, big),
+                  "",
+                  {},
+                  {}};
         const size_t plane = size_t(icon.w / 8 * icon.h);
         icon.mask = plane_at(b, long_at(b, ob_spec, big), plane, big);
         icon.data = plane_at(b, long_at(b, ob_spec + 4, big), plane, big);
@@ -73,7 +78,6 @@ std::vector<Held> held_in(const Bytes& b) {
     for (uint32_t i = 0; i < word_at(b, 32, big); ++i) image(long_at(b, word_at(b, 16, big) + 4 * i, big));
     return out;
 }
-
 
 Bytes mask_of(int16_t doc, int k) {
     const ICONBLK& ib = doc_win[doc].icons[k];
@@ -183,7 +187,7 @@ TEST_F(RscReader, BothByteOrdersGiveTheSameIcons) {
 TEST_F(RscReader, WhatTheStoreCannotShowIsLeftOut) {
     for (bool big : {false, true}) {
         Built odd = build_rsc(big), tall = build_rsc(big), twice = build_rsc(big);
-        set_word(odd.b, odd.image + 4, 3, big);       // 24 pixels wide
+        set_word(odd.b, odd.image + 4, 3, big);        // 24 pixels wide
         set_word(tall.b, tall.image + 6, 30000, big);  // a plane of 120000 bytes
         set_long(twice.b, twice.frimg, uint32_t(twice.image), big);
         const std::pair<const char*, const Built*> cases[] = {
@@ -215,36 +219,50 @@ TEST_F(RscReader, DamagedFilesAreRefusedWhole) {
             {"cut short", with([](Built& r) { r.b.resize(r.b.size() - 10); }), RSC_OUTSIDE},
             {"object count too big", with([](Built& r) { r.header(W_NOBS, 5000); }), RSC_OUTSIDE},
             {"ICONBLK count too big", with([](Built& r) { r.header(W_NIB, 0x7FFF); }), RSC_OUTSIDE},
-            {"tree index past the end", with([](Built& r) { r.header(W_TRINDEX, uint16_t(r.b.size() - 2)); }), RSC_OUTSIDE},
+            {"tree index past the end", with([](Built& r) { r.header(W_TRINDEX, uint16_t(r.b.size() - 2)); }),
+             RSC_OUTSIDE},
             {"table over the header", with([](Built& r) { r.header(W_BITBLK, 20); }), RSC_OUTSIDE},
-            {"ICONBLK past the end", with([](Built& r) { set_long(r.b, r.object(1) + 12, uint32_t(r.b.size() + 100), r.big); }), RSC_OUTSIDE},
-            {"mask past the end", with([](Built& r) { set_long(r.b, r.iconblk, uint32_t(r.b.size() - 10), r.big); }), RSC_OUTSIDE},
+            {"ICONBLK past the end",
+             with([](Built& r) { set_long(r.b, r.object(1) + 12, uint32_t(r.b.size() + 100), r.big); }), RSC_OUTSIDE},
+            {"mask past the end", with([](Built& r) { set_long(r.b, r.iconblk, uint32_t(r.b.size() - 10), r.big); }),
+             RSC_OUTSIDE},
             {"no data", with([](Built& r) { set_long(r.b, r.iconblk + 4, 0xFFFFFFFF, r.big); }), RSC_OUTSIDE},
-            {"caption past the end", with([](Built& r) { set_long(r.b, r.iconblk + 8, uint32_t(r.b.size()), r.big); }), RSC_OUTSIDE},
+            {"caption past the end", with([](Built& r) { set_long(r.b, r.iconblk + 8, uint32_t(r.b.size()), r.big); }),
+             RSC_OUTSIDE},
             {"bitmap past the end", with([](Built& r) { set_long(r.b, r.image, 0x00010000, r.big); }), RSC_OUTSIDE},
-            {"free image past the end", with([](Built& r) { set_long(r.b, r.frimg, uint32_t(r.b.size() - 4), r.big); }), RSC_OUTSIDE},
-            {"tree root between objects", with([](Built& r) { set_long(r.b, r.trindex, uint32_t(r.objects + 5), r.big); }), RSC_NOT_A_TREE},
-            {"tree root past the objects", with([](Built& r) { set_long(r.b, r.trindex, uint32_t(r.object(3)), r.big); }), RSC_NOT_A_TREE},
+            {"free image past the end", with([](Built& r) { set_long(r.b, r.frimg, uint32_t(r.b.size() - 4), r.big); }),
+             RSC_OUTSIDE},
+            {"tree root between objects",
+             with([](Built& r) { set_long(r.b, r.trindex, uint32_t(r.objects + 5), r.big); }), RSC_NOT_A_TREE},
+            {"tree root past the objects",
+             with([](Built& r) { set_long(r.b, r.trindex, uint32_t(r.object(3)), r.big); }), RSC_NOT_A_TREE},
             {"siblings in a ring", with([](Built& r) { set_word(r.b, r.object(2), 1, r.big); }), RSC_NOT_A_TREE},
-            {"an object its own child", with([](Built& r) { set_word(r.b, r.object(1) + 2, 1, r.big); }), RSC_NOT_A_TREE},
-            {"a sibling list cut off", with([](Built& r) { set_word(r.b, r.object(1), 0xFFFF, r.big); }), RSC_NOT_A_TREE},
+            {"an object its own child", with([](Built& r) { set_word(r.b, r.object(1) + 2, 1, r.big); }),
+             RSC_NOT_A_TREE},
+            {"a sibling list cut off", with([](Built& r) { set_word(r.b, r.object(1), 0xFFFF, r.big); }),
+             RSC_NOT_A_TREE},
             {"a link out of the tree", with([](Built& r) { set_word(r.b, r.object(1), 40, r.big); }), RSC_NOT_A_TREE},
             {"two trees of one root", with([](Built& r) {
                  r.header(W_NTREE, 2);  // the second entry is the free-image table's
                  r.header(W_NIMAGES, 0);
                  set_long(r.b, r.frimg, uint32_t(r.objects), r.big);
-             }), RSC_NOT_A_TREE},
-            {"the last child not the tail", with([](Built& r) { set_word(r.b, r.object(0) + 4, 1, r.big); }), RSC_NOT_A_TREE},
+             }),
+             RSC_NOT_A_TREE},
+            {"the last child not the tail", with([](Built& r) { set_word(r.b, r.object(0) + 4, 1, r.big); }),
+             RSC_NOT_A_TREE},
             {"icon of width 0", with([](Built& r) { set_word(r.b, r.iconblk + 22, 0, r.big); }), RSC_BAD_SIZE},
-            {"icon of negative height", with([](Built& r) { set_word(r.b, r.iconblk + 24, 0xFFE0, r.big); }), RSC_BAD_SIZE},
+            {"icon of negative height", with([](Built& r) { set_word(r.b, r.iconblk + 24, 0xFFE0, r.big); }),
+             RSC_BAD_SIZE},
             {"icon 24 wide", with([](Built& r) { set_word(r.b, r.iconblk + 22, 24, r.big); }), RSC_BAD_SIZE},
-            {"icon larger than the store", with([](Built& r) { set_word(r.b, r.iconblk + 24, 0x7FFF, r.big); }), RSC_BAD_SIZE},
+            {"icon larger than the store", with([](Built& r) { set_word(r.b, r.iconblk + 24, 0x7FFF, r.big); }),
+             RSC_BAD_SIZE},
             {"image of height 0", with([](Built& r) { set_word(r.b, r.free_image + 6, 0, r.big); }), RSC_BAD_SIZE},
             {"nothing to show", with([](Built& r) {
                  set_word(r.b, r.object(1) + 6, G_BOX, r.big);
                  set_word(r.b, r.object(2) + 6, G_STRING, r.big);
                  r.header(W_NIMAGES, 0);
-             }), RSC_NO_ICONS},
+             }),
+             RSC_NO_ICONS},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (big ? ", big-endian" : ", little-endian"));
@@ -275,7 +293,8 @@ TEST_F(RscReader, TheSniffTellsResourceFilesApart) {
     for (const std::string& path : sample_files("rsc")) {
         const Bytes b = read_bytes(path);
         EXPECT_EQ(rsc_sniff(b.data(), b.size(), int64_t(b.size())),
-                  big_endian_file(b) ? RSC_BIG_ENDIAN : RSC_LITTLE_ENDIAN) << path;
+                  big_endian_file(b) ? RSC_BIG_ENDIAN : RSC_LITTLE_ENDIAN)
+            << path;
     }
     EXPECT_EQ(rsc_sniff(nullptr, 0, 0), RSC_NOT_RESOURCE);
     const Bytes header_only(36, 0);

@@ -76,7 +76,9 @@ TEST_F(MultiOpen, ClicksPickTheFilesThatOpenEachInAWindowInListOrder) {
         {"Ctrl-click drops one picked", {{1, K_CTRL}, {2, K_CTRL}, {1, K_CTRL}}, {2}, {"B.ICO"}},
         {"Shift-click a range of three", {{2, 0}, {4, K_LSHIFT}}, {2, 3, 4}, {"B.ICO", "C.ICO", "D.ICO"}},
         {"Shift-click up the list", {{3, 0}, {1, K_RSHIFT}}, {1, 2, 3}, {"A.ICO", "B.ICO", "C.ICO"}},
-        {"Ctrl+Shift adds a range", {{1, 0}, {3, K_CTRL}, {4, K_CTRL | K_LSHIFT}}, {1, 3, 4},
+        {"Ctrl+Shift adds a range",
+         {{1, 0}, {3, K_CTRL}, {4, K_CTRL | K_LSHIFT}},
+         {1, 3, 4},
          {"A.ICO", "C.ICO", "D.ICO"}},
         {"a plain click picks one again", {{1, K_CTRL}, {2, K_CTRL}, {4, 0}}, {4}, {"D.ICO"}},
     };
@@ -113,7 +115,8 @@ TEST_F(MultiOpen, ANameTypedStandsAlone) {
 TEST_F(MultiOpen, AFileThatFailsHasItsAlertAndTheRestStillOpen) {
     // B.PNG, where B.ICO was: a picture libpng refuses.
     std::filesystem::remove(dir_.path("B.ICO"));
-    ui::write_bytes(dir_.path("B.PNG"), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 7});
+    ui::write_bytes(dir_.path("B.PNG"),
+                    {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 7});
     AppRunner& app = start();
     ui::choose(app, T_FILE, OPEN);
     click_row(app, 1);

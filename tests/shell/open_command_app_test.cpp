@@ -95,9 +95,11 @@ TEST_F(OpenCommand, AResourceFileOpensUntitledAndSaveAsksWhereAndHow) {
 // A source holding one array shows every set pixel in the foreground colour.
 TEST_F(OpenCommand, AnIconSourceOfOneArrayShowsAsItLooks) {
     ui::ScratchDir dir("openrcs");
-    std::string text = "\r\n/* GEM Icon Definition: */\r\n#define ICON_W 0x0020\r\n#define ICON_H 0x0010\r\n"
-                       "#define DATASIZE 0x0020\r\nUWORD ring[DATASIZE] =\r\n";
-    for (int line = 0; line < 8; ++line) text += line == 0 ? "{ 0x0FF0, 0x0FF0, 0x300C, 0x300C,\r\n" : "  0x300C, 0x300C, 0x0FF0, 0x0FF0,\r\n";
+    std::string text =
+        "\r\n/* GEM Icon Definition: */\r\n#define ICON_W 0x0020\r\n#define ICON_H 0x0010\r\n"
+        "#define DATASIZE 0x0020\r\nUWORD ring[DATASIZE] =\r\n";
+    for (int line = 0; line < 8; ++line)
+        text += line == 0 ? "{ 0x0FF0, 0x0FF0, 0x300C, 0x300C,\r\n" : "  0x300C, 0x300C, 0x0FF0, 0x0FF0,\r\n";
     text += "};\r\n";
     ui::write_bytes(dir.path("RING.ICN"), std::vector<uint8_t>(text.begin(), text.end()));
     AppRunner& app = start({dir.path("RING.ICN").string()});

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int CELL = 32;          // a picker cell: 4 x 2 characters
+constexpr int CELL = 32;  // a picker cell: 4 x 2 characters
 constexpr int PICKER_W = 4 * CELL;
 constexpr uint16_t ESCAPE = 0x011B;
 
@@ -227,16 +227,16 @@ TEST_F(Prefs, ExtendedTypesChooseThePickerAndTheSetting) {
     // The ten settings in one row: editor colours, editor shades, window colour and shade.
     using Ten = std::array<int16_t, 10>;
     const auto now = [] {
-        return Ten{edit_colour[0], edit_colour[1], edit_colour[2], edit_colour[3], edit_shade[0], edit_shade[1],
-                   edit_shade[2],  edit_shade[3],  window_colour,  window_shade};
+        return Ten{edit_colour[0], edit_colour[1], edit_colour[2], edit_colour[3], edit_shade[0],
+                   edit_shade[1],  edit_shade[2],  edit_shade[3],  window_colour,  window_shade};
     };
     const struct {
         uint16_t ext;
         bool picker;
         int setting;  // the one set by the picker's first cell (to 0), -1 for none
     } cases[] = {
-        {0x11, true, 1}, {0x14, true, -1}, {0x1F, true, -1}, {0x21, true, 8},   {0x2E, true, 8},   {0x2F, false, -1},
-        {0x33, true, 7}, {0x34, true, -1}, {0x3F, true, -1}, {0x4E, true, 9},  {0x4F, false, -1}, {0x90, false, -1},
+        {0x11, true, 1}, {0x14, true, -1}, {0x1F, true, -1}, {0x21, true, 8}, {0x2E, true, 8},   {0x2F, false, -1},
+        {0x33, true, 7}, {0x34, true, -1}, {0x3F, true, -1}, {0x4E, true, 9}, {0x4F, false, -1}, {0x90, false, -1},
     };
     AppRunner& app = start();
     OBJECT* t = dialog();

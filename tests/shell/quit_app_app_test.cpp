@@ -100,7 +100,8 @@ TEST_F(Quit, UnsavedCollectionsAskFirstAndCancelLeavesEverythingAsItWas) {
     const std::vector<uint8_t> before = app.host.screen();
     const int16_t current = cur_doc;
     const std::string question = quit_alert_text();
-    EXPECT_EQ(question, "[2][Changes not saved in:|gemxm_DESKHI.ICN|imagers_smile.ico][Save all|Quit without saving|Cancel]")
+    EXPECT_EQ(question,
+              "[2][Changes not saved in:|gemxm_DESKHI.ICN|imagers_smile.ico][Save all|Quit without saving|Cancel]")
         << "the two modified collections by name";
 
     for (const Way& way : WAYS) {
@@ -112,10 +113,8 @@ TEST_F(Quit, UnsavedCollectionsAskFirstAndCancelLeavesEverythingAsItWas) {
             const std::vector<Point> buttons = alert_buttons(app.host, 3);
             ASSERT_EQ(buttons.size(), 3u) << "one alert: Save all, Quit without saving, Cancel";
             EXPECT_EQ(shown_width(buttons), alert_width(question));
-            if (by_key)
-                app.host.key(RETURN);  // the default button: Cancel
-            else
-                app.host.click(buttons[CANCEL].x, buttons[CANCEL].y);
+            if (by_key) app.host.key(RETURN);  // the default button: Cancel
+            else app.host.click(buttons[CANCEL].x, buttons[CANCEL].y);
             ASSERT_TRUE(app.idle());
             EXPECT_FALSE(app.ended());
             EXPECT_TRUE(app.host.screen() == before) << "everything as it was";
@@ -177,8 +176,7 @@ TEST_F(Quit, AnEditorCountsOnlyWhenItsIconDiffers) {
             continue;
         }
         ASSERT_FALSE(app.ended());
-        EXPECT_EQ(quit_alert_text(),
-                  "[2][Changes not saved in:|TWO.ICO][Save all|Quit without saving|Cancel]");
+        EXPECT_EQ(quit_alert_text(), "[2][Changes not saved in:|TWO.ICO][Save all|Quit without saving|Cancel]");
         ASSERT_TRUE(ui::answer(app, 3, DISCARD));
         EXPECT_TRUE(app.ended());
         EXPECT_EQ(app.exit_status(), 0);
@@ -228,7 +226,8 @@ TEST_F(Quit, SaveAllWritesEveryUnsavedCollectionAndACancelledSaveStopsIt) {
 
     app.host.key(CTRL_Q, K_CTRL);
     ASSERT_TRUE(app.idle());
-    EXPECT_EQ(quit_alert_text(), "[2][Changes not saved in:|A.ICO|B.ICO|Untitled][Save all|Quit without saving|Cancel]");
+    EXPECT_EQ(quit_alert_text(),
+              "[2][Changes not saved in:|A.ICO|B.ICO|Untitled][Save all|Quit without saving|Cancel]");
     ASSERT_TRUE(ui::answer(app, 3, SAVE_ALL));
     // The Save as dialog for the new collection: cancelled.
     app.host.key(ESCAPE);

@@ -82,8 +82,11 @@ TEST_F(SaveAs, EachFormatIsWrittenUnderTheTypedNameAndReadsBack) {
             ui::save_as(app, c.format, c.name);
             EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path(c.name)));
             EXPECT_EQ(doc_win[0].format, c.format);
-            const char* shown = c.format == FMT_ICO ? "Windows ICO format." : c.format == FMT_RCS ? "GEM RCS format." : "GEM desktop format.";
-            EXPECT_EQ(std::string(doc_win[0].info).rfind(shown, 0), 0u) << "the info line names the new format: " << doc_win[0].info;
+            const char* shown = c.format == FMT_ICO   ? "Windows ICO format."
+                                : c.format == FMT_RCS ? "GEM RCS format."
+                                                      : "GEM desktop format.";
+            EXPECT_EQ(std::string(doc_win[0].info).rfind(shown, 0), 0u)
+                << "the info line names the new format: " << doc_win[0].info;
             stop();
         }
         EXPECT_EQ(dir.names(), std::vector<std::string>{c.name}) << "one file, nothing else";

@@ -59,7 +59,12 @@ TEST_F(SaveNames, SavingThroughALinkWritesWhereItPoints) {
     const Case cases[] = {
         {"to a file", "REAL.ICO", "REAL.ICO", true, {"HOP.ICO", "LINK.ICO", "REAL.ICO", "store"}, {}},
         {"dangling", "NEW.ICO", "NEW.ICO", false, {"HOP.ICO", "LINK.ICO", "NEW.ICO", "store"}, {}},
-        {"dangling, into a folder", "store/NEW.ICO", "store/NEW.ICO", false, {"HOP.ICO", "LINK.ICO", "store"}, {"NEW.ICO"}},
+        {"dangling, into a folder",
+         "store/NEW.ICO",
+         "store/NEW.ICO",
+         false,
+         {"HOP.ICO", "LINK.ICO", "store"},
+         {"NEW.ICO"}},
         {"to a link to a file", "HOP.ICO", "store/END.ICO", true, {"HOP.ICO", "LINK.ICO", "store"}, {"END.ICO"}},
     };
     for (const Case& c : cases) {
@@ -81,7 +86,8 @@ TEST_F(SaveNames, SavingThroughALinkWritesWhereItPoints) {
         EXPECT_TRUE(is_ico(ui::read_bytes(dir.path(c.target)))) << "the icons are where the link points";
         EXPECT_EQ(dir.names(), c.here) << "nothing else is left here";
         std::vector<std::string> in_store;
-        for (const auto& e : fs::directory_iterator(dir.path("store"))) in_store.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir.path("store")))
+            in_store.push_back(e.path().filename().string());
         EXPECT_EQ(in_store, c.in_store) << "nor in the other folder";
         stop();
     }

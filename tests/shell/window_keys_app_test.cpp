@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr uint16_t RIGHT = 0x4D00, DOWN = 0x5000, RETURN = 0x1C0D, CTRL_TAB = 0x9400, ALT_I = 0x1700,
-                   ALT_W = 0x1100, CTRL_M = 0x320D;
+constexpr uint16_t RIGHT = 0x4D00, DOWN = 0x5000, RETURN = 0x1C0D, CTRL_TAB = 0x9400, ALT_I = 0x1700, ALT_W = 0x1100,
+                   CTRL_M = 0x320D;
 
 class WindowKeysApp : public ScreenTest {
 protected:

@@ -110,7 +110,8 @@ TEST_F(WindowTitles, ALongFolderIsCutAtItsEndAndTheNameShowsWhole) {
         AppRunner app;
         start_saved(app, 3, "DEEP.ICO");
     }
-    const fs::path folder = dir.dir() / "a-folder-whose-name-alone-is-wider-than-any-window-on-this-screen" / "and-deeper";
+    const fs::path folder =
+        dir.dir() / "a-folder-whose-name-alone-is-wider-than-any-window-on-this-screen" / "and-deeper";
     fs::create_directories(folder);
     fs::rename(dir.path("DEEP.ICO"), folder / "DEEP.ICO");
 

@@ -75,11 +75,10 @@ inline IconLook look_of_icon(const gemhost::HeadlessHost& host, const DOCWIN& d,
     for (int y = 0; y < ib.ib_hicon; ++y)
         for (int x = 0; x < ib.ib_wicon; ++x) {
             const int sx = ix + x, sy = iy + y;
-            if (sx < d.work.g_x || sy < d.work.g_y || sx >= d.work.g_x + d.work.g_w ||
-                sy >= d.work.g_y + d.work.g_h)
+            if (sx < d.work.g_x || sy < d.work.g_y || sx >= d.work.g_x + d.work.g_w || sy >= d.work.g_y + d.work.g_h)
                 continue;
-            if ((ib.ib_char & 0xFF) != 0 && sx >= letter.g_x && sx < letter.g_x + letter.g_w &&
-                sy >= letter.g_y && sy < letter.g_y + letter.g_h)
+            if ((ib.ib_char & 0xFF) != 0 && sx >= letter.g_x && sx < letter.g_x + letter.g_w && sy >= letter.g_y &&
+                sy < letter.g_y + letter.g_h)
                 continue;
             const bool data = plane_bit(ib.ib_pdata, ib.ib_wicon, x, y);
             const bool mask = plane_bit(ib.ib_pmask, ib.ib_wicon, x, y);

@@ -42,7 +42,6 @@ inline std::vector<std::string> all_names_in(const std::string& dir) {
     return out;
 }
 
-
 class BatchTest : public WriterTest {
 protected:
     void SetUp() override {

@@ -50,10 +50,10 @@ constexpr uint32_t PCF_MSB = 0x0C;  // byte and bit order both most significant 
 inline uint8_t pcf_row(int k, int y) { return uint8_t(y == 0 ? 0xFC : (0x80 >> ((y + k) % 6))); }
 
 struct PcfSpec {
-    int first = 'A', glyphs = 3;       // codes first.. get glyphs 0..glyphs-1
-    uint32_t format = PCF_MSB;         // of the metrics, encodings and accelerators
+    int first = 'A', glyphs = 3;           // codes first.. get glyphs 0..glyphs-1
+    uint32_t format = PCF_MSB;             // of the metrics, encodings and accelerators
     uint32_t bitmap_format = PCF_MSB | 2;  // rows padded to 4 bytes, as bdftopcf writes them
-    int ascent = 8, descent = 2;       // every glyph 6 x 10, baseline at row 8
+    int ascent = 8, descent = 2;           // every glyph 6 x 10, baseline at row 8
 };
 
 // A PCF file and where its tables lie. Offsets are those of the tables'
@@ -199,8 +199,8 @@ inline Bytes make_psf1(int height = 16) {
     return b;
 }
 
-constexpr size_t PSF2_HEADER_SIZE = 8, PSF2_FLAGS = 12, PSF2_GLYPHS = 16, PSF2_GLYPH_BYTES = 20,
-                 PSF2_HEIGHT = 24, PSF2_WIDTH = 28;
+constexpr size_t PSF2_HEADER_SIZE = 8, PSF2_FLAGS = 12, PSF2_GLYPHS = 16, PSF2_GLYPH_BYTES = 20, PSF2_HEIGHT = 24,
+                 PSF2_WIDTH = 28;
 
 // A version 2 font of 256 glyphs width x height whose Unicode table gives
 // glyph g to code 255 - g (and, for glyph 0, a sequence that maps nothing).
@@ -219,7 +219,8 @@ inline Bytes make_psf2(int width = 10, int height = 16) {
             o.u8(0xC0 | uint32_t(cp >> 6));
             o.u8(0x80 | uint32_t(cp & 0x3F));
         }
-        if (g == 0) for (int c : {0xFE, int('e'), 0xCC, 0x81}) o.u8(uint32_t(c));  // e + combining acute
+        if (g == 0)
+            for (int c : {0xFE, int('e'), 0xCC, 0x81}) o.u8(uint32_t(c));  // e + combining acute
         o.u8(0xFF);
     }
     return b;

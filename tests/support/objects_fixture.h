@@ -48,10 +48,8 @@ protected:
         return std::vector<uint8_t>(gemscreen::pixels(), gemscreen::pixels() + gemscreen::W * gemscreen::H);
     }
     static void draw(Tree& t) { objc_draw(t.get(), ROOT, MAX_DEPTH, 0, 0, SCREEN_W, SCREEN_H); }
-
 };
 
 // Keys as a PC BIOS gives them.
-constexpr uint16_t K_RETURN = 0x1C0D, K_ESC = 0x011B, K_BACKSPACE = 0x0E08, K_DELETE = 0x5300,
-                   K_LEFT = 0x4B00, K_RIGHT = 0x4D00, K_TAB = 0x0F09, K_SHIFT_TAB = 0x0F00, K_UP = 0x4800,
-                   K_DOWN = 0x5000;
+constexpr uint16_t K_RETURN = 0x1C0D, K_ESC = 0x011B, K_BACKSPACE = 0x0E08, K_DELETE = 0x5300, K_LEFT = 0x4B00,
+                   K_RIGHT = 0x4D00, K_TAB = 0x0F09, K_SHIFT_TAB = 0x0F00, K_UP = 0x4800, K_DOWN = 0x5000;

@@ -22,10 +22,8 @@ public:
                 host.quit();
                 host.run_until_idle(5000);
             }
-            if (host.ended())
-                thread_.join();
-            else
-                thread_.detach();
+            if (host.ended()) thread_.join();
+            else thread_.detach();
         }
         gemhost::install(nullptr);
     }

@@ -42,15 +42,26 @@ struct Built {
     bool big = false;
     Bytes b;
     size_t mask = 0, data = 0, bitmap = 0, text = 0;  // bytes the records point at
-    size_t iconblk = 0, image = 0, free_image = 0;     // the first ICONBLK; the two BITBLKs
+    size_t iconblk = 0, image = 0, free_image = 0;    // the first ICONBLK; the two BITBLKs
     size_t objects = 0, trindex = 0, frimg = 0;
     size_t object(int i) const { return objects + 24 * size_t(i); }
     void header(int word, uint16_t v) { set_word(b, 2 * size_t(word), v, big); }
 };
 
 // Header words, by their place.
-enum { W_OBJECT = 1, W_ICONBLK = 3, W_BITBLK = 4, W_FRIMG = 8, W_TRINDEX = 9, W_NOBS = 10, W_NTREE = 11,
-       W_NIB = 13, W_NBB = 14, W_NIMAGES = 16, W_RSSIZE = 17 };
+enum {
+    W_OBJECT = 1,
+    W_ICONBLK = 3,
+    W_BITBLK = 4,
+    W_FRIMG = 8,
+    W_TRINDEX = 9,
+    W_NOBS = 10,
+    W_NTREE = 11,
+    W_NIB = 13,
+    W_NBB = 14,
+    W_NIMAGES = 16,
+    W_RSSIZE = 17
+};
 
 // `icons` icons of 32 x 32 sharing their planes and caption "Disk", an image
 // of 32 x 16 in the tree and a free image of 16 x 16.
@@ -79,7 +90,7 @@ inline Built build_rsc(bool big, int icons = 1) {
         set_word(r.b, at + 12, 0x2143, big);  // colours 2 on 1, letter C
         set_word(r.b, at + 14, 5, big);
         set_word(r.b, at + 16, 7, big);
-        set_word(r.b, at + 18, 20, big);      // the picture 20 pixels in
+        set_word(r.b, at + 18, 20, big);  // the picture 20 pixels in
         set_word(r.b, at + 22, 32, big);
         set_word(r.b, at + 24, 32, big);
         set_word(r.b, at + 28, 32, big);
@@ -111,9 +122,24 @@ inline Built build_rsc(bool big, int icons = 1) {
     set_long(r.b, r.trindex, uint32_t(r.objects), big);
     r.frimg = take(4);
     set_long(r.b, r.frimg, uint32_t(r.free_image), big);
-    const uint16_t words[18] = {0, uint16_t(r.objects), 36, uint16_t(r.iconblk), uint16_t(r.image), 36, uint16_t(r.text),
-                                36, uint16_t(r.frimg), uint16_t(r.trindex), uint16_t(count), 1, 0, uint16_t(icons),
-                                2, 0, 1, uint16_t(r.b.size())};
+    const uint16_t words[18] = {0,
+                                uint16_t(r.objects),
+                                36,
+                                uint16_t(r.iconblk),
+                                uint16_t(r.image),
+                                36,
+                                uint16_t(r.text),
+                                36,
+                                uint16_t(r.frimg),
+                                uint16_t(r.trindex),
+                                uint16_t(count),
+                                1,
+                                0,
+                                uint16_t(icons),
+                                2,
+                                0,
+                                1,
+                                uint16_t(r.b.size())};
     for (int w = 0; w < 18; ++w) r.header(w, words[w]);
     return r;
 }

@@ -43,9 +43,24 @@ inline void wr32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 
 // Header word offsets.
 enum : size_t {
-    H_VRSN = 0, H_OBJECT = 2, H_TEDINFO = 4, H_ICONBLK = 6, H_BITBLK = 8, H_FRSTR = 10,
-    H_STRING = 12, H_IMDATA = 14, H_FRIMG = 16, H_TRINDEX = 18, H_NOBS = 20, H_NTREE = 22,
-    H_NTED = 24, H_NIB = 26, H_NBB = 28, H_NSTRING = 30, H_NIMAGES = 32, H_RSSIZE = 34
+    H_VRSN = 0,
+    H_OBJECT = 2,
+    H_TEDINFO = 4,
+    H_ICONBLK = 6,
+    H_BITBLK = 8,
+    H_FRSTR = 10,
+    H_STRING = 12,
+    H_IMDATA = 14,
+    H_FRIMG = 16,
+    H_TRINDEX = 18,
+    H_NOBS = 20,
+    H_NTREE = 22,
+    H_NTED = 24,
+    H_NIB = 26,
+    H_NBB = 28,
+    H_NSTRING = 30,
+    H_NIMAGES = 32,
+    H_RSSIZE = 34
 };
 
 // Number of buttons of a form_alert string, or -1 when it is not one.

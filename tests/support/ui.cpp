@@ -86,9 +86,8 @@ std::vector<Point> alert_buttons(const AppRunner& app, size_t n) {
 }
 
 ScratchDir::ScratchDir(const std::string& tag) : old_cwd_(fs::current_path()) {
-    dir_ = fs::temp_directory_path() /
-           ("tambex-" + tag + "-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("tambex-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     dir_ = fs::canonical(dir_);

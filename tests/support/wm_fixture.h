@@ -34,8 +34,8 @@ protected:
         for (;;) {
             Msg m{};
             int16_t d;
-            const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                             m.w, 3000, 0, &d, &d, &d, &d, &d, &d);
+            const int16_t which = evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m.w, 3000, 0,
+                                             &d, &d, &d, &d, &d, &d);
             if (!(which & MU_MESAG)) return out;
             out.push_back(m);
         }
@@ -80,7 +80,6 @@ protected:
         return n;
     }
     int screen_green(int x, int y, int w, int h) const { return count(x, y, w, h, GREEN); }
-
 };
 
 constexpr int16_t ALL_PARTS = NAME | CLOSER | FULLER | MOVER | INFO | SIZER | UPARROW | DNARROW | VSLIDE;

@@ -85,8 +85,7 @@ TEST_F(UndoHistory, UndoTakesStepsBackInTurnAndRedoMakesThemAgain) {
     EXPECT_EQ(counters[0], 0);
     EXPECT_EQ(undo_state(a), start);
     EXPECT_FALSE(undo_can_undo(a));
-    while (undo_redo(a)) {
-    }
+    while (undo_redo(a)) {}
     EXPECT_EQ(counters[0], 111);
     EXPECT_FALSE(undo_can_redo(a));
 

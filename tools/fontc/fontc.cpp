@@ -102,8 +102,7 @@ private:
         int code = -1;
         try {
             code = std::stoi(code_text, &used, 16);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         if (code_text.size() != 2 || used != 2 || code < 0 || code > 255) {
             fail("a character's code is two hex digits");
             return -1;
@@ -124,10 +123,8 @@ private:
             return fail("a row is " + std::to_string(f.width) + " characters of '#' and '.'");
         uint16_t bits = 0;
         for (int x = 0; x < f.width; ++x) {
-            if (line[size_t(x)] == '#')
-                bits = uint16_t(bits | (0x8000u >> x));
-            else if (line[size_t(x)] != '.')
-                return fail("a row holds only '#' and '.'");
+            if (line[size_t(x)] == '#') bits = uint16_t(bits | (0x8000u >> x));
+            else if (line[size_t(x)] != '.') return fail("a row holds only '#' and '.'");
         }
         g.rows[size_t(row)] = bits;
         return true;
@@ -175,10 +172,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--name" && i + 1 < argc)
-            name = argv[++i];
-        else
-            files.push_back(a);
+        if (a == "--name" && i + 1 < argc) name = argv[++i];
+        else files.push_back(a);
     }
     if (files.size() != 2 || name.empty()) {
         std::cerr << "usage: fontc --name identifier source.font output.cpp\n";

@@ -37,12 +37,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--big-endian")
-            big = true;
-        else if (a == "--header" && i + 1 < argc)
-            header_file = argv[++i];
-        else
-            files.push_back(a);
+        if (a == "--big-endian") big = true;
+        else if (a == "--header" && i + 1 < argc) header_file = argv[++i];
+        else files.push_back(a);
     }
     if (files.size() != 2) {
         std::cerr << "usage: rcomp [--big-endian] [--header names.h] source.rsd output.rsc\n";

@@ -27,10 +27,13 @@ struct Writer {
 bool write_names_header(const Source& src, const std::string& source_name, std::string& out,
                         std::vector<std::string>& errors) {
     size_t errors_before = errors.size();
-    out = "// Names of the resource's trees, objects, free strings and images, and the\n"
-          "// number of objects of each tree (NAME_COUNT), written by\n"
-          "// rcomp from " + source_name + ". Do not edit: change the source instead.\n"
-          "#pragma once\n#include <cstdint>\n";
+    out =
+        "// Names of the resource's trees, objects, free strings and images, and the\n"
+        "// number of objects of each tree (NAME_COUNT), written by\n"
+        "// rcomp from " +
+        source_name +
+        ". Do not edit: change the source instead.\n"
+        "#pragma once\n#include <cstdint>\n";
     Writer w{source_name, out, errors, {}};
     if (!src.strings.empty()) out += "\n// Free strings and alerts\n";
     for (const FreeString& s : src.strings) w.name(s.name, s.index, s.line);

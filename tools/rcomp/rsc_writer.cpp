@@ -59,16 +59,15 @@ bool is_string(uint16_t type) { return type == 26 || type == 28 || type == 32; }
 
 // Where each object's records and strings ended up.
 struct Placed {
-    uint32_t str = NONE;                   // string types
+    uint32_t str = NONE;                              // string types
     uint32_t text = NONE, tmpl = NONE, valid = NONE;  // TEDINFO strings
     uint32_t icon_text = NONE;
-    uint32_t record = NONE;                // its TEDINFO, ICONBLK or BITBLK
+    uint32_t record = NONE;  // its TEDINFO, ICONBLK or BITBLK
 };
 
 }  // namespace
 
-bool write_rsc(const Source& src, bool big_endian, std::vector<uint8_t>& bytes,
-               std::vector<std::string>& errors) {
+bool write_rsc(const Source& src, bool big_endian, std::vector<uint8_t>& bytes, std::vector<std::string>& errors) {
     bytes.clear();
     Out out(bytes, big_endian);
     size_t before = errors.size();
@@ -219,10 +218,8 @@ bool write_rsc(const Source& src, bool big_endian, std::vector<uint8_t>& bytes,
         for (size_t o : listed) {
             if (o == 0) continue;
             int parent = tree.objects[o].parent;
-            if (head[size_t(parent)] < 0)
-                head[size_t(parent)] = int16_t(o);
-            else
-                next[size_t(tail[size_t(parent)])] = int16_t(o);
+            if (head[size_t(parent)] < 0) head[size_t(parent)] = int16_t(o);
+            else next[size_t(tail[size_t(parent)])] = int16_t(o);
             tail[size_t(parent)] = int16_t(o);
             next[o] = int16_t(parent);  // the last child's ob_next is its parent
         }
@@ -258,10 +255,10 @@ bool write_rsc(const Source& src, bool big_endian, std::vector<uint8_t>& bytes,
     }
     if (errors.size() != before) return false;
 
-    const size_t header[18] = {0,           object_area,  tedinfo_area, iconblk_area, bitblk_area,
-                               frstr_table, string_area,  image_area,   frimg_table,  tree_index,
-                               nobs,        src.trees.size(), nted,     nib,          nbb,
-                               src.strings.size(), src.images.size(), out.pos()};
+    const size_t header[18] = {
+        0,          object_area,        tedinfo_area,      iconblk_area, bitblk_area,      frstr_table, string_area,
+        image_area, frimg_table,        tree_index,        nobs,         src.trees.size(), nted,        nib,
+        nbb,        src.strings.size(), src.images.size(), out.pos()};
     for (size_t i = 0; i < 18; ++i) out.patch16(2 * i, uint16_t(header[i]));
 
     return true;

@@ -10,7 +10,6 @@ namespace rcomp {
 
 // PC files are little-endian; big_endian writes the Atari byte order.
 // Problems (a file over 64 KiB, an icon of a bad width) go into errors.
-bool write_rsc(const Source& src, bool big_endian, std::vector<uint8_t>& out,
-               std::vector<std::string>& errors);
+bool write_rsc(const Source& src, bool big_endian, std::vector<uint8_t>& out, std::vector<std::string>& errors);
 
 }  // namespace rcomp

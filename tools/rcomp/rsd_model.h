@@ -38,14 +38,14 @@ struct TedDef {
 struct ObjectDef {
     int line = 0;
     int index = 0;
-    int order = 0;    // place in the source: siblings are linked in this order
+    int order = 0;  // place in the source: siblings are linked in this order
     std::string name;
     int parent = -1;  // index within the tree, -1 for the root
     uint16_t type = 0, flags = 0, state = 0;
-    uint32_t value = 0;  // ob_spec of the box types
-    std::string str;     // string types
-    TedDef ted;          // TEDINFO types
-    std::string ref;     // icon or image name
+    uint32_t value = 0;                   // ob_spec of the box types
+    std::string str;                      // string types
+    TedDef ted;                           // TEDINFO types
+    std::string ref;                      // icon or image name
     uint16_t x = 0, y = 0, w = 0, h = 0;  // character cells and pixel extras
 };
 

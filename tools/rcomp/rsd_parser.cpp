@@ -26,20 +26,18 @@ namespace {
 
 // GEM object types, flags, states and colours by their published names.
 const std::map<std::string, uint16_t> kTypes = {
-    {"BOX", 20},     {"TEXT", 21},   {"BOXTEXT", 22}, {"IMAGE", 23},  {"USERDEF", 24},
-    {"PROGDEF", 24}, {"IBOX", 25},   {"BUTTON", 26},  {"BOXCHAR", 27}, {"STRING", 28},
-    {"FTEXT", 29},   {"FBOXTEXT", 30}, {"ICON", 31},  {"TITLE", 32}};
-const std::map<std::string, uint16_t> kFlags = {
-    {"NONE", 0},        {"SELECTABLE", 0x1}, {"DEFAULT", 0x2},    {"EXIT", 0x4},
-    {"EDITABLE", 0x8},  {"RBUTTON", 0x10},   {"TOUCHEXIT", 0x40}, {"HIDETREE", 0x80},
-    {"INDIRECT", 0x100}};
-const std::map<std::string, uint16_t> kStates = {
-    {"NORMAL", 0},    {"SELECTED", 0x1}, {"CROSSED", 0x2}, {"CHECKED", 0x4},
-    {"DISABLED", 0x8}, {"OUTLINED", 0x10}, {"SHADOWED", 0x20}};
-const std::map<std::string, long> kColours = {
-    {"WHITE", 0}, {"BLACK", 1},   {"RED", 2},     {"GREEN", 3},   {"BLUE", 4},  {"CYAN", 5},
-    {"YELLOW", 6}, {"MAGENTA", 7}, {"LWHITE", 8}, {"LBLACK", 9},  {"LRED", 10}, {"LGREEN", 11},
-    {"LBLUE", 12}, {"LCYAN", 13}, {"LYELLOW", 14}, {"LMAGENTA", 15}};
+    {"BOX", 20},    {"TEXT", 21},    {"BOXTEXT", 22}, {"IMAGE", 23}, {"USERDEF", 24},  {"PROGDEF", 24}, {"IBOX", 25},
+    {"BUTTON", 26}, {"BOXCHAR", 27}, {"STRING", 28},  {"FTEXT", 29}, {"FBOXTEXT", 30}, {"ICON", 31},    {"TITLE", 32}};
+const std::map<std::string, uint16_t> kFlags = {{"NONE", 0},         {"SELECTABLE", 0x1}, {"DEFAULT", 0x2},
+                                                {"EXIT", 0x4},       {"EDITABLE", 0x8},   {"RBUTTON", 0x10},
+                                                {"TOUCHEXIT", 0x40}, {"HIDETREE", 0x80},  {"INDIRECT", 0x100}};
+const std::map<std::string, uint16_t> kStates = {{"NORMAL", 0},     {"SELECTED", 0x1}, {"CROSSED", 0x2},
+                                                 {"CHECKED", 0x4},  {"DISABLED", 0x8}, {"OUTLINED", 0x10},
+                                                 {"SHADOWED", 0x20}};
+const std::map<std::string, long> kColours = {{"WHITE", 0},  {"BLACK", 1},  {"RED", 2},      {"GREEN", 3},
+                                              {"BLUE", 4},   {"CYAN", 5},   {"YELLOW", 6},   {"MAGENTA", 7},
+                                              {"LWHITE", 8}, {"LBLACK", 9}, {"LRED", 10},    {"LGREEN", 11},
+                                              {"LBLUE", 12}, {"LCYAN", 13}, {"LYELLOW", 14}, {"LMAGENTA", 15}};
 const std::map<std::string, long> kFonts = {{"IBM", 3}, {"SMALL", 5}};
 const std::map<std::string, long> kJust = {{"LEFT", 0}, {"RIGHT", 1}, {"CENTRE", 2}, {"CENTER", 2}};
 
@@ -50,12 +48,19 @@ enum class Kind { Box, String, Ted, Image, Icon, User };
 
 Kind kind_of(uint16_t type) {
     switch (type) {
-        case 20: case 25: case 27: return Kind::Box;
-        case 26: case 28: case 32: return Kind::String;
-        case 21: case 22: case 29: case 30: return Kind::Ted;
-        case 23: return Kind::Image;
-        case 31: return Kind::Icon;
-        default: return Kind::User;
+    case 20:
+    case 25:
+    case 27: return Kind::Box;
+    case 26:
+    case 28:
+    case 32: return Kind::String;
+    case 21:
+    case 22:
+    case 29:
+    case 30: return Kind::Ted;
+    case 23: return Kind::Image;
+    case 31: return Kind::Icon;
+    default: return Kind::User;
     }
 }
 
@@ -81,9 +86,7 @@ public:
 private:
     enum class State { Top, Tree, Icon, Image };
 
-    void error(int line, const std::string& msg) {
-        errors_.push_back(file_ + ":" + std::to_string(line) + ": " + msg);
-    }
+    void error(int line, const std::string& msg) { errors_.push_back(file_ + ":" + std::to_string(line) + ": " + msg); }
     void top_line(int line, const std::vector<Token>& toks);
     void tree_line(int line, int indent, const std::vector<Token>& toks);
     void picture_line(int line, const std::vector<Token>& toks);
@@ -96,10 +99,9 @@ private:
     bool want_name(int line, const Token& t, std::set<std::string>& seen, const char* what);
     bool object_index(int line, const Token& t, int& index);
     bool number(int line, const Token& t, long lo, long hi, long& v, const char* what);
-    bool named_number(int line, const Token& t, const std::map<std::string, long>& names,
-                      long lo, long hi, long& v, const char* what);
-    bool bit_set(int line, const Token& t, const std::map<std::string, uint16_t>& names,
-                 uint16_t& v, const char* what);
+    bool named_number(int line, const Token& t, const std::map<std::string, long>& names, long lo, long hi, long& v,
+                      const char* what);
+    bool bit_set(int line, const Token& t, const std::map<std::string, uint16_t>& names, uint16_t& v, const char* what);
     bool coordinate(int line, const Token& t, uint16_t& v);
     bool picture_size(int line, const Token& w, const Token& h, Picture& p);
     bool object_attribute(int line, ObjectDef& obj, const Token& t, long cw[7]);
@@ -129,8 +131,7 @@ bool Parser::want_index(int line, const Token& t, size_t expected, const char* w
         return false;
     }
     if (*v != long(expected)) {
-        error(line, std::string(what) + " " + t.text + " is out of order: the next one is " +
-                        std::to_string(expected));
+        error(line, std::string(what) + " " + t.text + " is out of order: the next one is " + std::to_string(expected));
         return false;
     }
     index = int(*v);
@@ -177,16 +178,15 @@ bool Parser::number(int line, const Token& t, long lo, long hi, long& v, const c
         return false;
     }
     if (*n < lo || *n > hi) {
-        error(line, std::string(what) + " " + t.text + " is outside " + std::to_string(lo) +
-                        ".." + std::to_string(hi));
+        error(line, std::string(what) + " " + t.text + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
         return false;
     }
     v = *n;
     return true;
 }
 
-bool Parser::named_number(int line, const Token& t, const std::map<std::string, long>& names,
-                          long lo, long hi, long& v, const char* what) {
+bool Parser::named_number(int line, const Token& t, const std::map<std::string, long>& names, long lo, long hi, long& v,
+                          const char* what) {
     auto it = names.find(upper(t.text));
     if (it != names.end()) {
         v = it->second;
@@ -195,8 +195,8 @@ bool Parser::named_number(int line, const Token& t, const std::map<std::string, 
     return number(line, t, lo, hi, v, what);
 }
 
-bool Parser::bit_set(int line, const Token& t, const std::map<std::string, uint16_t>& names,
-                     uint16_t& v, const char* what) {
+bool Parser::bit_set(int line, const Token& t, const std::map<std::string, uint16_t>& names, uint16_t& v,
+                     const char* what) {
     v = 0;
     std::stringstream ss(t.text);
     std::string part;
@@ -250,8 +250,7 @@ bool Parser::coordinate(int line, const Token& t, uint16_t& v) {
 
 bool Parser::picture_size(int line, const Token& w, const Token& h, Picture& p) {
     long wv = 0, hv = 0;
-    if (!number(line, w, 1, 1024, wv, "width") || !number(line, h, 1, 1024, hv, "height"))
-        return false;
+    if (!number(line, w, 1, 1024, wv, "width") || !number(line, h, 1, 1024, hv, "height")) return false;
     p.width = int(wv);
     p.height = int(hv);
     p.words.clear();
@@ -280,10 +279,10 @@ void Parser::run(const std::string& text) {
         }
         if (toks.empty()) continue;
         switch (state_) {
-            case State::Top: top_line(line, toks); break;
-            case State::Tree: tree_line(line, indent, toks); break;
-            case State::Icon:
-            case State::Image: picture_line(line, toks); break;
+        case State::Top: top_line(line, toks); break;
+        case State::Tree: tree_line(line, indent, toks); break;
+        case State::Icon:
+        case State::Image: picture_line(line, toks); break;
         }
     }
     if (state_ != State::Top) error(line, "the source ends inside a block without its 'end'");
@@ -307,9 +306,8 @@ void Parser::top_line(int line, const std::vector<Token>& toks) {
             std::string why;
             // An alert is "[icon][line|line...][button|button...]" within form_alert's limits.
             size_t a = fs.text.find("]["), b = fs.text.rfind("][");
-            bool ok = fs.text.size() > 6 && fs.text[0] == '[' && fs.text[2] == ']' &&
-                      fs.text[1] >= '0' && fs.text[1] <= '3' && a == 2 && b > a &&
-                      fs.text.back() == ']';
+            bool ok = fs.text.size() > 6 && fs.text[0] == '[' && fs.text[2] == ']' && fs.text[1] >= '0' &&
+                      fs.text[1] <= '3' && a == 2 && b > a && fs.text.back() == ']';
             if (ok) {
                 auto parts = [](const std::string& s) {
                     std::vector<std::string> v;
@@ -382,8 +380,7 @@ void Parser::top_line(int line, const std::vector<Token>& toks) {
         if (!picture_size(line, toks[2], toks[3], d.pic)) return;
         for (size_t i = 4; i < toks.size(); ++i) {
             long v = 0;
-            if (toks[i].key != "colour" ||
-                !named_number(line, toks[i], kColours, 0, 15, v, "colour")) {
+            if (toks[i].key != "colour" || !named_number(line, toks[i], kColours, 0, 15, v, "colour")) {
                 error(line, "an image takes only colour=");
                 return;
             }
@@ -421,9 +418,15 @@ bool Parser::icon_attribute(int line, IconDef& d, const Token& t, long& fg, long
         d.text = t.text;
         return true;
     }
-    int16_t* field = k == "xchar" ? &d.xchar : k == "ychar" ? &d.ychar : k == "xicon" ? &d.xicon
-                   : k == "yicon" ? &d.yicon : k == "xtext" ? &d.xtext : k == "ytext" ? &d.ytext
-                   : k == "wtext" ? &d.wtext : k == "htext" ? &d.htext : nullptr;
+    int16_t* field = k == "xchar"   ? &d.xchar
+                     : k == "ychar" ? &d.ychar
+                     : k == "xicon" ? &d.xicon
+                     : k == "yicon" ? &d.yicon
+                     : k == "xtext" ? &d.xtext
+                     : k == "ytext" ? &d.ytext
+                     : k == "wtext" ? &d.wtext
+                     : k == "htext" ? &d.htext
+                                    : nullptr;
     if (field == nullptr) {
         error(line, "unknown icon attribute '" + (k.empty() ? t.text : k) + "'");
         return false;
@@ -469,13 +472,11 @@ void Parser::picture_line(int line, const std::vector<Token>& toks) {
         // A picture row: 'X' a set pixel, '.' a clear one.
         const std::string& s = toks[0].text;
         if (int(s.size()) != p.width) {
-            error(line, "row of " + std::to_string(s.size()) + " pixels, the width is " +
-                            std::to_string(p.width));
+            error(line, "row of " + std::to_string(s.size()) + " pixels, the width is " + std::to_string(p.width));
             return;
         }
         for (int x = 0; x < p.width; ++x) {
-            if (s[size_t(x)] == 'X')
-                row[size_t(x / 16)] |= uint16_t(0x8000u >> (x % 16));
+            if (s[size_t(x)] == 'X') row[size_t(x / 16)] |= uint16_t(0x8000u >> (x % 16));
             else if (s[size_t(x)] != '.') {
                 error(line, "picture rows hold only 'X' and '.'");
                 return;
@@ -506,8 +507,7 @@ void Parser::finish_picture(int line) {
 
 void Parser::check_rows(int line) {
     if (pic_ != nullptr && rows_ != pic_->height)
-        error(line, "picture has " + std::to_string(rows_) + " rows, the height is " +
-                        std::to_string(pic_->height));
+        error(line, "picture has " + std::to_string(rows_) + " rows, the height is " + std::to_string(pic_->height));
 }
 
 void Parser::tree_line(int line, int indent, const std::vector<Token>& toks) {
@@ -546,8 +546,8 @@ void Parser::tree_line(int line, int indent, const std::vector<Token>& toks) {
     }
     obj.type = uint16_t(ti->second | (ext << 8));
 
-    if (!coordinate(line, toks[3], obj.x) || !coordinate(line, toks[4], obj.y) ||
-        !coordinate(line, toks[5], obj.w) || !coordinate(line, toks[6], obj.h))
+    if (!coordinate(line, toks[3], obj.x) || !coordinate(line, toks[4], obj.y) || !coordinate(line, toks[5], obj.w) ||
+        !coordinate(line, toks[6], obj.h))
         return;
 
     // Colour word parts: frame, text colour, fill, pattern, thickness, replace mode, character.
@@ -565,8 +565,7 @@ void Parser::tree_line(int line, int indent, const std::vector<Token>& toks) {
     }
     Kind kind = kind_of(uint16_t(obj.type & 0xFF));
     uint32_t word = uint32_t(cw[0] << 12 | cw[1] << 8 | cw[5] << 7 | cw[3] << 4 | cw[2]);
-    if (kind == Kind::Box && !raw_spec)
-        obj.value = uint32_t(cw[6]) << 24 | (uint32_t(cw[4]) & 0xFF) << 16 | word;
+    if (kind == Kind::Box && !raw_spec) obj.value = uint32_t(cw[6]) << 24 | (uint32_t(cw[4]) & 0xFF) << 16 | word;
     if (kind == Kind::Ted) {
         obj.ted.colour = int16_t(word);
         obj.ted.thickness = int16_t(cw[4]);
@@ -695,8 +694,7 @@ void Parser::check_all() {
             if (slots == 0) {
                 error(obj.line, "an editable field needs '_' slots in its template");
             } else if (ted.text.size() > slots) {
-                error(obj.line, "initial text longer than the template's " + std::to_string(slots) +
-                                    " slots");
+                error(obj.line, "initial text longer than the template's " + std::to_string(slots) + " slots");
             } else if (!ted.text.empty() && ted.text[0] == '@') {
                 ted.text.resize(slots, '_');
             } else if (ted.text.size() < slots) {
@@ -706,8 +704,7 @@ void Parser::check_all() {
         }
     }
     for (const FreeImage& fi : src_.images)
-        if (find_image(src_, fi.image) == nullptr)
-            error(fi.line, "free image needs an image defined in this file");
+        if (find_image(src_, fi.image) == nullptr) error(fi.line, "free image needs an image defined in this file");
 }
 
 }  // namespace

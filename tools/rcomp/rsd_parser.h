@@ -9,7 +9,6 @@ namespace rcomp {
 
 // Parses text; every problem found goes into errors as "file:line: message".
 // Returns true when there were none.
-bool parse_source(const std::string& text, const std::string& file_name, Source& out,
-                  std::vector<std::string>& errors);
+bool parse_source(const std::string& text, const std::string& file_name, Source& out, std::vector<std::string>& errors);
 
 }  // namespace rcomp

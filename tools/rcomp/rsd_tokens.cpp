@@ -27,8 +27,7 @@ bool read_quoted(const std::string& line, size_t& i, std::string& out, std::stri
         char e = line[i++];
         if (e == '"' || e == '\\') {
             out += e;
-        } else if (e == 'x' && i + 1 < line.size() && hex_digit(line[i]) >= 0 &&
-                   hex_digit(line[i + 1]) >= 0) {
+        } else if (e == 'x' && i + 1 < line.size() && hex_digit(line[i]) >= 0 && hex_digit(line[i + 1]) >= 0) {
             int v = hex_digit(line[i]) * 16 + hex_digit(line[i + 1]);
             if (v == 0) {
                 error = "a string cannot hold a NUL byte";
@@ -69,8 +68,8 @@ bool tokenise(const std::string& line, std::vector<Token>& out, std::string& err
             continue;
         }
         size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
-               line[i] != '=' && line[i] != '"') {
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '=' &&
+               line[i] != '"') {
             if (line[i] == '\'' && i + 2 < line.size() && line[i + 2] == '\'') {
                 i += 3;  // a character constant such as '#' or ' '
                 continue;

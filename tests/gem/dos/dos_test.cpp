@@ -54,15 +54,15 @@ TEST(DosNames, MapToHostPaths) {
     } cases[] = {
         {"C:\\", "/"},
         {"C:\\etc\\passwd", "/etc/passwd"},
-        {"c:\\ETC\\PASSWD", "/etc/passwd"},       // found without regard to case
-        {"\\etc\\passwd", "/etc/passwd"},          // root of the current drive
+        {"c:\\ETC\\PASSWD", "/etc/passwd"},  // found without regard to case
+        {"\\etc\\passwd", "/etc/passwd"},    // root of the current drive
         {"d:\\gemapp.log", d + "/gemapp.log"},
-        {"D:\\Gemapp.log", d + "/Gemapp.log"},          // new file: kept as written
-        {"icons/desk.icn", "icons/desk.icn"},          // host paths pass unchanged
+        {"D:\\Gemapp.log", d + "/Gemapp.log"},  // new file: kept as written
+        {"icons/desk.icn", "icons/desk.icn"},   // host paths pass unchanged
         {"../x.ico", "../x.ico"},
         {"/home/ann/A File.ico", "/home/ann/A File.ico"},
-        {"ICONS\\X.ICN", "ICONS/X.ICN"},                // relative DOS name
-        {"A:\\X.ICN", ""},                             // no such drive here
+        {"ICONS\\X.ICN", "ICONS/X.ICN"},  // relative DOS name
+        {"A:\\X.ICN", ""},                // no such drive here
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(dos_host_path(c.name), c.host) << c.name;
@@ -105,7 +105,7 @@ TEST_F(DosTree, CurrentDirectoryInDosForm) {
     EXPECT_EQ("C:\\" + std::string(buf), dos_root());
     char tiny[4];
     EXPECT_EQ(dos_gdir(0, tiny, sizeof tiny), -1);  // does not fit: not cut short
-    EXPECT_EQ(dos_gdir(1, buf, sizeof buf), -1);     // A: does not exist
+    EXPECT_EQ(dos_gdir(1, buf, sizeof buf), -1);    // A: does not exist
 
     fs::current_path("/");
     ASSERT_EQ(dos_gdir(0, buf, sizeof buf), 0);
@@ -139,7 +139,7 @@ TEST_F(DosTree, OpensPlainFilesOnly) {
         const char* mode;
         int error;
     } refused[] = {
-        {"Icons", "rb", EISDIR}, {"Icons\\Sub", "r+", EISDIR}, {"pipe.icn", "rb", ENODEV},
+        {"Icons", "rb", EISDIR},    {"Icons\\Sub", "r+", EISDIR},         {"pipe.icn", "rb", ENODEV},
         {"pipe.icn", "wb", ENODEV}, {"ICONS\\MISSING.ICN", "rb", ENOENT},
     };
     for (const auto& c : refused) {
@@ -169,9 +169,9 @@ TEST(DosNames, ShowInTheFontsCharactersAndKeepTheirBytes) {
         {"desk.icn", "desk.icn"},
         {"caf\xC3\xA9 \xC3\x84rger.ico", "caf\xE9 \xC4rger.ico"},  // Latin-1 letters as themselves
         {"\xE2\x98\x83\xF0\x9F\x98\x80.icn", "??.icn"},            // beyond Latin-1: one stand-in each
-        {"a\xFF\xC3.icn", "a??.icn"},                                   // stray bytes, a cut sequence
-        {"\xC0\xAF\xED\xA0\x80", "?????"},                            // overlong form, a surrogate
-        {"tab\tbell\x07\xC2\x85", "tab?bell??"},                      // control characters
+        {"a\xFF\xC3.icn", "a??.icn"},                              // stray bytes, a cut sequence
+        {"\xC0\xAF\xED\xA0\x80", "?????"},                         // overlong form, a surrogate
+        {"tab\tbell\x07\xC2\x85", "tab?bell??"},                   // control characters
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dos_shown_name(c.host), c.shown) << c.host;
@@ -182,7 +182,7 @@ TEST(DosNames, ShowInTheFontsCharactersAndKeepTheirBytes) {
     }
     EXPECT_EQ(dos_typed_char('a'), "a");
     EXPECT_EQ(dos_typed_char(0xE9), "\xC3\xA9");  // é typed in the font's code
-    EXPECT_EQ(dos_typed_char(0x85), "");           // no printable character
+    EXPECT_EQ(dos_typed_char(0x85), "");          // no printable character
     EXPECT_EQ(dos_typed_char('\r'), "");
 }
 
@@ -192,14 +192,27 @@ TEST(DosMatch, WildcardsWithoutRegardToCase) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"desk.icn", "*.IC?", true},  {"DESK.ICO", "*.IC?", true}, {"Tiny.Ico", "*.IC?", true},
-        {"notes.txt", "*.IC?", false}, {"desk.ic", "*.IC?", false}, {"desk.icns", "*.IC?", false},
-        {"a.icn.bak", "*.IC?", false}, {"README", "*.*", true},     {"x.y", "*", true},
-        {"DESK.ICN", "DESK.ICN", true}, {"desk1.icn", "DESK?.ICN", true}, {"desk.icn", "D*K.*", true},
-        {"", "*", true},               {"a", "", false},
+        {"desk.icn", "*.IC?", true},
+        {"DESK.ICO", "*.IC?", true},
+        {"Tiny.Ico", "*.IC?", true},
+        {"notes.txt", "*.IC?", false},
+        {"desk.ic", "*.IC?", false},
+        {"desk.icns", "*.IC?", false},
+        {"a.icn.bak", "*.IC?", false},
+        {"README", "*.*", true},
+        {"x.y", "*", true},
+        {"DESK.ICN", "DESK.ICN", true},
+        {"desk1.icn", "DESK?.ICN", true},
+        {"desk.icn", "D*K.*", true},
+        {"", "*", true},
+        {"a", "", false},
         // A comma separates patterns; a name matching any of them matches.
-        {"gem.rsc", "*.IC?,*.RSC", true}, {"desk.icn", "*.IC?,*.RSC", true}, {"gem.rsh", "*.IC?,*.RSC", false},
-        {"x.rsc", "*.IC?,", false},       {"README", "*.IC?,*.*", true},     {"a", ",a", true},
+        {"gem.rsc", "*.IC?,*.RSC", true},
+        {"desk.icn", "*.IC?,*.RSC", true},
+        {"gem.rsh", "*.IC?,*.RSC", false},
+        {"x.rsc", "*.IC?,", false},
+        {"README", "*.IC?,*.*", true},
+        {"a", ",a", true},
     };
     for (const auto& c : cases) EXPECT_EQ(dos_match(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }
@@ -238,7 +251,8 @@ TEST(DosPlaces, FollowXdgDirectories) {
 
     setenv("HOME", keep_home.c_str(), 1);
     if (old_config) setenv("XDG_CONFIG_HOME", keep_config.c_str(), 1);
-    if (old_state) setenv("XDG_STATE_HOME", keep_state.c_str(), 1); else unsetenv("XDG_STATE_HOME");
+    if (old_state) setenv("XDG_STATE_HOME", keep_state.c_str(), 1);
+    else unsetenv("XDG_STATE_HOME");
     fs::remove_all(base);
 }
 

@@ -95,8 +95,8 @@ TEST(Gunzip, CutDamagedForeignOrOversizedStreamsGiveNothing) {
 }
 
 TEST(Gunzip, AGzFileCutShortIsNotReadAsTheStartOfItsContents) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("tambex-cut-" + std::to_string(::getpid()) + ".pcf.gz")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tambex-cut-" + std::to_string(::getpid()) + ".pcf.gz")).string();
     const Bytes plain = some_bytes(20000);
     const Bytes packed = fontfix::gzip(plain);
     auto write = [&](const Bytes& b) {

@@ -39,10 +39,10 @@ TEST(SdlKeys, GiveBiosCodes) {
         {SDLK_F1, 0, 0x3B00},
         {SDLK_F10, 0, 0x4400},
         {SDLK_F4, KMOD_LALT, 0x6B00},
-        {SDLK_q, KMOD_LCTRL, 0x1011},   // Ctrl+letter: control character, letter's scan code
+        {SDLK_q, KMOD_LCTRL, 0x1011},  // Ctrl+letter: control character, letter's scan code
         {SDLK_s, KMOD_RCTRL, 0x1F13},
         {SDLK_o, KMOD_LCTRL | KMOD_LSHIFT, 0x180F},
-        {SDLK_q, KMOD_LALT, 0x1000},    // Alt+letter: scan code only
+        {SDLK_q, KMOD_LALT, 0x1000},  // Alt+letter: scan code only
         {SDLK_5, KMOD_LALT, 0x7C00},
         {SDLK_KP_8, KMOD_NUM, 0x4838},
         {SDLK_KP_8, 0, 0x4800},

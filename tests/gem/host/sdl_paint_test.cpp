@@ -23,13 +23,14 @@ using gemhost::ScreenRect;
 std::vector<uint8_t> busy_screen() {
     std::vector<uint8_t> s(size_t(gemscreen::W) * gemscreen::H);
     for (int y = 0; y < gemscreen::H; ++y)
-        for (int x = 0; x < gemscreen::W; ++x) s[size_t(y) * gemscreen::W + size_t(x)] = uint8_t((x * 7 + y * 3 + x / 5) % 16);
+        for (int x = 0; x < gemscreen::W; ++x)
+            s[size_t(y) * gemscreen::W + size_t(x)] = uint8_t((x * 7 + y * 3 + x / 5) % 16);
     return s;
 }
 
 uint32_t surface_pixel(const SDL_Surface* s, int x, int y) {
-    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch) +
-                       size_t(x) * s->format->BytesPerPixel;
+    const uint8_t* p =
+        static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch) + size_t(x) * s->format->BytesPerPixel;
     uint32_t v = 0;
     std::memcpy(&v, p, s->format->BytesPerPixel);  // little-endian host
     return v;
@@ -69,8 +70,8 @@ TEST(SurfacePainter, EveryFormatAndScaleShowsEachScreenPixelInItsColour) {
 TEST(SurfacePainter, OnlyTheChangedRectanglesAreWritten) {
     const std::vector<uint8_t> screen = busy_screen();
     // Asked for scale 3 on a surface that holds only scale 2: painted at 2.
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, gemscreen::W * 2 + 5, gemscreen::H * 2 + 1, 32,
-                                                       SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surf =
+        SDL_CreateRGBSurfaceWithFormat(0, gemscreen::W * 2 + 5, gemscreen::H * 2 + 1, 32, SDL_PIXELFORMAT_RGB888);
     ASSERT_NE(surf, nullptr) << SDL_GetError();
     const uint32_t untouched = 0x00123456;  // no colour of the palette
     SDL_FillRect(surf, nullptr, untouched);
@@ -101,8 +102,8 @@ TEST(SurfacePainter, NarrowPartsAtEachScaleWriteJustTheirPixels) {
     const uint32_t untouched = 0x00123456;
     gemhost::SurfacePainter painter;
     for (int scale = 1; scale <= 3; ++scale) {
-        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, gemscreen::W * scale, gemscreen::H * scale, 32,
-                                                           SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* surf =
+            SDL_CreateRGBSurfaceWithFormat(0, gemscreen::W * scale, gemscreen::H * scale, 32, SDL_PIXELFORMAT_RGB888);
         ASSERT_NE(surf, nullptr) << SDL_GetError();
         for (int w = 1; w < 16; ++w) {
             const ScreenRect parts[] = {{w * 37 + 1, w * 29 + 3, w, 9}, {gemscreen::W - w, gemscreen::H - 3, w, 3}};

@@ -13,18 +13,43 @@ TEST_F(VdiTest, ClippingLimitsEveryKindOfOutput) {
         std::function<void(int16_t)> draw;
     };
     const Case cases[] = {
-        {"bar", [](int16_t hd) { vsf_interior(hd, FIS_SOLID); const int16_t p[4] = {0, 0, 99, 99}; v_bar(hd, p); }},
-        {"fillarea", [](int16_t hd) { vsf_interior(hd, FIS_SOLID); const int16_t p[6] = {0, 0, 99, 0, 50, 99}; v_fillarea(hd, 3, p); }},
-        {"pline", [](int16_t hd) { vsl_width(hd, 5); const int16_t p[4] = {0, 30, 99, 30}; v_pline(hd, 2, p); }},
-        {"gtext", [](int16_t hd) { int16_t d; vst_height(hd, 13, &d, &d, &d, &d); vst_alignment(hd, 0, 5, &d, &d); v_gtext(hd, 14, 24, "MMMMMMMM"); }},
-        {"vrt_cpyfm", [](int16_t hd) {
-            MFDB src{image, 16, 64, 1, 0, 1, 0, 0, 0}, scr{nullptr, 0, 0, 0, 0, 0, 0, 0, 0};
-            const int16_t p[8] = {0, 0, 15, 63, 22, 0, 37, 63}, c[2] = {BLACK, WHITE};
-            vrt_cpyfm(hd, MD_REPLACE, p, &src, &scr, c); }},
-        {"vro_cpyfm", [](int16_t hd) {
-            MFDB src{planes.data(), 16, 64, 1, 0, 4, 0, 0, 0}, scr{nullptr, 0, 0, 0, 0, 0, 0, 0, 0};
-            const int16_t p[8] = {0, 0, 15, 63, 22, 0, 37, 63};
-            vro_cpyfm(hd, S_ONLY, p, &src, &scr); }},
+        {"bar",
+         [](int16_t hd) {
+             vsf_interior(hd, FIS_SOLID);
+             const int16_t p[4] = {0, 0, 99, 99};
+             v_bar(hd, p);
+         }},
+        {"fillarea",
+         [](int16_t hd) {
+             vsf_interior(hd, FIS_SOLID);
+             const int16_t p[6] = {0, 0, 99, 0, 50, 99};
+             v_fillarea(hd, 3, p);
+         }},
+        {"pline",
+         [](int16_t hd) {
+             vsl_width(hd, 5);
+             const int16_t p[4] = {0, 30, 99, 30};
+             v_pline(hd, 2, p);
+         }},
+        {"gtext",
+         [](int16_t hd) {
+             int16_t d;
+             vst_height(hd, 13, &d, &d, &d, &d);
+             vst_alignment(hd, 0, 5, &d, &d);
+             v_gtext(hd, 14, 24, "MMMMMMMM");
+         }},
+        {"vrt_cpyfm",
+         [](int16_t hd) {
+             MFDB src{image, 16, 64, 1, 0, 1, 0, 0, 0}, scr{nullptr, 0, 0, 0, 0, 0, 0, 0, 0};
+             const int16_t p[8] = {0, 0, 15, 63, 22, 0, 37, 63}, c[2] = {BLACK, WHITE};
+             vrt_cpyfm(hd, MD_REPLACE, p, &src, &scr, c);
+         }},
+        {"vro_cpyfm",
+         [](int16_t hd) {
+             MFDB src{planes.data(), 16, 64, 1, 0, 4, 0, 0, 0}, scr{nullptr, 0, 0, 0, 0, 0, 0, 0, 0};
+             const int16_t p[8] = {0, 0, 15, 63, 22, 0, 37, 63};
+             vro_cpyfm(hd, S_ONLY, p, &src, &scr);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

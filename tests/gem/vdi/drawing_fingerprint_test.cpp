@@ -185,7 +185,7 @@ protected:
                 // and parts of the icon that start mid-word.
                 const int x = -9 + (n * 53) % 640, y = -5 + (n * 41) % 480;
                 const int sx = (n * 3) % 11, sy = (n * 5) % 7;
-                const int16_t pxy[8] = {int16_t(sx), int16_t(sy), 31, 31, int16_t(x), int16_t(y),
+                const int16_t pxy[8] = {int16_t(sx),          int16_t(sy),         31, 31, int16_t(x), int16_t(y),
                                         int16_t(x + 31 - sx), int16_t(y + 31 - sy)};
                 const int16_t colours[2] = {int16_t((n * 3 + 1) % 16), int16_t((n * 7 + 2) % 16)};
                 vrt_cpyfm(h, mode, pxy, &src, &scr, colours);
@@ -232,7 +232,16 @@ protected:
                          reinterpret_cast<int16_t*>(datas[size_t(i)].data()),
                          captions[size_t(i)].data(),
                          int16_t(((i % 16) << 12) | (((i + 5) % 16) << 8) | ('A' + i)),
-                         3, 2, 20, 0, 32, 32, 0, 32, 72, 8};
+                         3,
+                         2,
+                         20,
+                         0,
+                         32,
+                         32,
+                         0,
+                         32,
+                         72,
+                         8};
             const int16_t next = i == 23 ? ROOT : int16_t(i + 2);
             tree.push_back(OBJECT{next, NIL, NIL, G_ICON, uint16_t(i == 23 ? LASTOB : NONE),
                                   uint16_t(i % 5 == 2 ? SELECTED : NORMAL), reinterpret_cast<OBSPEC>(&ib),

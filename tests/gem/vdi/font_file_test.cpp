@@ -149,13 +149,10 @@ const Broken kBroken[] = {
      [] { return pcf_with([](auto& p) { fontfix::put32(p.bytes, p.metrics_count(), 60000, p.msb); }); },
      "metrics table is cut short"},
     {"pcf metrics starting 6 bytes before the end", vdi::parse_pcf,
-     [] {
-         return pcf_with([](auto& p) { fontfix::put32(p.bytes, p.toc + 12, uint32_t(p.bytes.size() - 6), false); });
-     },
+     [] { return pcf_with([](auto& p) { fontfix::put32(p.bytes, p.toc + 12, uint32_t(p.bytes.size() - 6), false); }); },
      "metrics table is cut short"},
     {"pcf cut inside its accelerators", vdi::parse_pcf,
-     [] { return pcf_with([](auto& p) { p.bytes.resize(p.font_descent() + 2); }); },
-     "accelerators table is cut short"},
+     [] { return pcf_with([](auto& p) { p.bytes.resize(p.font_descent() + 2); }); }, "accelerators table is cut short"},
     // PCF: encodings.
     {"pcf with a negative first code", vdi::parse_pcf,
      [] { return pcf_with([](auto& p) { fontfix::put16(p.bytes, p.min2(), 0xFFFB, p.msb); }); }, "second-byte range"},
@@ -193,9 +190,7 @@ const Broken kBroken[] = {
      [] { return pcf_with([](auto& p) { fontfix::put32(p.bytes, p.glyph_offset(2), 0xFFFFFFF0, p.bitmap_msb); }); },
      "past the end of the bitmap data"},
     {"pcf bitmap data larger than the file", vdi::parse_pcf,
-     [] {
-         return pcf_with([](auto& p) { fontfix::put32(p.bytes, p.bitmap_sizes(3) + 8, 0x40000000, p.bitmap_msb); });
-     },
+     [] { return pcf_with([](auto& p) { fontfix::put32(p.bytes, p.bitmap_sizes(3) + 8, 0x40000000, p.bitmap_msb); }); },
      "bitmap data runs past"},
     {"pcf glyph 30000 rows high", vdi::parse_pcf,
      [] { return pcf_with([](auto& p) { fontfix::put16(p.bytes, p.metric(0) + 6, 30000, p.msb); }); },
@@ -211,21 +206,46 @@ const Broken kBroken[] = {
      },
      "past the end of the bitmap data"},
     // PSF version 1.
-    {"psf1 cut inside its glyphs", vdi::parse_psf, [] { Bytes b = fontfix::make_psf1(); b.resize(2000); return b; },
+    {"psf1 cut inside its glyphs", vdi::parse_psf,
+     [] {
+         Bytes b = fontfix::make_psf1();
+         b.resize(2000);
+         return b;
+     },
      "run past the end"},
-    {"psf1 of 512 glyphs holding 256", vdi::parse_psf, [] { Bytes b = fontfix::make_psf1(); b[2] = 1; return b; },
+    {"psf1 of 512 glyphs holding 256", vdi::parse_psf,
+     [] {
+         Bytes b = fontfix::make_psf1();
+         b[2] = 1;
+         return b;
+     },
      "run past the end"},
-    {"psf1 glyphs 0 rows high", vdi::parse_psf, [] { Bytes b = fontfix::make_psf1(); b[3] = 0; return b; },
+    {"psf1 glyphs 0 rows high", vdi::parse_psf,
+     [] {
+         Bytes b = fontfix::make_psf1();
+         b[3] = 0;
+         return b;
+     },
      "1 to 16"},
-    {"psf1 glyphs 32 rows high", vdi::parse_psf, [] { Bytes b = fontfix::make_psf1(); b[3] = 32; return b; },
+    {"psf1 glyphs 32 rows high", vdi::parse_psf,
+     [] {
+         Bytes b = fontfix::make_psf1();
+         b[3] = 32;
+         return b;
+     },
      "1 to 16"},
     // PSF version 2.
-    {"psf2 cut in its header", vdi::parse_psf, [] { Bytes b = fontfix::make_psf2(); b.resize(31); return b; },
+    {"psf2 cut in its header", vdi::parse_psf,
+     [] {
+         Bytes b = fontfix::make_psf2();
+         b.resize(31);
+         return b;
+     },
      "not a console font"},
     {"psf2 header size below the header", vdi::parse_psf, [] { return psf2_with(fontfix::PSF2_HEADER_SIZE, 4); },
      "header size"},
-    {"psf2 header size near 2^32", vdi::parse_psf,
-     [] { return psf2_with(fontfix::PSF2_HEADER_SIZE, 0xFFFFFFF0); }, "header size"},
+    {"psf2 header size near 2^32", vdi::parse_psf, [] { return psf2_with(fontfix::PSF2_HEADER_SIZE, 0xFFFFFFF0); },
+     "header size"},
     {"psf2 counting 2^32-1 glyphs", vdi::parse_psf, [] { return psf2_with(fontfix::PSF2_GLYPHS, 0xFFFFFFFF); },
      "more glyphs"},
     {"psf2 counting more glyphs than it holds", vdi::parse_psf, [] { return psf2_with(fontfix::PSF2_GLYPHS, 4000); },
@@ -237,7 +257,11 @@ const Broken kBroken[] = {
     {"psf2 glyphs 65544 pixels wide", vdi::parse_psf, [] { return psf2_with(fontfix::PSF2_WIDTH, 0x10008); },
      "larger than 16"},
     {"psf2 glyphs 0 pixels wide", vdi::parse_psf, [] { return psf2_with(fontfix::PSF2_WIDTH, 0); }, "1 to 16"},
-    {"neither format", vdi::parse_psf, [] { return Bytes{0x36, 0x05, 0, 16}; }, "not a console font"},
+    {"neither format", vdi::parse_psf,
+     [] {
+         return Bytes{0x36, 0x05, 0, 16};
+     },
+     "not a console font"},
     {"a psf read as pcf", vdi::parse_pcf, [] { return fontfix::make_psf1(); }, "not a PCF"},
 };
 

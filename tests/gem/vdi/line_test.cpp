@@ -72,7 +72,7 @@ TEST_F(VdiTest, StraightLinesLookAsTheGeneralPathDrawsThem) {
     struct Line {
         int16_t x0, y0, x1, y1;
     };
-    const Line lines[] = {{10, 20, 300, 20}, {300, 40, 10, 40}, {50, 5, 50, 400}, {60, 400, 60, 5},
+    const Line lines[] = {{10, 20, 300, 20},  {300, 40, 10, 40},  {50, 5, 50, 400}, {60, 400, 60, 5},
                           {-30, 60, 700, 60}, {70, -40, 70, 520}, {5, 5, 5, 5}};
     const int16_t clips[][4] = {{0, 0, 639, 479}, {40, 30, 200, 300}};
     for (const Line& l : lines)

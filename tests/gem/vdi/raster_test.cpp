@@ -15,7 +15,8 @@ MFDB screen_form() { return MFDB{nullptr, 0, 0, 0, 0, 0, 0, 0, 0}; }
 // Every pixel gets its own colour pattern.
 void paint_colours(int x0, int y0, int w, int hgt) {
     for (int y = 0; y < hgt; ++y)
-        for (int x = 0; x < w; ++x) gemscreen::pixels()[(y0 + y) * gemscreen::W + x0 + x] = uint8_t((x * 7 + y * 3) & 15);
+        for (int x = 0; x < w; ++x)
+            gemscreen::pixels()[(y0 + y) * gemscreen::W + x0 + x] = uint8_t((x * 7 + y * 3) & 15);
 }
 }  // namespace
 
@@ -39,7 +40,8 @@ TEST_F(VdiTest, TransformSwapsTheBytesOfEachWordAndIsItsOwnInverse) {
     for (int i = 0; i < 8; ++i) planes[i] = uint16_t(0x0102 * (i + 1));
     MFDB four = form(planes, 16, 2, 4, 1);
     vr_trnfm(h, &four, &four);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(planes[i], uint16_t((0x0102 * (i + 1)) >> 8 | ((0x0102 * (i + 1)) & 0xFF) << 8));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(planes[i], uint16_t((0x0102 * (i + 1)) >> 8 | ((0x0102 * (i + 1)) & 0xFF) << 8));
 
     // A destination that overlaps the source one word further on, or one word
     // back, still gets the source's words as they were before the call.
@@ -67,8 +69,8 @@ TEST_F(VdiTest, TransformSwapsTheBytesOfEachWordAndIsItsOwnInverse) {
 }
 
 TEST_F(VdiTest, DeviceFormHoldsTheColourBitsPlaneByPlaneLeftmostInBitSeven) {
-    gemscreen::pixels()[0] = MAGENTA;  // 7 = planes 0, 1 and 2
-    gemscreen::pixels()[9] = LMAGENTA; // 15, pixel 9: second byte, bit 6
+    gemscreen::pixels()[0] = MAGENTA;   // 7 = planes 0, 1 and 2
+    gemscreen::pixels()[9] = LMAGENTA;  // 15, pixel 9: second byte, bit 6
     std::vector<uint16_t> buf(4 * 1 * 1, 0);
     MFDB scr = screen_form(), mem = form(buf.data(), 16, 1, 4);
     const int16_t pxy[8] = {0, 0, 15, 0, 0, 0, 15, 0};
@@ -107,8 +109,8 @@ TEST_F(VdiTest, OverlappingScreenMovesReadTheSourceFirst) {
         paint_colours(100, 100, 60, 40);
         const std::vector<uint8_t> before = snapshot();
         MFDB a = screen_form(), b = screen_form();
-        const int16_t pxy[8] = {100, 100, 159, 139, int16_t(100 + m.dx), int16_t(100 + m.dy),
-                                int16_t(159 + m.dx), int16_t(139 + m.dy)};
+        const int16_t pxy[8] = {
+            100, 100, 159, 139, int16_t(100 + m.dx), int16_t(100 + m.dy), int16_t(159 + m.dx), int16_t(139 + m.dy)};
         vro_cpyfm(h, S_ONLY, pxy, &a, &b);
         int wrong = 0;
         for (int y = 0; y < 40; ++y)
@@ -124,10 +126,10 @@ TEST_F(VdiTest, LogicOpsOfOnePlaneForms) {
         int16_t mode;
         uint8_t result;  // top nibble of the first destination byte
     };
-    const Case cases[] = {{ALL_WHITE, 0x0}, {S_AND_D, 0x8}, {S_AND_NOTD, 0x4}, {S_ONLY, 0xC},
-                          {NOTS_AND_D, 0x2}, {D_ONLY, 0xA}, {S_XOR_D, 0x6}, {S_OR_D, 0xE},
-                          {NOT_SORD, 0x1}, {NOT_SXORD, 0x9}, {D_INVERT, 0x5}, {S_OR_NOTD, 0xD},
-                          {NOT_D, 0x3}, {NOTS_OR_D, 0xB}, {NOT_SANDD, 0x7}, {ALL_BLACK, 0xF}};
+    const Case cases[] = {{ALL_WHITE, 0x0},  {S_AND_D, 0x8},   {S_AND_NOTD, 0x4}, {S_ONLY, 0xC},
+                          {NOTS_AND_D, 0x2}, {D_ONLY, 0xA},    {S_XOR_D, 0x6},    {S_OR_D, 0xE},
+                          {NOT_SORD, 0x1},   {NOT_SXORD, 0x9}, {D_INVERT, 0x5},   {S_OR_NOTD, 0xD},
+                          {NOT_D, 0x3},      {NOTS_OR_D, 0xB}, {NOT_SANDD, 0x7},  {ALL_BLACK, 0xF}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         uint8_t s[2] = {0xC0, 0}, d[2] = {0xA0, 0x55};
@@ -150,8 +152,8 @@ TEST_F(VdiTest, TransparentAndReplaceCopiesOfAOnePlaneImage) {
         int16_t mode;
         uint8_t set, clear;
     };
-    const Case cases[] = {{MD_REPLACE, BLUE, YELLOW}, {MD_TRANS, BLUE, RED}, {MD_XOR, LCYAN, RED},
-                          {MD_ERASE, RED, YELLOW}};
+    const Case cases[] = {
+        {MD_REPLACE, BLUE, YELLOW}, {MD_TRANS, BLUE, RED}, {MD_XOR, LCYAN, RED}, {MD_ERASE, RED, YELLOW}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         solid(0, 0, 99, 99, RED);
@@ -171,11 +173,11 @@ TEST_F(VdiTest, TransparentAndReplaceCopiesOfAOnePlaneImage) {
     const int16_t cyan[2] = {CYAN, WHITE};
     vrt_cpyfm(h, MD_TRANS, to_form, &src, &dst, cyan);
     const uint8_t* b = reinterpret_cast<const uint8_t*>(four.data());
-    EXPECT_EQ(b[0], 0xF0);      // plane 0, row 0
+    EXPECT_EQ(b[0], 0xF0);  // plane 0, row 0
     EXPECT_EQ(b[1], 0x0F);
-    EXPECT_EQ(b[4], 0x00);      // plane 1
-    EXPECT_EQ(b[8], 0xF0);      // plane 2
-    EXPECT_EQ(b[12], 0x00);     // plane 3
+    EXPECT_EQ(b[4], 0x00);   // plane 1
+    EXPECT_EQ(b[8], 0xF0);   // plane 2
+    EXPECT_EQ(b[12], 0x00);  // plane 3
 }
 
 // Moves within one form in memory that are wider than a copy takes in one
@@ -197,7 +199,8 @@ TEST_F(VdiTest, OverlappingMovesWithinAWideFormInMemoryReadTheSourceFirst) {
             const auto* bytes = reinterpret_cast<const uint8_t*>(b.data());
             int v = 0;
             for (int p = 0; p < PLANES; ++p)
-                if (bytes[(size_t(p) * H + size_t(y)) * size_t(words) * 2 + size_t(x) / 8] & (0x80 >> (x % 8))) v |= 1 << p;
+                if (bytes[(size_t(p) * H + size_t(y)) * size_t(words) * 2 + size_t(x) / 8] & (0x80 >> (x % 8)))
+                    v |= 1 << p;
             return v;
         };
         const std::vector<uint16_t> before = buf;
@@ -205,9 +208,9 @@ TEST_F(VdiTest, OverlappingMovesWithinAWideFormInMemoryReadTheSourceFirst) {
         // The source is as large as the move leaves room for inside the form.
         const int sx = m.dx < 0 ? -m.dx : 0, sy = m.dy < 0 ? -m.dy : 0;
         const int w = W - std::abs(m.dx), hgt = H - std::abs(m.dy);
-        const int16_t pxy[8] = {int16_t(sx), int16_t(sy), int16_t(sx + w - 1), int16_t(sy + hgt - 1),
-                                int16_t(sx + m.dx), int16_t(sy + m.dy), int16_t(sx + m.dx + w - 1),
-                                int16_t(sy + m.dy + hgt - 1)};
+        const int16_t pxy[8] = {
+            int16_t(sx),        int16_t(sy),        int16_t(sx + w - 1),        int16_t(sy + hgt - 1),
+            int16_t(sx + m.dx), int16_t(sy + m.dy), int16_t(sx + m.dx + w - 1), int16_t(sy + m.dy + hgt - 1)};
         vro_cpyfm(h, S_ONLY, pxy, &a, &b);
         int wrong = 0;
         for (int y = 0; y < H; ++y)

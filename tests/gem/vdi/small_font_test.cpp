@@ -22,8 +22,8 @@ std::pair<int, int> ink_rows(int c) {
 bool printable(int c) { return (c > 0x20 && c < 0x7F) || (c > 0xA0 && c <= 0xFF); }
 
 // The characters that reach below the baseline into row 5.
-const std::string kBelowBaseline = std::string("gjpqy,;()[]{}|_$") +
-                                   "\xA1\xA2\xA7\xB5\xB8\xBC\xBD\xBE\xBF\xC7\xE7\xFD\xFE\xFF";
+const std::string kBelowBaseline =
+    std::string("gjpqy,;()[]{}|_$") + "\xA1\xA2\xA7\xB5\xB8\xBC\xBD\xBE\xBF\xC7\xE7\xFD\xFE\xFF";
 
 }  // namespace
 

@@ -63,8 +63,8 @@ TEST_F(VdiTest, TextWritingModes) {
         int16_t mode;
         uint8_t ink, background;
     };
-    const Case cases[] = {{MD_REPLACE, BLUE, WHITE}, {MD_TRANS, BLUE, RED}, {MD_XOR, LCYAN, RED},
-                          {MD_ERASE, RED, BLUE}};
+    const Case cases[] = {
+        {MD_REPLACE, BLUE, WHITE}, {MD_TRANS, BLUE, RED}, {MD_XOR, LCYAN, RED}, {MD_ERASE, RED, BLUE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         solid(0, 0, 99, 99, RED);

@@ -43,7 +43,8 @@ protected:
         int answer = cancel, plain = cancel;
         bool done = false;
         AlertLog none;
-        run_failing(Kind::BLOCK, 0, [&] { return (plain = op()) != cancel; }, &done, &none);
+        run_failing(
+            Kind::BLOCK, 0, [&] { return (plain = op()) != cancel; }, &done, &none);
         settle();
         const std::string state_after = state();
         const int failures = sweep(
@@ -63,8 +64,10 @@ protected:
 std::string nothing() { return ""; }
 
 TEST_F(Dialogs, TheNewAndSaveAsDialogsEndAsCancelled) {
-    sweep_dialog("New", [] { return int(new_dialog()); }, nothing, -1);
-    sweep_dialog("Save as", [] { return int(saveas_dialog(FMT_DESKTOP)); }, nothing, -1);
+    sweep_dialog(
+        "New", [] { return int(new_dialog()); }, nothing, -1);
+    sweep_dialog(
+        "Save as", [] { return int(saveas_dialog(FMT_DESKTOP)); }, nothing, -1);
 }
 
 TEST_F(Dialogs, TheFileSelectorEndsAsCancelled) {
@@ -78,13 +81,15 @@ TEST_F(Dialogs, TheFileSelectorEndsAsCancelled) {
 }
 
 TEST_F(Dialogs, TheColourPopupEndsAsCancelled) {
-    sweep_dialog("colour popup", [] { return int(colour_popup(vdi_handle, 100, 100)); }, nothing, -1);
+    sweep_dialog(
+        "colour popup", [] { return int(colour_popup(vdi_handle, 100, 100)); }, nothing, -1);
 }
 
 TEST_F(Dialogs, TheCaptionDialogEndsAsCancelled) {
     EDITWIN* ed = editor;
     sweep_dialog(
-        "caption", [ed] {
+        "caption",
+        [ed] {
             edit_caption_dialog(ed);
             return 1;
         },

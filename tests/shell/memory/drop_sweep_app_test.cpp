@@ -24,7 +24,8 @@ std::string state_image() {
         if (d.in_use) s += oom::icons_image(d) + "|" + std::to_string(d.modified) + "#";
     for (const EDITWIN& e : edit_win)
         if (e.in_use)
-            s += std::string(e.title) + "|" + std::to_string(e.src_doc - doc_win) + "|" + std::to_string(e.src_index) + "#";
+            s += std::string(e.title) + "|" + std::to_string(e.src_doc - doc_win) + "|" + std::to_string(e.src_index) +
+                 "#";
     return s;
 }
 
@@ -60,23 +61,34 @@ protected:
         const std::vector<uint8_t> before_screen = host.screen();
         AlertLog base_alerts;
         bool done = false;
-        run_failing(Kind::BLOCK, 0, [&] { op(); return true; }, &done, &base_alerts);
+        run_failing(
+            Kind::BLOCK, 0,
+            [&] {
+                op();
+                return true;
+            },
+            &done, &base_alerts);
         settle();
         const std::string whole = state_image();
         const std::vector<uint8_t> whole_screen = host.screen();
         ASSERT_NE(whole, before) << what << " changes nothing";
 
-        const int failures = sweep(what, [&] { make(); }, [&] { op(); return true; },
-              [&](const std::string& where, bool, const AlertLog& alerts) {
-                  const std::string now = state_image();
-                  if (now == whole) {
-                      EXPECT_TRUE(host.screen() == whole_screen) << where << ": the screen does not show it whole";
-                  } else {
-                      EXPECT_EQ(now, before) << where << ": half done";
-                      EXPECT_TRUE(host.screen() == before_screen) << where << ": the screen shows part of it";
-                  }
-                  EXPECT_TRUE(alerts.within(base_alerts)) << where;
-              });
+        const int failures = sweep(
+            what, [&] { make(); },
+            [&] {
+                op();
+                return true;
+            },
+            [&](const std::string& where, bool, const AlertLog& alerts) {
+                const std::string now = state_image();
+                if (now == whole) {
+                    EXPECT_TRUE(host.screen() == whole_screen) << where << ": the screen does not show it whole";
+                } else {
+                    EXPECT_EQ(now, before) << where << ": half done";
+                    EXPECT_TRUE(host.screen() == before_screen) << where << ": the screen shows part of it";
+                }
+                EXPECT_TRUE(alerts.within(base_alerts)) << where;
+            });
         if (allocates) EXPECT_GT(failures, 0) << what << " was shown without any memory";
         else EXPECT_EQ(failures, 0) << what;
     }

@@ -149,21 +149,22 @@ TEST_F(Editing, AnEditorOpensWholeOrNotAtAll) {
     const std::string whole = editor_image(edit_win[second]);
     const std::vector<uint8_t> two_editors = host.screen();
 
-    const int failures = sweep("opening an editor", before, op, [&](const std::string& where, bool reported, const AlertLog& alerts) {
-        if (reported) {
-            EXPECT_EQ(cur_edit, second) << where;
-            EXPECT_EQ(editor_image(edit_win[second]), whole) << where << ": not the whole editor";
-            EXPECT_TRUE(host.screen() == two_editors) << where << ": the new editor is not shown whole";
-        } else {
-            EXPECT_EQ(cur_edit, editor) << where << ": the current editor changed";
-            EXPECT_EQ(cur_doc, -1) << where;
-            EXPECT_EQ(oom::windows_made(), 2) << where << ": a window is left";
-            EXPECT_EQ(edit_cascade_x, cascade_x) << where;
-            EXPECT_TRUE(host.screen() == one_editor) << where << ": the screen shows part of an editor";
-            EXPECT_EQ(mem_blocks_held(), held) << where << ": blocks are kept";
-        }
-        EXPECT_TRUE(alerts.within(base_alerts)) << where;
-    });
+    const int failures =
+        sweep("opening an editor", before, op, [&](const std::string& where, bool reported, const AlertLog& alerts) {
+            if (reported) {
+                EXPECT_EQ(cur_edit, second) << where;
+                EXPECT_EQ(editor_image(edit_win[second]), whole) << where << ": not the whole editor";
+                EXPECT_TRUE(host.screen() == two_editors) << where << ": the new editor is not shown whole";
+            } else {
+                EXPECT_EQ(cur_edit, editor) << where << ": the current editor changed";
+                EXPECT_EQ(cur_doc, -1) << where;
+                EXPECT_EQ(oom::windows_made(), 2) << where << ": a window is left";
+                EXPECT_EQ(edit_cascade_x, cascade_x) << where;
+                EXPECT_TRUE(host.screen() == one_editor) << where << ": the screen shows part of an editor";
+                EXPECT_EQ(mem_blocks_held(), held) << where << ": blocks are kept";
+            }
+            EXPECT_TRUE(alerts.within(base_alerts)) << where;
+        });
     EXPECT_GT(failures, 0);
 }
 
@@ -185,9 +186,9 @@ TEST_F(Editing, ADroppedIconIsTakenWithoutNeedingMemory) {
 }
 
 TEST_F(Editing, EveryCommandChangesTheIconWholeAndShowsIt) {
-    const int16_t items[] = {COPY,        PASTE,      CUT,     MIRROR,    FLIP,      SWAP,         ROTATE_CW,
-                             ROTATE_ACW,  SHIFT_UP,   SHIFT_DOWN, SHIFT_RIGHT, SHIFT_LEFT, TEXT_UP, TEXT_DOWN,
-                             LETTER_UP,   LETTER_DOWN, LETTER_RIGHT, LETTER_LEFT};
+    const int16_t items[] = {COPY,      PASTE,      CUT,       MIRROR,      FLIP,         SWAP,
+                             ROTATE_CW, ROTATE_ACW, SHIFT_UP,  SHIFT_DOWN,  SHIFT_RIGHT,  SHIFT_LEFT,
+                             TEXT_UP,   TEXT_DOWN,  LETTER_UP, LETTER_DOWN, LETTER_RIGHT, LETTER_LEFT};
     // An icon that every change shows: the drive picture, with a corner marked.
     EDITWIN& e = edit_win[editor];
     e.data_std[0] = 0xF0;

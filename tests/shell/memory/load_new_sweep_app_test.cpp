@@ -66,23 +66,24 @@ protected:
         free_new_docs();
         settle();
 
-        const int failures = sweep(what, before, op, [&](const std::string& where, bool reported, const AlertLog& alerts) {
-            if (reported) {
-                EXPECT_TRUE(made) << where << ": succeeded where it fails without a failure";
-                ASSERT_EQ(oom::docs_in_use(), 2) << where;
-                EXPECT_EQ(oom::store_image(doc_win[new_doc()]), whole) << where << ": not the whole document";
-                EXPECT_TRUE(host.screen() == whole_screen) << where << ": not the screen of the whole document";
-            } else {
-                EXPECT_EQ(oom::docs_in_use(), 1) << where << ": a half-made document is left";
-                EXPECT_EQ(oom::windows_made(), 1) << where << ": a window is left";
-                EXPECT_EQ(cur_doc, current) << where;
-                EXPECT_TRUE(host.screen() == empty_screen) << where << ": the screen shows part of it";
-            }
-            EXPECT_TRUE(alerts.within(base_alerts)) << where << ": an alert the operation does not call for";
-            free_new_docs();
-            settle();
-            EXPECT_EQ(mem_blocks_held(), held) << where << ": blocks are kept";
-        });
+        const int failures =
+            sweep(what, before, op, [&](const std::string& where, bool reported, const AlertLog& alerts) {
+                if (reported) {
+                    EXPECT_TRUE(made) << where << ": succeeded where it fails without a failure";
+                    ASSERT_EQ(oom::docs_in_use(), 2) << where;
+                    EXPECT_EQ(oom::store_image(doc_win[new_doc()]), whole) << where << ": not the whole document";
+                    EXPECT_TRUE(host.screen() == whole_screen) << where << ": not the screen of the whole document";
+                } else {
+                    EXPECT_EQ(oom::docs_in_use(), 1) << where << ": a half-made document is left";
+                    EXPECT_EQ(oom::windows_made(), 1) << where << ": a window is left";
+                    EXPECT_EQ(cur_doc, current) << where;
+                    EXPECT_TRUE(host.screen() == empty_screen) << where << ": the screen shows part of it";
+                }
+                EXPECT_TRUE(alerts.within(base_alerts)) << where << ": an alert the operation does not call for";
+                free_new_docs();
+                settle();
+                EXPECT_EQ(mem_blocks_held(), held) << where << ": blocks are kept";
+            });
         EXPECT_GT(failures, 0) << what;
     }
 };

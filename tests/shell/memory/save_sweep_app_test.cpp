@@ -44,24 +44,25 @@ protected:
         const std::vector<uint8_t> whole = ui::read_bytes(target);
         const std::string saved_title = d.title;
 
-        const int failures = sweep(what, before, op, [&](const std::string& where, bool reported, const AlertLog& alerts) {
-            EXPECT_EQ(dir.names(), std::vector<std::string>{"out.icn"}) << where << ": a temporary file is left";
-            if (reported) {
-                EXPECT_TRUE(saved) << where << ": saved where it is refused without a failure";
-                EXPECT_EQ(ui::read_bytes(target), whole) << where << ": not the whole file";
-                EXPECT_EQ(std::string(d.title), saved_title) << where;
-                EXPECT_TRUE(alerts.within(base_alerts)) << where;
-            } else {
-                EXPECT_EQ(ui::read_bytes(target), OLD_FILE) << where << ": the old file is lost";
-                EXPECT_EQ(std::string(d.title), title) << where << ": the document took the name";
-                EXPECT_EQ(d.format, own_format) << where;
-                EXPECT_TRUE(!saved || alerts.has(AL_SAVE_NO_MEMORY)) << where << ": failed without saying why";
-                EXPECT_TRUE(alerts.within(base_alerts, AL_SAVE_NO_MEMORY)) << where;
-            }
-            // The writers lend the store's planes to the standard form only while they write.
-            EXPECT_EQ(oom::icons_image(d), pictures) << where << ": the pictures changed";
-            EXPECT_EQ(mem_blocks_held(), held) << where << ": blocks are kept";
-        });
+        const int failures =
+            sweep(what, before, op, [&](const std::string& where, bool reported, const AlertLog& alerts) {
+                EXPECT_EQ(dir.names(), std::vector<std::string>{"out.icn"}) << where << ": a temporary file is left";
+                if (reported) {
+                    EXPECT_TRUE(saved) << where << ": saved where it is refused without a failure";
+                    EXPECT_EQ(ui::read_bytes(target), whole) << where << ": not the whole file";
+                    EXPECT_EQ(std::string(d.title), saved_title) << where;
+                    EXPECT_TRUE(alerts.within(base_alerts)) << where;
+                } else {
+                    EXPECT_EQ(ui::read_bytes(target), OLD_FILE) << where << ": the old file is lost";
+                    EXPECT_EQ(std::string(d.title), title) << where << ": the document took the name";
+                    EXPECT_EQ(d.format, own_format) << where;
+                    EXPECT_TRUE(!saved || alerts.has(AL_SAVE_NO_MEMORY)) << where << ": failed without saying why";
+                    EXPECT_TRUE(alerts.within(base_alerts, AL_SAVE_NO_MEMORY)) << where;
+                }
+                // The writers lend the store's planes to the standard form only while they write.
+                EXPECT_EQ(oom::icons_image(d), pictures) << where << ": the pictures changed";
+                EXPECT_EQ(mem_blocks_held(), held) << where << ": blocks are kept";
+            });
         EXPECT_GT(failures, 0) << what;
     }
 };

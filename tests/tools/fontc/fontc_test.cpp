@@ -21,8 +21,8 @@ Outcome compile(const std::string& source) {
     const std::string in = dir + "/bad.font", out = dir + "/bad_font.cpp", err = dir + "/bad_font.err";
     std::ofstream(out) << "left from before";
     std::ofstream(in) << source;
-    const std::string cmd = std::string("\"") + TAMBEX_BIN_DIR + "/fontc\" --name kFont \"" + in + "\" \"" + out +
-                            "\" 2>\"" + err + "\"";
+    const std::string cmd =
+        std::string("\"") + TAMBEX_BIN_DIR + "/fontc\" --name kFont \"" + in + "\" \"" + out + "\" 2>\"" + err + "\"";
     Outcome r{std::system(cmd.c_str()), "", "", std::filesystem::exists(out)};
     std::stringstream e, o;
     e << std::ifstream(err).rdbuf();

@@ -25,7 +25,8 @@ Outcome compile(const std::string& source) {
     const std::string in = dir + "/bad.rsd", out = dir + "/bad.rsc", err = dir + "/bad.err";
     std::filesystem::remove(out);
     std::ofstream(in) << source;
-    const std::string cmd = std::string("\"") + TAMBEX_BIN_DIR + "/rcomp\" \"" + in + "\" \"" + out + "\" 2>\"" + err + "\"";
+    const std::string cmd =
+        std::string("\"") + TAMBEX_BIN_DIR + "/rcomp\" \"" + in + "\" \"" + out + "\" 2>\"" + err + "\"";
     Outcome r{std::system(cmd.c_str()), "", std::filesystem::exists(out)};
     std::ifstream e(err);
     std::stringstream ss;
@@ -58,7 +59,8 @@ TEST(Rcomp, TheHeaderGivesEachTreesObjectCount) {
     std::ifstream h(dir + "/count.h");
     std::stringstream ss;
     ss << h.rdbuf();
-    EXPECT_NE(ss.str().find("constexpr int16_t OK = 2;\nconstexpr int16_t T_COUNT = 3;\n"), std::string::npos) << ss.str();
+    EXPECT_NE(ss.str().find("constexpr int16_t OK = 2;\nconstexpr int16_t T_COUNT = 3;\n"), std::string::npos)
+        << ss.str();
 }
 
 TEST(Rcomp, FaultsAreReportedWithTheirLine) {
@@ -70,8 +72,7 @@ TEST(Rcomp, FaultsAreReportedWithTheirLine) {
         {"tree 1 T\n", "bad.rsd:1:", "out of order"},
         {"tree 0 T\n  0 R BOX 0 0 2 2\n    2 X BOX 0 0 1 1\nend\n", "bad.rsd:3:", "has no object 1"},
         {"tree 0 T\n  1 R BOX 0 0 2 2\nend\n", "bad.rsd:2:", "out of order"},
-        {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 X BOX 0 0 1 1\n    1 Y BOX 0 0 1 1\nend\n", "bad.rsd:4:",
-         "given twice"},
+        {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 X BOX 0 0 1 1\n    1 Y BOX 0 0 1 1\nend\n", "bad.rsd:4:", "given twice"},
         {"tree 0 T\n  0 R BOX 0 0 2 2\n  1 X WIDGET 0 0 1 1\nend\n", "bad.rsd:3:", "unknown object type"},
         {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 X BOX 0 0 300 1\nend\n", "bad.rsd:3:", "0..255"},
         {"tree 0 T\n  0 R BOX 0 0 2 2\n    1 X BOX 0 0 1+200 1\nend\n", "bad.rsd:3:", "-128..127"},

@@ -82,7 +82,7 @@ TEST_F(FselTest, SpecificationsSplitIntoFolderAndPattern) {
         const char* pattern;
     } cases[] = {
         {"C:\\ICONS\\*.IC?", "C:\\ICONS\\", "*.IC?"},
-        {"C:*.IC?", "C:\\", "*.IC?"},       // the drive alone is its root
+        {"C:*.IC?", "C:\\", "*.IC?"},  // the drive alone is its root
         {"C:\\ICONS\\", "C:\\ICONS\\", "*.*"},
     };
     for (const Case& c : cases) {
@@ -113,8 +113,8 @@ TEST_F(FselTest, TenThousandFilesListSorted) {
     ASSERT_EQ(list.size(), 10001u);
     EXPECT_EQ(list[1].name, "f00000.icn");
     EXPECT_EQ(list[10000].name, "f09999.icn");
-    EXPECT_TRUE(std::is_sorted(list.begin() + 1, list.end(),
-                               [](const auto& a, const auto& b) { return a.name < b.name; }));
+    EXPECT_TRUE(
+        std::is_sorted(list.begin() + 1, list.end(), [](const auto& a, const auto& b) { return a.name < b.name; }));
 }
 
 // The selector run by a program, driven at screen positions.
@@ -252,7 +252,7 @@ TEST_F(FselDialogTest, EditedDirectoryLineIsReadOnReturn) {
     click(dx + 13 * 8 + 20, dy + 48);  // the directory line
     prog.host.key(0x011B);             // Escape clears it
     type(dos(root) + "\\alpha\\*.*");
-    prog.host.key(0x1C0D);             // Return reads the folder and stays open
+    prog.host.key(0x1C0D);  // Return reads the folder and stays open
     ASSERT_TRUE(prog.idle());
     EXPECT_FALSE(prog.host.ended());
     click_row(1);
@@ -290,7 +290,7 @@ TEST_F(FselDialogTest, EscapeClearsTheLineAndOnAnEmptyLineCancels) {
 // show as the font's own, other characters and stray bytes as '?'; the name
 // handed back is the name on the disk, also after editing it.
 TEST_F(FselDialogTest, HostNamesShowInTheFontsCharactersAndComeBackAsTheyAre) {
-    const std::string folder = "\xC3\x84rger";                 // "Ärger"
+    const std::string folder = "\xC3\x84rger";                    // "Ärger"
     const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC.icn";  // two CJK characters
     fs::create_directories(root / folder);
     for (const std::string& f : {std::string("bad\xFF.icn"), std::string("caf\xC3\xA9.icn"), japanese})
@@ -361,7 +361,8 @@ TEST_F(FselUnreadable, NoSuchDrive) {
     answer_alert({"This folder cannot be read:", "there is no such drive."});
     EXPECT_FALSE(prog.host.ended());
     const GRECT list = list_area();
-    EXPECT_EQ(prog.count(list.g_x + 2, list.g_y + 2, list.g_w - 4, list.g_h - 4, BLACK), 0) << "a drive's root has no way up";
+    EXPECT_EQ(prog.count(list.g_x + 2, list.g_y + 2, list.g_w - 4, list.g_h - 4, BLACK), 0)
+        << "a drive's root has no way up";
     cancel();
     EXPECT_EQ(finish().button, 0);
 }

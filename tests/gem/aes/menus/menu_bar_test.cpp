@@ -12,8 +12,18 @@
 namespace {
 
 enum : int16_t {
-    T_DESK = 3, T_FILE = 4, BOXES = 5, DESK_BOX = 6, ABOUT = 7, DESK_SEP = 8, DESK_ITEM = 9,
-    FILE_BOX = 10, OPEN = 11, SAVE = 12, GRID = 13, QUIT = 14
+    T_DESK = 3,
+    T_FILE = 4,
+    BOXES = 5,
+    DESK_BOX = 6,
+    ABOUT = 7,
+    DESK_SEP = 8,
+    DESK_ITEM = 9,
+    FILE_BOX = 10,
+    OPEN = 11,
+    SAVE = 12,
+    GRID = 13,
+    QUIT = 14
 };
 
 char s_desk[] = " Desk ", s_file[] = " File ";
@@ -60,8 +70,8 @@ protected:
             int16_t last_title = -1;
             for (;;) {
                 int16_t msg[8] = {0}, d = 0, key = 0;
-                const int16_t ev = evnt_multi(MU_MESAG | MU_KEYBD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg,
-                                              0, 0, &d, &d, &d, &d, &key, &d);
+                const int16_t ev = evnt_multi(MU_MESAG | MU_KEYBD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 0, 0, &d,
+                                              &d, &d, &d, &key, &d);
                 if ((ev & MU_MESAG) && msg[0] == AP_TERM) break;
                 if ((ev & MU_MESAG) && msg[0] == MN_SELECTED) {
                     std::lock_guard<std::mutex> lock(mu);
@@ -119,7 +129,7 @@ protected:
 TEST_F(MenuBarTest, BarSpansTheScreenWithALineUnderIt) {
     EXPECT_EQ(tree[1].ob_width, SCREEN_W);
     EXPECT_EQ(prog.count(0, 18, SCREEN_W, 1, BLACK), SCREEN_W);
-    EXPECT_GT(prog.count(16, 0, 96, 18, BLACK), 0);      // the titles' text
+    EXPECT_GT(prog.count(16, 0, 96, 18, BLACK), 0);           // the titles' text
     EXPECT_EQ(prog.count(400, 0, 240, 18, WHITE), 240 * 18);  // the bar's far end is plain
 }
 
@@ -186,7 +196,7 @@ TEST_F(MenuBarTest, ClickChoosesAndTitleStaysHighlightedUntilNormal) {
     EXPECT_FALSE(state(QUIT, SELECTED));
     EXPECT_TRUE(state(T_FILE, SELECTED));
     EXPECT_TRUE(same_in(shown, GRECT{0, 19, SCREEN_W, SCREEN_H - 19}));  // menu gone, screen restored
-    EXPECT_FALSE(same_in(shown, GRECT{64, 0, 48, 18}));                 // title still inverted
+    EXPECT_FALSE(same_in(shown, GRECT{64, 0, 48, 18}));                  // title still inverted
 
     key('t');
     EXPECT_FALSE(state(T_FILE, SELECTED));

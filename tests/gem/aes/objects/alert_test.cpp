@@ -19,13 +19,17 @@ TEST(AlertParse, Table) {
         {"[1][One line][ OK ]", 1, {"One line"}, {" OK "}},
         {"[2][First|Second|Third][Yes|No|Maybe]", 2, {"First", "Second", "Third"}, {"Yes", "No", "Maybe"}},
         {"[0][a||b|c]]d][x]]|y||]", 0, {"a|b", "c]d"}, {"x]", "y|"}},
-        {"[3][Fatal Error !|TAMBEX.RSC|File Not Found][ Abort ]", 3, {"Fatal Error !", "TAMBEX.RSC", "File Not Found"},
+        {"[3][Fatal Error !|TAMBEX.RSC|File Not Found][ Abort ]",
+         3,
+         {"Fatal Error !", "TAMBEX.RSC", "File Not Found"},
          {" Abort "}},
         {"[7][bad icon][OK]", 0, {"bad icon"}, {"OK"}},
         // More than five lines and three buttons are dropped, long ones cut.
         {"[1][1|2|3|4|5|6][a|b|c|d]", 1, {"1", "2", "3", "4", "5"}, {"a", "b", "c"}},
-        {"[1][0123456789012345678901234567890123456789XYZ][012345678901234567890123]", 1,
-         {"0123456789012345678901234567890123456789"}, {"01234567890123456789"}},
+        {"[1][0123456789012345678901234567890123456789XYZ][012345678901234567890123]",
+         1,
+         {"0123456789012345678901234567890123456789"},
+         {"01234567890123456789"}},
         {"[1][no buttons]", 1, {"no buttons"}, {}},
         {"", 0, {}, {}},
     };
@@ -50,8 +54,7 @@ std::vector<std::pair<int, int>> find_buttons(const gemhost::HeadlessHost& host,
                 ++run;
                 continue;
             }
-            if (run == 16 && host.pixel(x, y - 17) == BLACK && host.pixel(x, y) == BLACK)
-                found.emplace_back(x, y - 8);
+            if (run == 16 && host.pixel(x, y - 17) == BLACK && host.pixel(x, y) == BLACK) found.emplace_back(x, y - 8);
             run = 0;
         }
         if (found.size() == n) return found;
@@ -62,7 +65,8 @@ std::vector<std::pair<int, int>> find_buttons(const gemhost::HeadlessHost& host,
 TEST_F(AlertTest, ButtonClickedWhereItIsDrawnGivesItsNumber) {
     for (int want = 1; want <= 3; ++want) {
         int16_t result = -1;
-        std::thread program([&] { result = form_alert(1, "[2][Keep the changes?|They are not saved.][Yes|No|Later]"); });
+        std::thread program(
+            [&] { result = form_alert(1, "[2][Keep the changes?|They are not saved.][Yes|No|Later]"); });
         ASSERT_TRUE(host.run_until_idle());
         const auto buttons = find_buttons(host, 3);
         ASSERT_EQ(buttons.size(), 3u);
@@ -83,8 +87,8 @@ TEST_F(AlertTest, ButtonClickedWhereItIsDrawnGivesItsNumber) {
 TEST_F(AlertTest, LaidOutAsPcGemLaysOutItsAlerts) {
     struct Case {
         const char* alert;
-        int w, h;                  // the box, without its shadow
-        int button_x, button_w;    // from the box's left edge
+        int w, h;                // the box, without its shadow
+        int button_x, button_w;  // from the box's left edge
     } cases[] = {
         // No picture: lines from column 2, buttons one column after the
         // longest line, labels and one column, a margin of two columns.
@@ -97,8 +101,8 @@ TEST_F(AlertTest, LaidOutAsPcGemLaysOutItsAlerts) {
         {"[2][1|2|3][Yes|No]", (8 + 1 + 1 + 4 + 2) * 8, 6 * 16 - 3, 10 * 8, 4 * 8},
         {"[3][1|2|3|4][OK]", (8 + 1 + 1 + 3 + 2) * 8, 6 * 16, 10 * 8, 3 * 8},
         {"[3][1|2|3|4|5][A|B|C]", (8 + 1 + 1 + 2 + 2) * 8, 7 * 16, 10 * 8, 2 * 8},
-        {"[1][0123456789012345678901234567890123456789][01234567890123456789]", (8 + 40 + 1 + 21 + 2) * 8,
-         6 * 16 - 3, 49 * 8, 21 * 8},
+        {"[1][0123456789012345678901234567890123456789][01234567890123456789]", (8 + 40 + 1 + 21 + 2) * 8, 6 * 16 - 3,
+         49 * 8, 21 * 8},
     };
     uint8_t* screen = gemscreen::pixels();
     for (const Case& c : cases) {

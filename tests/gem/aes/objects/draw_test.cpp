@@ -28,7 +28,8 @@ TEST_F(DrawTest, FramesGoInwardOrOutwardByTheirThickness) {
         t.add(ROOT, G_BOX, NONE, NORMAL, colour_word(c.th, RED, BLACK, 7, GREEN), 100, 100, 40, 20);
         draw(t);
         std::string got;
-        for (int y = 96; y <= 104; ++y) got += px(120, y) == WHITE ? 'W' : px(120, y) == RED ? 'R' : px(120, y) == GREEN ? 'G' : '?';
+        for (int y = 96; y <= 104; ++y)
+            got += px(120, y) == WHITE ? 'W' : px(120, y) == RED ? 'R' : px(120, y) == GREEN ? 'G' : '?';
         EXPECT_EQ(got, c.rows) << "thickness " << c.th;
     }
 }
@@ -154,7 +155,7 @@ TEST_F(DrawTest, TextIsPlacedInItsRoomAsGemPlacesIt) {
     auto ted = [&](char* text, int16_t font, int16_t just) {
         return TEDINFO{text, empty, empty, font, 0, just, int16_t(0x1100), 0, 0, 3, 1};
     };
-    TEDINFO teds[] = {ted(two, IBM, TE_CNTR), ted(two, IBM, TE_LEFT),   ted(two, SMALL, TE_CNTR),
+    TEDINFO teds[] = {ted(two, IBM, TE_CNTR),   ted(two, IBM, TE_LEFT),  ted(two, SMALL, TE_CNTR),
                       ted(two, SMALL, TE_LEFT), ted(two, IBM, TE_RIGHT), ted(six, IBM, TE_CNTR),
                       ted(six, IBM, TE_LEFT)};
     char caption[] = "II";
@@ -275,8 +276,20 @@ struct IconFixture {
             data[2 * r] = 0xFF;  // device form: the first byte holds the leftmost eight pixels
             data[2 * r + 1] = 0x00;
         }
-        ib = ICONBLK{reinterpret_cast<int16_t*>(mask), reinterpret_cast<int16_t*>(data), caption,
-                     int16_t((RED << 12) | (YELLOW << 8)), 0, 0, 4, 0, 16, 16, 0, 16, 24, 10};
+        ib = ICONBLK{reinterpret_cast<int16_t*>(mask),
+                     reinterpret_cast<int16_t*>(data),
+                     caption,
+                     int16_t((RED << 12) | (YELLOW << 8)),
+                     0,
+                     0,
+                     4,
+                     0,
+                     16,
+                     16,
+                     0,
+                     16,
+                     24,
+                     10};
     }
 };
 
@@ -313,7 +326,8 @@ TEST_F(DrawTest, EmptyCaptionBoxIsFilledWhereItHasASize) {
         ic.caption[0] = '\0';
         ic.ib.ib_wtext = wtext;
         Tree t = tree();
-        const int16_t icon = t.add(ROOT, G_ICON, SELECTABLE, NORMAL, reinterpret_cast<OBSPEC>(&ic.ib), 100, 100, 24, 26);
+        const int16_t icon =
+            t.add(ROOT, G_ICON, SELECTABLE, NORMAL, reinterpret_cast<OBSPEC>(&ic.ib), 100, 100, 24, 26);
         draw(t);
         EXPECT_EQ(count(100, 116, 24, 10, YELLOW), wtext * 10);
         EXPECT_EQ(count(100, 116, 24, 10, WHITE), (24 - wtext) * 10);

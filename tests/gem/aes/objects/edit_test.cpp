@@ -11,12 +11,12 @@ std::vector<uint16_t> keys(const std::string& s) {
     std::vector<uint16_t> out;
     for (char c : s) {
         switch (c) {
-            case '<': out.push_back(K_LEFT); break;
-            case '>': out.push_back(K_RIGHT); break;
-            case '\b': out.push_back(K_BACKSPACE); break;
-            case '~': out.push_back(K_DELETE); break;
-            case '\x1b': out.push_back(K_ESC); break;
-            default: out.push_back(uint16_t(uint8_t(c))); break;
+        case '<': out.push_back(K_LEFT); break;
+        case '>': out.push_back(K_RIGHT); break;
+        case '\b': out.push_back(K_BACKSPACE); break;
+        case '~': out.push_back(K_DELETE); break;
+        case '\x1b': out.push_back(K_ESC); break;
+        default: out.push_back(uint16_t(uint8_t(c))); break;
         }
     }
     return out;
@@ -69,17 +69,17 @@ TEST_F(EditTest, KeySequences) {
         {"_____", "x", "", 6, "ab!", "AB!", 3},
         {"_____", "X", "", 6, "ab!", "ab!", 3},
         // Editing keys.
-        {"_____", "X", "abcde", 6, "f", "abcdf", 5},       // full: the last is overwritten
-        {"_____", "X", "abcde", 6, "<z", "abcde", 4},      // full: no room in the middle
+        {"_____", "X", "abcde", 6, "f", "abcdf", 5},   // full: the last is overwritten
+        {"_____", "X", "abcde", 6, "<z", "abcde", 4},  // full: no room in the middle
         {"_____", "X", "abcde", 6, "<<\b", "abde", 2},
         {"_____", "X", "abcde", 6, "<<~", "abce", 3},
         {"_____", "X", "abc", 6, "<<<<<\b~", "bc", 0},
         {"_____", "X", "abc", 6, "<<>>>>z", "abcz", 4},
         {"_____", "X", "abc", 6, "<\x1bq", "q", 1},
-        {"_____", "X", "abc", 3, "", "abc", 3},            // a longer text than the buffer says is left alone
-        {"_____", "X", "", 3, "abc", "ac", 2},             // the buffer holds two characters
-        {"_____", "X", "@abc", 6, "x", "x", 1},            // '@' marks an empty field
-        {"____", "X", "", 5, "\t\r", "", 0},               // control characters are the form's
+        {"_____", "X", "abc", 3, "", "abc", 3},  // a longer text than the buffer says is left alone
+        {"_____", "X", "", 3, "abc", "ac", 2},   // the buffer holds two characters
+        {"_____", "X", "@abc", 6, "x", "x", 1},  // '@' marks an empty field
+        {"____", "X", "", 5, "\t\r", "", 0},     // control characters are the form's
     };
     for (const Case& c : cases) {
         Field f(c.initial, c.tmplt, c.valid, c.txtlen);

@@ -16,8 +16,7 @@ struct Dialog : Tree {
     TEDINFO ted[5];
     int16_t f1, disabled, f2, hidden, f3, group, r1, r2, r3, touch, cancel, ok;
     Dialog() {
-        for (int i = 0; i < 5; ++i)
-            ted[i] = TEDINFO{text[i], tmplt, valid, IBM, 0, TE_LEFT, 0x1180, 0, 0, 7, 7};
+        for (int i = 0; i < 5; ++i) ted[i] = TEDINFO{text[i], tmplt, valid, IBM, 0, TE_LEFT, 0x1180, 0, 0, 7, 7};
         const int16_t root = add(NIL, G_BOX, NONE, NORMAL, colour_word(2, BLACK, BLACK, 0, WHITE), 100, 100, 400, 200);
         auto field = [&](int i, uint16_t flags, uint16_t state) {
             return add(root, G_FTEXT, uint16_t(EDITABLE | flags), state, reinterpret_cast<OBSPEC>(&ted[i]), 10,
@@ -212,8 +211,9 @@ protected:
         for (;;) {
             std::array<int16_t, 8> m{};
             int16_t d;
-            if (!(evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m.data(), 0, 0, &d, &d, &d,
-                             &d, &d, &d) & MU_MESAG))
+            if (!(evnt_multi(MU_MESAG | MU_TIMER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m.data(), 0, 0, &d, &d, &d, &d,
+                             &d, &d) &
+                  MU_MESAG))
                 return out;
             out.push_back(m);
         }

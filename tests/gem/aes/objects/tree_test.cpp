@@ -10,7 +10,7 @@ struct Sample : Tree {
         root = add(NIL, G_BOX, NONE, NORMAL, WHITE_BACKGROUND, 10, 20, 200, 100);
         box = add(root, G_BOX, NONE, NORMAL, WHITE_BACKGROUND, 5, 5, 100, 60);
         a = add(box, G_STRING, NONE, NORMAL, OBSPEC("a"), 0, 0, 40, 16);
-        b = add(box, G_STRING, NONE, NORMAL, OBSPEC("b"), 20, 10, 40, 16);  // overlaps a
+        b = add(box, G_STRING, NONE, NORMAL, OBSPEC("b"), 20, 10, 40, 16);         // overlaps a
         top = add(root, G_BUTTON, SELECTABLE, NORMAL, OBSPEC("x"), 0, 0, 30, 30);  // overlaps box
     }
     std::vector<int16_t> children(int16_t parent) {
@@ -37,15 +37,12 @@ TEST(ObjectTree, FindTakesTheDeepestTopmostObject) {
     struct Case {
         int16_t x, y, depth, want;
     } cases[] = {
-        {12, 22, 8, t.top},   // the later sibling lies over the box
-        {40, 35, 8, t.b},     // inside both a and b: b is later
-        {60, 45, 8, t.b},
-        {80, 70, 8, t.box},   // in the box, on no child
-        {80, 70, 0, t.root},  // depth 0: the start only
-        {40, 35, 1, t.box},
-        {150, 100, 8, t.root},
-        {9, 20, 8, NIL},      // left of the root
-        {210, 50, 8, NIL},    // x + w is outside
+        {12, 22, 8, t.top},                                           // the later sibling lies over the box
+        {40, 35, 8, t.b},                                             // inside both a and b: b is later
+        {60, 45, 8, t.b},    {80, 70, 8, t.box},                      // in the box, on no child
+        {80, 70, 0, t.root},                                          // depth 0: the start only
+        {40, 35, 1, t.box},  {150, 100, 8, t.root}, {9, 20, 8, NIL},  // left of the root
+        {210, 50, 8, NIL},                                            // x + w is outside
     };
     for (const Case& c : cases)
         EXPECT_EQ(objc_find(t.get(), ROOT, c.depth, c.x, c.y), c.want) << c.x << "," << c.y << " depth " << c.depth;

@@ -75,8 +75,17 @@ TEST_F(Gaddr, OutOfRangeAndUnknownGiveNothing) {
     const int16_t past_strings = AL_QUIT_NAMES + 1;  // the last free string's successor
     const struct {
         int16_t type, index;
-    } cases[] = {{R_TREE, 8},   {R_TREE, -1},   {R_STRING, past_strings},  {R_FRSTR, 100},  {R_OBJECT, 30000},
-                 {R_ICONBLK, 5}, {R_IMAGEDATA, 0}, {R_FRIMG, 0}, {R_TEPTEXT, 500}, {17, 0}, {-3, 0}};
+    } cases[] = {{R_TREE, 8},
+                 {R_TREE, -1},
+                 {R_STRING, past_strings},
+                 {R_FRSTR, 100},
+                 {R_OBJECT, 30000},
+                 {R_ICONBLK, 5},
+                 {R_IMAGEDATA, 0},
+                 {R_FRIMG, 0},
+                 {R_TEPTEXT, 500},
+                 {17, 0},
+                 {-3, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(rsrc_gaddr(c.type, c.index, &p), 0) << "type " << c.type << " index " << c.index;
         EXPECT_EQ(p, reinterpret_cast<void*>(0x1234)) << "left alone";

@@ -50,39 +50,44 @@ void expect_same(const aes::Resource& a, const aes::Resource& b) {
         EXPECT_EQ(x.ob_width, y.ob_width);
         EXPECT_EQ(x.ob_height, y.ob_height);
         switch (x.ob_type & 0xFF) {
-            case G_BOX: case G_IBOX: case G_BOXCHAR:
-                EXPECT_EQ(x.ob_spec, y.ob_spec);
-                break;
-            case G_BUTTON: case G_STRING: case G_TITLE:
-                EXPECT_TRUE(same_str(reinterpret_cast<char*>(x.ob_spec), reinterpret_cast<char*>(y.ob_spec)));
-                break;
-            case G_TEXT: case G_BOXTEXT: case G_FTEXT: case G_FBOXTEXT: {
-                auto &p = *reinterpret_cast<TEDINFO*>(x.ob_spec), &q = *reinterpret_cast<TEDINFO*>(y.ob_spec);
-                EXPECT_TRUE(same_str(p.te_ptext, q.te_ptext));
-                EXPECT_TRUE(same_str(p.te_ptmplt, q.te_ptmplt));
-                EXPECT_TRUE(same_str(p.te_pvalid, q.te_pvalid));
-                EXPECT_EQ(p.te_font, q.te_font);
-                EXPECT_EQ(p.te_just, q.te_just);
-                EXPECT_EQ(p.te_color, q.te_color);
-                EXPECT_EQ(p.te_thickness, q.te_thickness);
-                EXPECT_EQ(p.te_txtlen, q.te_txtlen);
-                EXPECT_EQ(p.te_tmplen, q.te_tmplen);
-                break;
-            }
-            case G_ICON: {
-                auto &p = *reinterpret_cast<ICONBLK*>(x.ob_spec), &q = *reinterpret_cast<ICONBLK*>(y.ob_spec);
-                EXPECT_EQ(std::memcmp(&p.ib_char, &q.ib_char, 11 * sizeof(int16_t)), 0);
-                EXPECT_TRUE(same_words(p.ib_pmask, q.ib_pmask, plane_words(p)));
-                EXPECT_TRUE(same_words(p.ib_pdata, q.ib_pdata, plane_words(p)));
-                EXPECT_TRUE(same_str(p.ib_ptext, q.ib_ptext));
-                break;
-            }
-            case G_IMAGE: {
-                auto &p = *reinterpret_cast<BITBLK*>(x.ob_spec), &q = *reinterpret_cast<BITBLK*>(y.ob_spec);
-                EXPECT_EQ(std::memcmp(&p.bi_wb, &q.bi_wb, 5 * sizeof(int16_t)), 0);
-                EXPECT_TRUE(same_words(p.bi_pdata, q.bi_pdata, size_t(p.bi_wb / 2 * p.bi_hl)));
-                break;
-            }
+        case G_BOX:
+        case G_IBOX:
+        case G_BOXCHAR: EXPECT_EQ(x.ob_spec, y.ob_spec); break;
+        case G_BUTTON:
+        case G_STRING:
+        case G_TITLE:
+            EXPECT_TRUE(same_str(reinterpret_cast<char*>(x.ob_spec), reinterpret_cast<char*>(y.ob_spec)));
+            break;
+        case G_TEXT:
+        case G_BOXTEXT:
+        case G_FTEXT:
+        case G_FBOXTEXT: {
+            auto &p = *reinterpret_cast<TEDINFO*>(x.ob_spec), &q = *reinterpret_cast<TEDINFO*>(y.ob_spec);
+            EXPECT_TRUE(same_str(p.te_ptext, q.te_ptext));
+            EXPECT_TRUE(same_str(p.te_ptmplt, q.te_ptmplt));
+            EXPECT_TRUE(same_str(p.te_pvalid, q.te_pvalid));
+            EXPECT_EQ(p.te_font, q.te_font);
+            EXPECT_EQ(p.te_just, q.te_just);
+            EXPECT_EQ(p.te_color, q.te_color);
+            EXPECT_EQ(p.te_thickness, q.te_thickness);
+            EXPECT_EQ(p.te_txtlen, q.te_txtlen);
+            EXPECT_EQ(p.te_tmplen, q.te_tmplen);
+            break;
+        }
+        case G_ICON: {
+            auto &p = *reinterpret_cast<ICONBLK*>(x.ob_spec), &q = *reinterpret_cast<ICONBLK*>(y.ob_spec);
+            EXPECT_EQ(std::memcmp(&p.ib_char, &q.ib_char, 11 * sizeof(int16_t)), 0);
+            EXPECT_TRUE(same_words(p.ib_pmask, q.ib_pmask, plane_words(p)));
+            EXPECT_TRUE(same_words(p.ib_pdata, q.ib_pdata, plane_words(p)));
+            EXPECT_TRUE(same_str(p.ib_ptext, q.ib_ptext));
+            break;
+        }
+        case G_IMAGE: {
+            auto &p = *reinterpret_cast<BITBLK*>(x.ob_spec), &q = *reinterpret_cast<BITBLK*>(y.ob_spec);
+            EXPECT_EQ(std::memcmp(&p.bi_wb, &q.bi_wb, 5 * sizeof(int16_t)), 0);
+            EXPECT_TRUE(same_words(p.bi_pdata, q.bi_pdata, size_t(p.bi_wb / 2 * p.bi_hl)));
+            break;
+        }
         }
     }
     for (size_t s = 0; s < a.strings.size(); ++s) EXPECT_TRUE(same_str(a.strings[s], b.strings[s])) << "string " << s;
@@ -95,9 +100,7 @@ protected:
         ASSERT_GT(pc.size(), 36u);
     }
     uint16_t h(size_t field) const { return rd16(pc, field); }
-    size_t object_at(size_t tree, size_t obj) const {
-        return rd32(pc, h(H_TRINDEX) + 4 * tree) + 24 * obj;
-    }
+    size_t object_at(size_t tree, size_t obj) const { return rd32(pc, h(H_TRINDEX) + 4 * tree) + 24 * obj; }
     // The about tree's root ends its chain at object 3, leaving objects 4 to 6
     // (which still end the tree) outside every chain.
     void orphan_last_three(std::vector<uint8_t>& b) const {
@@ -229,8 +232,7 @@ TEST_F(ParseTambex, DamagedFilesAreRefused) {
              wr16(b, object_at(5, 5), 40);
          }},
         {"a tree without its last object", [&](auto& b) { b[last_object + 8] &= uint8_t(~LASTOB); }},
-        {"a tree index entry between two objects",
-         [&](auto& b) { wr32(b, h(H_TRINDEX), rd32(pc, h(H_TRINDEX)) + 1); }},
+        {"a tree index entry between two objects", [&](auto& b) { wr32(b, h(H_TRINDEX), rd32(pc, h(H_TRINDEX)) + 1); }},
         {"a TEDINFO text beyond the file", [&](auto& b) { wr32(b, ted0, uint32_t(size)); }},
         {"an icon mask running past the end", [&](auto& b) { wr32(b, icon0, uint32_t(size - 4)); }},
         {"an icon of negative width", [&](auto& b) { wr16(b, icon0 + 22, 0xFFF0); }},

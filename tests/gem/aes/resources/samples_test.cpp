@@ -21,12 +21,9 @@ struct Sample {
 
 // Counts as the files' headers give them.
 const Sample kSamples[] = {
-    {"opengem_CARP.RSC", false, 1, 3, 2, 0, 0, 0},
-    {"opengem_EXAMPLE.RSC", false, 1, 4, 1, 1, 0, 0},
-    {"opengem_DEMO.RSC", false, 4, 67, 0, 7, 2, 0},
-    {"opengem_GEM.RSC", false, 5, 56, 12, 11, 46, 11},
-    {"emutos_icon.rsc", true, 2, 16, 14, 0, 0, 0},
-    {"emutos_mform.rsc", true, 0, 0, 0, 8, 0, 8},
+    {"opengem_CARP.RSC", false, 1, 3, 2, 0, 0, 0},  {"opengem_EXAMPLE.RSC", false, 1, 4, 1, 1, 0, 0},
+    {"opengem_DEMO.RSC", false, 4, 67, 0, 7, 2, 0}, {"opengem_GEM.RSC", false, 5, 56, 12, 11, 46, 11},
+    {"emutos_icon.rsc", true, 2, 16, 14, 0, 0, 0},  {"emutos_mform.rsc", true, 0, 0, 0, 8, 0, 8},
 };
 
 std::string sample_path(const char* name) { return std::string(TAMBEX_SAMPLES_DIR) + "/rsc/" + name; }

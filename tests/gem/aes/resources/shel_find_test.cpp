@@ -38,9 +38,7 @@ protected:
         std::strcpy(buf, name);
         return shel_find(buf) ? std::string(buf) : std::string("(not found)");
     }
-    static bool same_file(const std::string& a, const fs::path& b) {
-        return fs::exists(a) && fs::equivalent(a, b);
-    }
+    static bool same_file(const std::string& a, const fs::path& b) { return fs::exists(a) && fs::equivalent(a, b); }
     fs::path root, old_cwd;
 };
 

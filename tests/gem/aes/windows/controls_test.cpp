@@ -35,10 +35,10 @@ TEST_F(Controls, ClicksOnPartsSendTheirMessages) {
     const ClickCase cases[] = {
         {X + 9, Y + 9, WM_CLOSED, 0},
         {X + W - 10, Y + 9, WM_FULLED, 0},
-        {RIGHT_BAR, Y + 45, WM_ARROWED, WA_UPLINE},         // just below title and info line
-        {RIGHT_BAR, Y + H - 28, WM_ARROWED, WA_DNLINE},     // just above the sizer
-        {RIGHT_BAR, Y + 70, WM_ARROWED, WA_UPPAGE},         // track above the elevator
-        {RIGHT_BAR, Y + H - 50, WM_ARROWED, WA_DNPAGE},     // track below it
+        {RIGHT_BAR, Y + 45, WM_ARROWED, WA_UPLINE},      // just below title and info line
+        {RIGHT_BAR, Y + H - 28, WM_ARROWED, WA_DNLINE},  // just above the sizer
+        {RIGHT_BAR, Y + 70, WM_ARROWED, WA_UPPAGE},      // track above the elevator
+        {RIGHT_BAR, Y + H - 50, WM_ARROWED, WA_DNPAGE},  // track below it
         {X + 9, BOTTOM_BAR, WM_ARROWED, WA_LFLINE},
         {X + W - 28, BOTTOM_BAR, WM_ARROWED, WA_RTLINE},
         {X + 30, BOTTOM_BAR, WM_ARROWED, WA_LFPAGE},
@@ -145,8 +145,8 @@ TEST_F(Controls, ScreenLockLeavesPartsToTheApplication) {
     host.click(X + 9, Y + 9);
     hand_over();
     int16_t d, msg[8];
-    const int16_t which = evnt_multi(MU_BUTTON | MU_MESAG | MU_TIMER, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg,
-                                     3000, 0, &d, &d, &d, &d, &d, &d);
+    const int16_t which = evnt_multi(MU_BUTTON | MU_MESAG | MU_TIMER, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, msg, 3000,
+                                     0, &d, &d, &d, &d, &d, &d);
     EXPECT_EQ(which, MU_BUTTON);
     wind_update(END_UPDATE);
     EXPECT_TRUE(messages_of(WM_CLOSED).empty());

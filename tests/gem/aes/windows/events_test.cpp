@@ -10,8 +10,8 @@ struct Result {
 
 class Events : public WmTest {
 protected:
-    Result wait(int16_t flags, int16_t clicks, int16_t state, uint32_t timer = 3000,
-                GRECT m1 = {0, 0, 0, 0}, int16_t m1flag = 0) {
+    Result wait(int16_t flags, int16_t clicks, int16_t state, uint32_t timer = 3000, GRECT m1 = {0, 0, 0, 0},
+                int16_t m1flag = 0) {
         hand_over();
         Result r;
         r.which = evnt_multi(int16_t(flags | MU_TIMER), clicks, 1, state, m1flag, m1.g_x, m1.g_y, m1.g_w, m1.g_h, 0, 0,
@@ -39,7 +39,7 @@ TEST_F(Events, ClicksAreNotCountedUnlessAskedFor) {
     host.double_click(300, 300);
     EXPECT_EQ(wait(MU_BUTTON, 1, 1).clicks, 1);
     EXPECT_EQ(wait(MU_BUTTON, 1, 0).which, MU_BUTTON);  // up again
-    EXPECT_EQ(wait(MU_BUTTON, 1, 1).clicks, 1);        // the second press on its own
+    EXPECT_EQ(wait(MU_BUTTON, 1, 1).clicks, 1);         // the second press on its own
 }
 
 TEST_F(Events, MovingAwayEndsTheDoubleClickWait) {

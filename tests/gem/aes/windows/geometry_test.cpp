@@ -13,16 +13,16 @@ struct CalcCase {
 TEST(WindCalc, WorkAndBorderForKinds) {
     const CalcCase cases[] = {
         {NAME | CLOSER | FULLER | MOVER | SIZER | UPARROW | DNARROW | VSLIDE, {0, 19, 640, 461}, {1, 38, 620, 423}},
-        {SIZER, {10, 30, 200, 100}, {11, 31, 180, 80}},          // the sizer brings both bars
-        {INFO, {10, 30, 200, 100}, {11, 49, 198, 80}},           // an info line without a title
+        {SIZER, {10, 30, 200, 100}, {11, 31, 180, 80}},  // the sizer brings both bars
+        {INFO, {10, 30, 200, 100}, {11, 49, 198, 80}},   // an info line without a title
         {NAME | INFO, {10, 30, 200, 100}, {11, 67, 198, 62}},
         {0, {10, 30, 200, 100}, {11, 31, 198, 98}},
         {HSLIDE, {10, 30, 200, 100}, {11, 31, 198, 80}},
     };
     for (const CalcCase& c : cases) {
         GRECT w, f;
-        ASSERT_EQ(wind_calc(WC_WORK, c.kind, c.frame.g_x, c.frame.g_y, c.frame.g_w, c.frame.g_h, &w.g_x, &w.g_y,
-                            &w.g_w, &w.g_h),
+        ASSERT_EQ(wind_calc(WC_WORK, c.kind, c.frame.g_x, c.frame.g_y, c.frame.g_w, c.frame.g_h, &w.g_x, &w.g_y, &w.g_w,
+                            &w.g_h),
                   1);
         EXPECT_EQ(w, c.work) << "kind " << c.kind;
         wind_calc(WC_BORDER, c.kind, c.work.g_x, c.work.g_y, c.work.g_w, c.work.g_h, &f.g_x, &f.g_y, &f.g_w, &f.g_h);
@@ -48,8 +48,8 @@ TEST_F(RectLists, OverlappingWindowsTileTheirVisibleWorkAreas) {
         for (int y = 0; y < SCREEN_H; ++y) {
             for (int x = 0; x < SCREEN_W; ++x) {
                 if (wind_find(int16_t(x), int16_t(y)) != handles[i]) continue;
-                const bool in_work = x >= work.g_x && x < work.g_x + work.g_w && y >= work.g_y &&
-                                     y < work.g_y + work.g_h;
+                const bool in_work =
+                    x >= work.g_x && x < work.g_x + work.g_w && y >= work.g_y && y < work.g_y + work.g_h;
                 int covering = 0;
                 for (const GRECT& r : list)
                     covering += x >= r.g_x && x < r.g_x + r.g_w && y >= r.g_y && y < r.g_y + r.g_h;
