@@ -4,6 +4,7 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_table.h"
 #include "editor/edit_window.h"
+#include "base/bitmaps.h"
 #include "base/display_settings.h"
 #include "base/gem_handles.h"
 #include "base/rects.h"
@@ -19,6 +20,20 @@ void update_pen_specs(EDITWIN* ed) {
         o.ob_spec = (o.ob_spec & ~OBSPEC(0x7F)) | look;
         ed->pen_spec[k] = o.ob_spec;
     }
+}
+// The tree in one rectangle. The real-size preview of an icon larger than
+// its box would spill over the panel: it is drawn cut to the box's inside.
+void draw_tree(const GRECT& r) {
+    OBJECT& preview = editor_tree[ED_PREVIEW];
+    const uint16_t flags = preview.ob_flags;
+    preview.ob_flags |= HIDETREE;
+    objc_draw(editor_tree, ED_ROOT, MAX_DEPTH, r.g_x, r.g_y, r.g_w, r.g_h);
+    preview.ob_flags = flags;
+    if (flags & HIDETREE) return;
+    GRECT box;
+    obj_rect(editor_tree, ED_PREVIEW_BOX, &box);
+    GRECT inside{int16_t(box.g_x + 1), int16_t(box.g_y + 1), int16_t(box.g_w - 2), int16_t(box.g_h - 2)};
+    if (rc_intersect(r, inside)) objc_draw(editor_tree, ED_PREVIEW, 0, inside.g_x, inside.g_y, inside.g_w, inside.g_h);
 }
 }  // namespace
 
@@ -37,7 +52,7 @@ void edit_redraw(int16_t slot, const void* param) {
             int16_t pxy[4];
             grect_to_pxy(r, pxy);
             vs_clip(vdi_handle, 1, pxy);
-            objc_draw(editor_tree, ED_ROOT, MAX_DEPTH, r.g_x, r.g_y, r.g_w, r.g_h);
+            draw_tree(r);
         }
         wind_get(ed->handle, WF_NEXTXYWH, &r.g_x, &r.g_y, &r.g_w, &r.g_h);
     }
