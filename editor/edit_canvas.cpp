@@ -1,6 +1,9 @@
 // The magnified canvas: one filled cell per pixel of the part of the icon in
 // view, in the colour and pattern of the pixel's state, and a grid over the
 // cells; then the keyboard's cursor and the selection's frame.
+#include <algorithm>
+#include <cstring>
+
 #include "editor/edit_draw.h"
 #include "editor/edit_view.h"
 #include "editor/edit_window.h"
@@ -21,11 +24,13 @@ int16_t at_most(int32_t v, int16_t limit) { return v < limit ? int16_t(v) : limi
 
 // State of a pixel from its data bit D and mask bit M: 0 both, 1 mask only,
 // 2 neither, 3 data only.
-int state_of(const EDITWIN* ed, int16_t wb, int16_t x, int16_t y) {
-    const bool d = plane_get(ed->data_std, wb, x, y);
-    const bool m = plane_get(ed->mask_std, wb, x, y);
+int state_from(bool d, bool m) {
     if (m) return d ? 0 : 1;
     return d ? 3 : 2;
+}
+
+int state_of(const EDITWIN* ed, int16_t wb, int16_t x, int16_t y) {
+    return state_from(plane_get(ed->data_std, wb, x, y), plane_get(ed->mask_std, wb, x, y));
 }
 
 // Fill colour and pattern of a pixel state, from the settings as they are now.
@@ -45,21 +50,173 @@ void fill_cells(const Cells& c, int16_t from, int16_t to, int16_t row) {
     if (pxy[0] <= pxy[2] && pxy[1] <= pxy[3]) v_bar(vdi_handle, pxy);
 }
 
-// A whole canvas row by row, a run of cells of one state in one rectangle:
-// patterns lie on the screen's grid, so a run looks exactly like its cells.
+// What each state paints, asked of the VDI once a redraw: its pattern's 16
+// rows (by screen row mod 16) and its colour.
+struct StateLooks {
+    uint16_t rows[4][16];
+    int16_t colour[4];
+};
+
+StateLooks state_looks() {
+    StateLooks l{};
+    for (int s = 0; s < 4; ++s) {
+        use_state(s);
+        vqf_pattern(vdi_handle, l.rows[s]);
+        int16_t a[5] = {};
+        vqf_attributes(vdi_handle, a);
+        l.colour[s] = a[1];
+    }
+    return l;
+}
+
+// A band of screen columns of one cell row: the states of its cells, and
+// its screen rows as four planes of device-form rows (leftmost pixel in bit
+// 7 of the first byte), built eight bytes a step from the pixels of each
+// state's cells in the same form.
+constexpr int kBandBytes = 128, kBandRows = EDIT_ZOOM_MAX + 1;
+struct Band {
+    int xb, xe;       // its first and last screen column
+    int first, last;  // the view's columns of its first and last cell
+    int in_use;       // the state the fill attributes are set to, or -1
+    bool made;        // whether `on` is made
+    // Each state's bytes in each plane by screen row mod 16, made when a
+    // first row needs them.
+    uint64_t on[16][4][4];
+    uint8_t states[kBandBytes * 8 + 1];
+    alignas(8) uint8_t planes[4][kBandRows][kBandBytes];
+    alignas(8) uint8_t of_state[4][kBandBytes];
+};
+
+uint64_t load8(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+void set_bits(uint8_t* row, int from, int to) {
+    for (int x = from; x <= to;) {
+        const int j = x >> 3, first = x & 7, last = (to >> 3) == j ? (to & 7) : 7;
+        row[j] = uint8_t(row[j] | ((0xFFu >> first) & (0xFFu << (7 - last))));
+        x = (j + 1) << 3;
+    }
+}
+
+// Eight bytes of a pattern row for bands from screen column x: the word
+// turned so that its bit for x comes first.
+uint64_t pattern_bytes(uint16_t word, int x) {
+    const int turn = x & 15;
+    const uint16_t w = turn ? uint16_t(word << turn | word >> (16 - turn)) : word;
+    uint8_t b[8];
+    for (int k = 0; k < 8; k += 2) {
+        b[k] = uint8_t(w >> 8);
+        b[k + 1] = uint8_t(w);
+    }
+    return load8(b);
+}
+
+// The bytes of each state's pattern rows in each plane, asked of the VDI.
+// Bands start at x_left's place in the pattern, as they are a whole number of
+// pattern words apart.
+void make_pattern_bytes(Band& band, int x_left) {
+    const StateLooks looks = state_looks();
+    for (int phase = 0; phase < 16; ++phase)
+        for (int s = 0; s < 4; ++s) {
+            const uint64_t bytes = pattern_bytes(looks.rows[s][phase], x_left);
+            for (int p = 0; p < 4; ++p) band.on[phase][p][s] = (looks.colour[s] >> p) & 1 ? bytes : 0;
+        }
+    band.in_use = -1;  // the looks were asked with each state set in turn
+    band.made = true;
+}
+
+// The states of the band's cells in row y of the view, read a plane byte at
+// a time; returns how many runs of one state they make.
+int band_states(const Cells& c, const EDITWIN* ed, int16_t wb, int16_t y, Band& band) {
+    const int32_t row = int32_t(wb) * (c.row0 + y);
+    const uint8_t *d = ed->data_std + row, *m = ed->mask_std + row;
+    int runs = 0;
+    for (int i = band.first; i <= band.last; ++i) {
+        const int x = c.col0 + i, col = (x >> 3) ^ 1;
+        const unsigned bit = 0x80u >> (x & 7);
+        // A row of an odd number of bytes: its last pixel reads as clear.
+        const int s = col < wb ? state_from(d[col] & bit, m[col] & bit) : state_from(false, false);
+        band.states[i - band.first] = uint8_t(s);
+        runs += i == band.first || s != band.states[i - band.first - 1];
+    }
+    return runs;
+}
+
+// The band's part of row y of the view, a run of cells of one state in one
+// rectangle: patterns lie on the screen's grid, so a run looks exactly like
+// its cells.
+void fill_runs(const Cells& c, Band& band, int16_t y) {
+    int i = band.first;
+    while (i <= band.last) {
+        const int state = band.states[i - band.first];
+        int end = i + 1;
+        while (end <= band.last && band.states[end - band.first] == state) ++end;
+        if (state != band.in_use) use_state(state);
+        band.in_use = state;
+        fill_cells(c, int16_t(i), int16_t(end), y);
+        i = end;
+    }
+}
+
+// The band's part of row y of the view built in a form from its cells'
+// states and copied to the screen: the same pixels the rectangles of its
+// runs give. Pixels of the grid's columns take their cell's state and are
+// covered by the grid drawn next; with no grid a cell owns the pixels up to
+// the next one's, and the last cell one more, as the rectangles overlap.
+void fill_form(const Cells& c, int16_t y, int x_left, Band& band) {
+    if (!band.made) make_pattern_bytes(band, x_left);
+    const int ya = c.oy + y * c.cell + c.grid;
+    const int yb = std::min<int>(c.oy + (y + 1) * c.cell - (c.grid || y + 1 < c.rows ? 1 : 0), c.y_max);
+    if (ya > yb) return;
+    const int bytes = ((band.xe - band.xb) >> 6) * 8 + 8;
+    std::memset(band.of_state, 0, sizeof band.of_state);
+    for (int i = band.first; i <= band.last; ++i) {
+        const int from = std::max(band.xb, c.ox + i * c.cell);
+        const int to = i == c.cols - 1 ? band.xe : std::min(band.xe, c.ox + (i + 1) * c.cell - 1);
+        set_bits(band.of_state[band.states[i - band.first]], from - band.xb, to - band.xb);
+    }
+    for (int r = 0; r <= yb - ya; ++r) {
+        for (int p = 0; p < 4; ++p) {
+            const uint64_t* bits = band.on[(ya + r) & 15][p];
+            uint8_t* out = band.planes[p][r];
+            for (int k = 0; k < bytes; k += 8) {
+                const uint64_t v = (load8(band.of_state[0] + k) & bits[0]) | (load8(band.of_state[1] + k) & bits[1]) |
+                                   (load8(band.of_state[2] + k) & bits[2]) | (load8(band.of_state[3] + k) & bits[3]);
+                std::memcpy(out + k, &v, 8);
+            }
+        }
+    }
+    MFDB form{band.planes, int16_t(kBandBytes * 8), kBandRows, kBandBytes / 2, 0, 4, 0, 0, 0};
+    MFDB screen{nullptr, 0, 0, 0, 0, 0, 0, 0, 0};
+    const int16_t pxy[8] = {
+        0,          0, int16_t(band.xe - band.xb), int16_t(yb - ya), int16_t(band.xb), int16_t(ya), int16_t(band.xe),
+        int16_t(yb)};
+    vro_cpyfm(vdi_handle, S_ONLY, pxy, &form, &screen);
+}
+
+// Bands of more runs than this are built in forms: a rectangle costs about
+// as much as this share of a band's rows built and copied.
+constexpr int kRunsForBars = 12;
+
+// A whole canvas row by row, each row's bands in rectangles or in forms,
+// whichever draws them sooner.
 void fill_all(const Cells& c, const EDITWIN* ed, int16_t wb) {
-    int current = -1;
-    for (int16_t y = 0; y < c.rows; ++y) {
-        int16_t x = 0;
-        while (x < c.cols) {
-            const int16_t iy = int16_t(c.row0 + y);
-            const int state = state_of(ed, wb, int16_t(c.col0 + x), iy);
-            int16_t end = int16_t(x + 1);
-            while (end < c.cols && state_of(ed, wb, int16_t(c.col0 + end), iy) == state) ++end;
-            if (state != current) use_state(state);
-            current = state;
-            fill_cells(c, x, end, y);
-            x = end;
+    const int x_left = c.ox + c.grid, x_right = at_most(c.ox + int32_t(c.cols) * c.cell - c.grid, c.x_max);
+    if (x_left > x_right) return;
+    Band band;
+    band.in_use = -1;
+    band.made = false;
+    for (int xb = x_left; xb <= x_right; xb += kBandBytes * 8) {
+        band.xb = xb;
+        band.xe = std::min(x_right, xb + kBandBytes * 8 - 1);
+        band.first = (xb - c.ox) / c.cell;
+        band.last = std::min((band.xe - c.ox) / c.cell, c.cols - 1);
+        for (int16_t y = 0; y < c.rows; ++y) {
+            if (band_states(c, ed, wb, y, band) <= kRunsForBars) fill_runs(c, band, y);
+            else fill_form(c, y, x_left, band);
         }
     }
 }

@@ -36,6 +36,12 @@ int16_t vst_height(int16_t handle, int16_t height, int16_t* char_w, int16_t* cha
 // Text alignment: hor 0 left, 1 centre, 2 right; vert 0 baseline, 5 top.
 void vst_alignment(int16_t handle, int16_t hor_in, int16_t vert_in, int16_t* hor_out, int16_t* vert_out);
 void vqf_attributes(int16_t handle, int16_t* attrib);
+// The 16 rows of the pattern the present fill attributes paint: row i is that
+// of the screen rows y with y mod 16 == i, bit 15 the pixel at x mod 16 == 0
+// (patterns lie on the screen's grid). In replace mode set bits take the fill
+// colour and clear ones colour 0: a form built from these rows and copied to
+// the screen looks exactly like a fill.
+void vqf_pattern(int16_t handle, uint16_t* rows);
 void vqt_extent(int16_t handle, const char* text, int16_t* pxy);
 
 // The colour the screen shows for VDI index 0-15 (taken modulo 16), as R, G, B,

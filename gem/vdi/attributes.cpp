@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "gem/records.h"
+#include "gem/vdi.h"
 #include "gem/vdi/vdi_internal.h"
 
 namespace {
@@ -123,4 +124,10 @@ void vqt_extent(int16_t handle, const char* text, int16_t* pxy) {
     // Lower left, lower right, upper right, upper left of the text's box.
     const int16_t box[8] = {0, 0, width, 0, width, height, 0, height};
     std::memcpy(pxy, box, sizeof box);
+}
+
+void vqf_pattern(int16_t handle, uint16_t* rows) {
+    const vdi::Workstation* w = vdi::ws(handle);
+    if (w == nullptr || rows == nullptr) return;
+    for (int y = 0; y < 16; ++y) rows[y] = vdi::fill_row(*w, y);
 }

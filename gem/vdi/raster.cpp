@@ -51,6 +51,20 @@ void load_pixels(const Form& f, int x, int y, int n, uint8_t* out) {
         return;
     }
     int k = 0;
+    if ((x & 7) == 0 && f.planes == 4) {
+        // Whole bytes of the four planes of a colour form, the usual copy
+        // onto the screen: each byte its eight pixels' bit of their index.
+        const size_t j = size_t(x) >> 3;
+        const uint8_t *p0 = f.plane_row(0, y) + j, *p1 = f.plane_row(1, y) + j;
+        const uint8_t *p2 = f.plane_row(2, y) + j, *p3 = f.plane_row(3, y) + j;
+        constexpr uint64_t low = 0x0101010101010101ull;
+        for (; k + 8 <= n; k += 8) {
+            const size_t b = size_t(k) >> 3;
+            const uint64_t v = (vdi::kBitBytes[p0[b]] & low) | (vdi::kBitBytes[p1[b]] & low) << 1 |
+                               (vdi::kBitBytes[p2[b]] & low) << 2 | (vdi::kBitBytes[p3[b]] & low) << 3;
+            vdi::store8(out + k, v);
+        }
+    }
     for (; k + 8 <= n; k += 8) {
         uint64_t v = 0;
         for (int p = 0; p < f.planes; ++p)
@@ -233,6 +247,15 @@ void vro_cpyfm(int16_t handle, int16_t mode, const int16_t* pxy, MFDB* src, MFDB
     constexpr int kPart = 512;
     uint8_t from[kPart + 2 * kPad], row[kPart + 2 * kPad];
     const int parts = (c.w + kPart - 1) / kPart;
+    if (mode == S_ONLY && !s.screen && d.screen) {
+        // The form has the screen's planes, so its values are the new pixels
+        // as they are: they go straight onto the screen's rows.
+        for (int j = 0; j < c.h; ++j)
+            for (int x = 0; x < c.w; x += kPart)
+                load_pixels(s, c.sx + x, c.sy + j, std::min(kPart, c.w - x), d.screen_row(c.dy + j) + c.dx + x);
+        gemscreen::mark_dirty(c.dx, c.dy, c.w, c.h);
+        return;
+    }
     for (int j = 0; j < c.h; ++j) {
         const int y = backwards ? c.h - 1 - j : j;
         for (int q = 0; q < parts; ++q) {

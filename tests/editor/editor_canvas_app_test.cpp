@@ -3,7 +3,9 @@
 // an open editor.
 #include "editor_app.h"
 
+#include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
+#include "editor/edit_view.h"
 #include "shell/config.h"
 #include "base/display_settings.h"
 #include "tests/support/config_home.h"
@@ -249,4 +251,35 @@ TEST_F(EditorPrefs, ColourChosenInThePreferencesShowsOnTheOpenCanvas) {
     EXPECT_EQ(edit_colour[2], 9);
     EXPECT_EQ(wrong_cells(app->host, ed), 0) << "the canvas in the new colour";
     in_program([] { config_defaults(); });
+}
+
+// A noisy icon's canvas redrawn whole shows exactly the pixels its cells show
+// drawn one at a time, as a click draws them: at zooms with and without a
+// grid, and scrolled to its far corner.
+TEST_F(EditorCanvas, AWholeRedrawShowsEveryCellExactlyAsDrawnAlone) {
+    std::vector<TestIcon> icons;
+    icons.emplace_back(64, 48, 3, "Noise");
+    icons[0].ib.ib_char = 0x1000;  // no letter over the cells
+    const int16_t doc = add_doc("NOISE.ICN", icons);
+    open_editor(doc, 0);
+    EDITWIN& ed = edit_win[0];
+    for (const int16_t zoom : {1, 2, 5, 7, 16}) {
+        for (const bool far_corner : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << (far_corner ? ", scrolled" : ""));
+            in_program([&] {
+                edit_set_zoom(&ed, zoom);
+                edit_scroll_to(&ed, far_corner ? 63 : 0, far_corner ? 47 : 0);
+                edit_show_view(&ed);
+            });
+            const std::vector<uint8_t> whole = app->host.screen();
+            in_program([&] {
+                edit_bind(0);
+                edit_draw_direct(ed.handle, edit_object_rect(ED_CANVAS), [&](const GRECT&) {
+                    for (int16_t y = 0; y < 48; ++y)
+                        for (int16_t x = 0; x < 64; ++x) edit_draw_cells(&ed, &ed.icon_blk, 0, x, y, ED_CANVAS);
+                });
+            });
+            EXPECT_TRUE(app->host.screen() == whole) << "the cells drawn one by one changed the screen";
+        }
+    }
 }

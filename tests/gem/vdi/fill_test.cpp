@@ -137,3 +137,27 @@ TEST_F(VdiTest, PolygonFillIncludesItsEdges) {
     EXPECT_EQ(inverted, 51 * 52 / 2);
     EXPECT_EQ(count(0, 200, 100, 100, WHITE) + inverted, 10000);
 }
+
+TEST_F(VdiTest, TheFillPatternAskedForIsTheOneABarPaints) {
+    struct Case {
+        int16_t interior, style;
+    };
+    const Case cases[] = {{FIS_HOLLOW, 1},  {FIS_SOLID, 1}, {FIS_PATTERN, 3},
+                          {FIS_PATTERN, 6}, {FIS_HATCH, 3}, {FIS_HATCH, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.interior << "/" << c.style);
+        vswr_mode(h, MD_REPLACE);
+        vsf_interior(h, c.interior);
+        vsf_style(h, c.style);
+        vsf_color(h, RED);
+        vsf_perimeter(h, 0);
+        const int16_t pxy[4] = {5, 3, 40, 36};  // off the pattern's grid, over 16 rows
+        v_bar(h, pxy);
+        uint16_t rows[16] = {};
+        vqf_pattern(h, rows);
+        int wrong = 0;
+        for (int y = 3; y <= 36; ++y)
+            for (int x = 5; x <= 40; ++x) wrong += px(x, y) != (((rows[y & 15] >> (15 - (x & 15))) & 1) ? RED : WHITE);
+        EXPECT_EQ(wrong, 0);
+    }
+}
