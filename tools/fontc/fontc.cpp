@@ -70,7 +70,7 @@ private:
     }
 
     static std::string hex(int code) {
-        char buf[8];
+        char buf[12];  // room for any int in hex: a Release build checks it
         std::snprintf(buf, sizeof buf, "%02X", code);
         return buf;
     }
