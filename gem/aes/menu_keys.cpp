@@ -81,12 +81,7 @@ int16_t title_of_key(OBJECT* tree, uint16_t key) {
 
 void underline_titles(OBJECT* tree, const GRECT& clip) {
     const int16_t h = aes::vdi();
-    const int16_t clip_pxy[4] = {clip.g_x, clip.g_y, int16_t(clip.g_x + clip.g_w - 1),
-                                 int16_t(clip.g_y + clip.g_h - 1)};
-    vs_clip(h, 1, clip_pxy);
-    vswr_mode(h, MD_REPLACE);
-    vsf_interior(h, FIS_SOLID);
-    vsf_perimeter(h, 0);
+    solid_fills_in(clip);
     for (int n = 0; n < MAX_TITLES; ++n) {
         const int16_t t = nth_title(tree, n);
         if (t < 0) break;
@@ -100,7 +95,7 @@ void underline_titles(OBJECT* tree, const GRECT& clip) {
         const int16_t line[4] = {x, y, int16_t(x + WCHAR - 1), y};
         vr_recfl(h, line);
     }
-    vs_clip(h, 0, clip_pxy);
+    vs_clip(h, 0, nullptr);
 }
 
 }  // namespace aes::menu

@@ -41,6 +41,8 @@ int16_t neighbour_title(OBJECT* tree, int16_t title, int dir);
 int16_t title_of_key(OBJECT* tree, uint16_t key);
 // Underlines each title's first letter, the one Alt opens it with.
 void underline_titles(OBJECT* tree, const GRECT& clip);
+// The AES workstation set for solid, frameless fills in replace mode, clipped to clip.
+void solid_fills_in(const GRECT& clip);
 // Runs the drop-down interaction from title first until an item is chosen
 // (MN_SELECTED is sent) or the menu closes; by_keys lights the first usable item.
 void track(OBJECT* tree, int16_t first, bool by_keys);

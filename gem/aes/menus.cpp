@@ -89,6 +89,16 @@ int16_t box_of(OBJECT* tree, int16_t title) {
     return nth_child(tree, boxes, place);
 }
 
+void solid_fills_in(const GRECT& clip) {
+    const int16_t h = aes::vdi();
+    const int16_t clip_pxy[4] = {clip.g_x, clip.g_y, int16_t(clip.g_x + clip.g_w - 1),
+                                 int16_t(clip.g_y + clip.g_h - 1)};
+    vs_clip(h, 1, clip_pxy);
+    vswr_mode(h, MD_REPLACE);
+    vsf_interior(h, FIS_SOLID);
+    vsf_perimeter(h, 0);
+}
+
 void draw_bar(OBJECT* tree, const GRECT& clip) {
     const GRECT bar = obj_rect(tree, BAR);
     // The black line closing the bar off from the desktop lies at the bar's
@@ -101,12 +111,7 @@ void draw_bar(OBJECT* tree, const GRECT& clip) {
     objc_draw(tree, BAR, MAX_DEPTH, area.g_x, area.g_y, area.g_w, area.g_h);
     underline_titles(tree, area);
     const int16_t h = aes::vdi();
-    const int16_t clip_pxy[4] = {area.g_x, area.g_y, int16_t(area.g_x + area.g_w - 1),
-                                 int16_t(area.g_y + area.g_h - 1)};
-    vs_clip(h, 1, clip_pxy);
-    vswr_mode(h, MD_REPLACE);
-    vsf_interior(h, FIS_SOLID);
-    vsf_perimeter(h, 0);
+    solid_fills_in(area);
     const int16_t right = int16_t(bar.g_x + bar.g_w - 1);
     if (bar_end < line_y) {
         vsf_color(h, WHITE);
@@ -116,7 +121,7 @@ void draw_bar(OBJECT* tree, const GRECT& clip) {
     vsf_color(h, BLACK);
     const int16_t line[4] = {bar.g_x, line_y, right, line_y};
     vr_recfl(h, line);
-    vs_clip(h, 0, clip_pxy);
+    vs_clip(h, 0, nullptr);
 }
 
 GRECT box_save_rect(OBJECT* tree, int16_t box) {

@@ -198,7 +198,7 @@ TEST_F(DrawTest, TextIsClippedToItsObject) {
     struct Case {
         const char* what;
         uint16_t type;
-        OBSPEC spec;
+        OBSPEC ob_spec;
         int w, h;
         int inside;  // black pixels drawn inside the object: 0 none, 1 some
     } cases[] = {
@@ -211,7 +211,7 @@ TEST_F(DrawTest, TextIsClippedToItsObject) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Tree t = tree();
-        t.add(ROOT, c.type, NONE, NORMAL, c.spec, 100, 100, c.w, c.h);
+        t.add(ROOT, c.type, NONE, NORMAL, c.ob_spec, 100, 100, c.w, c.h);
         draw(t);
         EXPECT_EQ(count(100, 100, c.w, c.h, BLACK) > 0, c.inside == 1);
         EXPECT_EQ(count(90, 80, 80, 60, BLACK), count(100, 100, c.w, c.h, BLACK)) << "black outside the object";
