@@ -35,6 +35,8 @@ int16_t output_format(const BatchOptions& o) {
 }
 
 bool write_collection(int16_t doc, const std::string& output, int16_t format) {
+    // A failed write leaves what was there: say which, for a file that was not there too.
+    const char* const left = dos_exists(output.c_str()) ? " (the old one is unchanged)" : " (no file is left)";
     SaveResult saved = save_to_file(doc, output.c_str(), format);
     // Several icons into one RCS source are written as Save's question
     // would by default, and the user is told afterwards what that means.
@@ -49,12 +51,8 @@ bool write_collection(int16_t doc, const std::string& output, int16_t format) {
         batch_fail(output, "not written: " + (saved.fault != FILE_FAILED ? batch_fault_text(saved.fault)
                                                                          : std::string("the writer refused")));
         return false;
-    case SaveOutcome::NO_MEMORY:
-        batch_fail(output, "not written: not enough memory (the old one is unchanged)");
-        return false;
-    default:
-        batch_fail(output, "not written: the file could not be written whole (the old one is unchanged)");
-        return false;
+    case SaveOutcome::NO_MEMORY: batch_fail(output, std::string("not written: not enough memory") + left); return false;
+    default: batch_fail(output, std::string("not written: the file could not be written whole") + left); return false;
     }
 }
 
