@@ -12,6 +12,8 @@
 namespace {
 
 constexpr size_t SIGNATURE_BYTES = 8;
+// The most one ancillary chunk may take: far beyond an icon's needs.
+constexpr png_alloc_size_t PNG_CHUNK_LIMIT = 1u << 20;
 
 // libpng's message, kept in the error pointer for the caller.
 struct Failure {
@@ -30,21 +32,33 @@ struct Header {
     png_uint_32 width = 0, height = 0;
 };
 
-// Signature checked, header read, and the transformations to 8-bit RGBA set.
-bool read_header(png_structp png, png_infop info, FILE* f, Header* h) {
-    if (setjmp(png_jmpbuf(png))) return false;
+enum class HeaderRead { GOOD, DAMAGED, SIZE };
+
+// Signature checked, header read, and, for a size the caller takes, the
+// transformations to 8-bit RGBA set. The size is asked before libpng makes
+// its row buffers, which a damaged header's width would make any size.
+HeaderRead read_header(png_structp png, png_infop info, FILE* f, const PngSizeCheck& accept, Header* h) {
+    if (setjmp(png_jmpbuf(png))) return HeaderRead::DAMAGED;
     png_init_io(png, f);
     png_set_sig_bytes(png, int(SIGNATURE_BYTES));
+    // An icon needs none of the chunks libpng would keep whole or inflate
+    // (texts, colour profiles, palettes of suggestions, Exif): they are
+    // passed over unread, whatever length they claim, and no other chunk
+    // may ask for more than an icon's picture ever needs.
+    static const png_byte kPassedOver[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kPassedOver, int(sizeof kPassedOver / 5));
+    png_set_chunk_malloc_max(png, PNG_CHUNK_LIMIT);
     png_read_info(png, info);
     h->width = png_get_image_width(png, info);
     h->height = png_get_image_height(png, info);
+    if (!accept(h->width, h->height)) return HeaderRead::SIZE;
     png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     (void)png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    return png_get_rowbytes(png, info) == size_t(h->width) * 4;
+    return png_get_rowbytes(png, info) == size_t(h->width) * 4 ? HeaderRead::GOOD : HeaderRead::DAMAGED;
 }
 
 bool read_rows(png_structp png, png_infop info, png_bytep* rows) {
@@ -91,9 +105,10 @@ PngFault png_read_picture(FILE* f, const PngSizeCheck& accept, RgbaImage& out, s
     }
     PngFault fault = PngFault::NONE;
     Header h;
-    if (!read_header(png, info, f, &h)) {
+    const HeaderRead header = read_header(png, info, f, accept, &h);
+    if (header == HeaderRead::DAMAGED) {
         fault = PngFault::DAMAGED;
-    } else if (!accept(h.width, h.height)) {
+    } else if (header == HeaderRead::SIZE) {
         fault = PngFault::SIZE;
     } else {
         // The size was taken by the caller: it fits an int and memory's reach.
