@@ -240,22 +240,6 @@ void grid(const Cells& c, int16_t x_end, int16_t y_end) {
     }
 }
 
-// The four borders of one cell: after one cell is filled only its own borders
-// can need drawing, and the rest of the grid is already on the screen.
-void cell_borders(const Cells& c, int16_t column, int16_t row) {
-    const int32_t left = c.ox + int32_t(column) * c.cell, right = left + c.cell;
-    const int32_t top = c.oy + int32_t(row) * c.cell, bottom = top + c.cell;
-    const int16_t y2 = at_most(bottom, c.y_max), x2 = at_most(right, c.x_max);
-    if (c.grid) {
-        line(int16_t(left), int16_t(top), int16_t(left), y2);
-        if (right <= c.x_max) line(int16_t(right), int16_t(top), int16_t(right), y2);
-    }
-    if (c.grid) {
-        line(int16_t(left), int16_t(top), x2, int16_t(top));
-        if (bottom <= c.y_max) line(int16_t(left), int16_t(bottom), x2, int16_t(bottom));
-    }
-}
-
 }  // namespace
 
 int16_t edit_draw_canvas(PARMBLK* pb) {
@@ -266,32 +250,89 @@ int16_t edit_draw_canvas(PARMBLK* pb) {
     return 0;
 }
 
+namespace {
+// The fill attributes the cells are drawn with, and those found given back.
+class CellFills {
+public:
+    CellFills() {
+        vqf_attributes(vdi_handle, saved_);
+        vsf_interior(vdi_handle, FIS_PATTERN);
+        vsf_perimeter(vdi_handle, 0);
+        vswr_mode(vdi_handle, MD_REPLACE);
+    }
+    ~CellFills() {
+        vsf_interior(vdi_handle, saved_[0]);
+        vsf_color(vdi_handle, saved_[1]);
+        vsf_style(vdi_handle, saved_[2]);
+        vsf_perimeter(vdi_handle, saved_[4]);
+    }
+    CellFills(const CellFills&) = delete;
+    CellFills& operator=(const CellFills&) = delete;
+
+private:
+    int16_t saved_[5] = {};
+};
+
+bool drawable(const EDITWIN* ed, const ICONBLK* ib) {
+    return ed != nullptr && ib != nullptr && editor_tree != nullptr && ed->mask_std != nullptr &&
+           ed->data_std != nullptr;
+}
+}  // namespace
+
 void edit_draw_cells(EDITWIN* ed, const ICONBLK* ib, int16_t all, int16_t column, int16_t row, int16_t canvas) {
-    if (ed == nullptr || ib == nullptr || editor_tree == nullptr || ed->mask_std == nullptr || ed->data_std == nullptr)
-        return;
     (void)canvas;  // the view is always of the canvas object
+    if (!drawable(ed, ib)) return;
+    if (!all) {
+        const EditCell cell{column, row};
+        edit_draw_cell_list(ed, &cell, 1);
+        return;
+    }
     Cells c;
     if (!edit_view(ed, &c)) return;
-    if (!all && !edit_view_shows(c, column, row)) return;
-    const int16_t wb = int16_t(ib->ib_wicon / 8);
+    const CellFills fills;
+    fill_all(c, ed, int16_t(ib->ib_wicon / 8));
+    grid(c, c.cols, c.rows);
+    edit_draw_marks(ed, c);
+}
 
-    int16_t saved[5] = {};
-    vqf_attributes(vdi_handle, saved);
-    vsf_interior(vdi_handle, FIS_PATTERN);
-    vsf_perimeter(vdi_handle, 0);
-    vswr_mode(vdi_handle, MD_REPLACE);
-    if (all) {
-        fill_all(c, ed, wb);
-        grid(c, c.cols, c.rows);
-    } else {
-        use_state(state_of(ed, wb, column, row));
-        const int16_t i = int16_t(column - c.col0), j = int16_t(row - c.row0);
-        fill_cells(c, i, int16_t(i + 1), j);
-        cell_borders(c, i, j);
+// Only the insides of the cells are filled: the grid between them is on the
+// screen already, and nothing drawn over a cell (its marks) reaches it.
+void edit_draw_cell_list(EDITWIN* ed, const EditCell* cells, size_t count) {
+    if (!drawable(ed, &ed->icon_blk) || count == 0) return;
+    Cells c;
+    if (!edit_view(ed, &c)) return;
+    const int16_t wb = int16_t(ed->icon_blk.ib_wicon / 8);
+    const CellFills fills;
+    // A few hundred cells at a time, state by state: the fill attributes are
+    // set once for each state rather than for nearly every cell.
+    constexpr size_t kChunk = 256;
+    constexpr uint8_t kHidden = 4;
+    uint8_t states[kChunk];
+    for (size_t from = 0; from < count; from += kChunk) {
+        const size_t n = std::min(kChunk, count - from);
+        const EditCell* chunk = cells + from;
+        bool used[4] = {};
+        for (size_t i = 0; i < n; ++i) {
+            const EditCell at = chunk[i];
+            states[i] = edit_view_shows(c, at.x, at.y) ? uint8_t(state_of(ed, wb, at.x, at.y)) : kHidden;
+            if (states[i] != kHidden) used[states[i]] = true;
+        }
+        for (uint8_t state = 0; state < 4; ++state) {
+            if (!used[state]) continue;
+            use_state(state);
+            for (size_t i = 0; i < n;) {
+                if (states[i++] != state) continue;
+                const EditCell at = chunk[i - 1];
+                // Without a grid the next cells listed to its right in the same
+                // state join its run (with one, a run would cover the lines between).
+                int16_t end = int16_t(at.x + 1);
+                while (!c.grid && i < n && states[i] == state && chunk[i].y == at.y && chunk[i].x == end) {
+                    ++end;
+                    ++i;
+                }
+                fill_cells(c, int16_t(at.x - c.col0), int16_t(end - c.col0), int16_t(at.y - c.row0));
+            }
+        }
     }
-    edit_draw_marks(ed, c, all, column, row);
-    vsf_interior(vdi_handle, saved[0]);
-    vsf_color(vdi_handle, saved[1]);
-    vsf_style(vdi_handle, saved[2]);
-    vsf_perimeter(vdi_handle, saved[4]);
+    edit_draw_marks_on(ed, c, cells, count);
 }

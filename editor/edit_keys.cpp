@@ -47,8 +47,9 @@ void paint_cursor(EDITWIN* ed, bool go_on) {
         return;
     edit_set_state(ed, ed->cur_x, ed->cur_y, ed->pen & 3);
     edit_undo_continue(ed, "paint");
-    edit_draw_area(ed, GRECT{ed->cur_x, ed->cur_y, 1, 1});
-    edit_refresh(ed);
+    const GRECT cell{ed->cur_x, ed->cur_y, 1, 1};
+    edit_draw_area(ed, cell);
+    edit_refresh_cells(ed, cell);
 }
 
 void move_cursor(EDITWIN* ed, int dx, int dy, bool paint) {
@@ -80,8 +81,9 @@ void move_selection(EDITWIN* ed, int dx, int dy) {
     GRECT now{};
     edit_selection_rect(ed, &now);
     const int16_t l = old.g_x < now.g_x ? old.g_x : now.g_x, t = old.g_y < now.g_y ? old.g_y : now.g_y;
-    edit_draw_area(ed, GRECT{l, t, int16_t(old.g_w + 1), int16_t(old.g_h + 1)});
-    edit_refresh(ed);
+    const GRECT shown{l, t, int16_t(old.g_w + 1), int16_t(old.g_h + 1)};
+    edit_draw_area(ed, shown);
+    edit_refresh_cells(ed, shown);
 }
 
 bool arrow(EDITWIN* ed, uint8_t scan, bool shift) {
@@ -136,7 +138,7 @@ bool edit_key(int16_t slot, uint16_t key, uint16_t shift) {
         edit_selection_delete(ed);
         edit_undo_after(ed, "delete");
         edit_draw_area(ed, r);
-        edit_refresh(ed);
+        edit_refresh_cells(ed, r);
         return true;
     }
     if (ch == ' ') {

@@ -61,20 +61,25 @@ bool edit_letter_ink(const EDITWIN* ed, int x, int y) {
     return letter_glyph(ed, &g) && ink(ed, g, x, y);
 }
 
-void edit_draw_letter(const EDITWIN* ed, const EditView& v, int16_t all, int16_t column, int16_t row) {
+void edit_draw_letter(const EDITWIN* ed, const EditView& v) {
     Glyph g;
     if (!letter_glyph(ed, &g)) return;
     vswr_mode(vdi_handle, MD_REPLACE);
-    if (!all) {
-        if (ink(ed, g, column, row)) mark(ed, v, column, row);
-        return;
-    }
     for (int r = 0; r < g.h; ++r)
         for (int c = 0; c < g.w; ++c) {
             const int x = ed->icon_blk.ib_xchar + c, y = ed->icon_blk.ib_ychar + r;
             if (ink(ed, g, x, y) && x < ed->icon_blk.ib_wicon && y < ed->icon_blk.ib_hicon && edit_view_shows(v, x, y))
                 mark(ed, v, x, y);
         }
+}
+
+void edit_draw_letter_on(const EDITWIN* ed, const EditView& v, const EditCell* cells, size_t count) {
+    Glyph g;
+    if (!letter_glyph(ed, &g)) return;
+    vswr_mode(vdi_handle, MD_REPLACE);
+    for (size_t k = 0; k < count; ++k)
+        if (edit_view_shows(v, cells[k].x, cells[k].y) && ink(ed, g, cells[k].x, cells[k].y))
+            mark(ed, v, cells[k].x, cells[k].y);
 }
 
 void edit_letter_changed(EDITWIN* ed) {

@@ -61,33 +61,50 @@ bool on_border(const GRECT& s, int x, int y) {
     return in && (x == s.g_x || y == s.g_y || x == s.g_x + s.g_w - 1 || y == s.g_y + s.g_h - 1);
 }
 
+// The grid is drawn in solid black lines: they are left so.
+void lines_back() {
+    vsl_type(vdi_handle, 1);
+    vsl_color(vdi_handle, BLACK);
+}
+
 }  // namespace
 
-void edit_draw_marks(EDITWIN* ed, const EditView& v, int16_t all, int16_t column, int16_t row) {
+void edit_draw_marks(EDITWIN* ed, const EditView& v) {
+    // The letter lies under the cursor and the frame.
+    edit_draw_letter(ed, v);
     GRECT s{};
     const bool selection = edit_selection_rect(ed, &s);
-    const bool cursor = ed->cursor_on != 0 && edit_view_shows(v, ed->cur_x, ed->cur_y) &&
-                        (all || (column == ed->cur_x && row == ed->cur_y));
-    // The letter lies under the cursor and the frame.
-    edit_draw_letter(ed, v, all, column, row);
+    const bool cursor = ed->cursor_on != 0 && edit_view_shows(v, ed->cur_x, ed->cur_y);
     if (!selection && !cursor) return;
     vswr_mode(vdi_handle, MD_REPLACE);
     if (selection) {
-        if (!all) {
-            if (on_border(s, column, row)) frame_part(v, s, column, row);
-        } else {
-            for (int x = s.g_x; x < s.g_x + s.g_w; ++x)
-                for (int y : {int(s.g_y), s.g_y + s.g_h - 1})
-                    if (edit_view_shows(v, x, y)) frame_part(v, s, x, y);
-            for (int y = s.g_y + 1; y < s.g_y + s.g_h - 1; ++y)
-                for (int x : {int(s.g_x), s.g_x + s.g_w - 1})
-                    if (edit_view_shows(v, x, y)) frame_part(v, s, x, y);
-        }
+        for (int x = s.g_x; x < s.g_x + s.g_w; ++x)
+            for (int y : {int(s.g_y), s.g_y + s.g_h - 1})
+                if (edit_view_shows(v, x, y)) frame_part(v, s, x, y);
+        for (int y = s.g_y + 1; y < s.g_y + s.g_h - 1; ++y)
+            for (int x : {int(s.g_x), s.g_x + s.g_w - 1})
+                if (edit_view_shows(v, x, y)) frame_part(v, s, x, y);
     }
     if (cursor) cursor_mark(v, ed->cur_x, ed->cur_y);
-    // The grid is drawn in solid black lines: they are left so.
-    vsl_type(vdi_handle, 1);
-    vsl_color(vdi_handle, BLACK);
+    lines_back();
+}
+
+void edit_draw_marks_on(EDITWIN* ed, const EditView& v, const EditCell* cells, size_t count) {
+    edit_draw_letter_on(ed, v, cells, count);
+    GRECT s{};
+    const bool selection = edit_selection_rect(ed, &s);
+    const bool cursor = ed->cursor_on != 0 && edit_view_shows(v, ed->cur_x, ed->cur_y);
+    if (!selection && !cursor) return;
+    bool cursor_drawn = false;
+    vswr_mode(vdi_handle, MD_REPLACE);
+    for (size_t k = 0; k < count; ++k) {
+        const int x = cells[k].x, y = cells[k].y;
+        if (!edit_view_shows(v, x, y)) continue;
+        if (selection && on_border(s, x, y)) frame_part(v, s, x, y);
+        cursor_drawn = cursor_drawn || (cursor && x == ed->cur_x && y == ed->cur_y);
+    }
+    if (cursor_drawn) cursor_mark(v, ed->cur_x, ed->cur_y);
+    lines_back();
 }
 
 void edit_draw_area(EDITWIN* ed, const GRECT& r) {
@@ -99,8 +116,9 @@ void edit_draw_area(EDITWIN* ed, const GRECT& r) {
             objc_draw(editor_tree, ED_CANVAS, 1, part.g_x, part.g_y, part.g_w, part.g_h);
             return;
         }
+        EditCellBatch batch(ed);
         for (int y = r.g_y; y < r.g_y + r.g_h; ++y)
             for (int x = r.g_x; x < r.g_x + r.g_w; ++x)
-                if (edit_view_shows(v, x, y)) edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(x), int16_t(y), ED_CANVAS);
+                if (edit_view_shows(v, x, y)) batch.add(int16_t(x), int16_t(y));
     });
 }

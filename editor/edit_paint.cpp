@@ -34,13 +34,23 @@ struct Drag {
     int16_t x1 = 0, y1 = 0;       // the cell reached last
     bool moving = false;          // a selection being moved, grabbed at (x0, y0) of it
     std::vector<uint8_t> before;  // shapes: the icon's states at the press
-    std::vector<uint8_t> mark;    // shapes: 1 in the shape before, 2 in the new one
+    std::vector<uint8_t> mark;    // shapes: 1 in the shape painted, 2 in the one coming
+    std::vector<EditCell> shape;  // shapes: the cells of the shape painted
+    std::vector<EditCell> fresh, changed;
 };
 Drag drag;
 
 const char* const STEP_NAMES[TOOL_COUNT] = {"paint", "line", "box", "box", "ellipse", "ellipse", "fill", "move"};
 
 bool shift_held() { return (key_state & (K_LSHIFT | K_RSHIFT)) != 0; }
+
+// The smallest rectangle of cells holding both.
+GRECT union_of(const GRECT& a, const GRECT& b) {
+    const int l = a.g_x < b.g_x ? a.g_x : b.g_x, t = a.g_y < b.g_y ? a.g_y : b.g_y;
+    const int r = a.g_x + a.g_w > b.g_x + b.g_w ? a.g_x + a.g_w : b.g_x + b.g_w;
+    const int bt = a.g_y + a.g_h > b.g_y + b.g_h ? a.g_y + a.g_h : b.g_y + b.g_h;
+    return GRECT{int16_t(l), int16_t(t), int16_t(r - l), int16_t(bt - t)};
+}
 
 // The cells of the line from the cell painted last to (x, y) take the pen's state.
 // Painting needs no memory: the line is walked again to draw it.
@@ -58,15 +68,17 @@ void freehand(EDITWIN* ed, int16_t x, int16_t y, bool first) {
     if (!changed) return;
     edit_undo_continue(ed, STEP_NAMES[TOOL_DRAW]);
     edit_draw_direct(ed->handle, edit_object_rect(ED_CANVAS), [&](const GRECT&) {
+        EditCellBatch batch(ed);
         shape_line(fx, fy, x, y, [&](int cx, int cy) {
-            if (first || cx != fx || cy != fy)
-                edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(cx), int16_t(cy), ED_CANVAS);
+            if (first || cx != fx || cy != fy) batch.add(int16_t(cx), int16_t(cy));
         });
     });
-    edit_refresh(ed);
+    edit_refresh_cells(ed, union_of(GRECT{int16_t(fx), int16_t(fy), 1, 1}, GRECT{x, y, 1, 1}));
 }
 
-// The shape from the press to (x, y) replaces the one to the cell reached last.
+// The shape from the press to (x, y) replaces the one to the cell reached
+// last: each shape is walked once, and only the cells whose state changes
+// are drawn.
 void reshape(EDITWIN* ed, int16_t x, int16_t y, bool first) {
     const int16_t w = edit_pixel_width(ed), h = edit_pixel_height(ed);
     int ex = x, ey = y;
@@ -75,58 +87,57 @@ void reshape(EDITWIN* ed, int16_t x, int16_t y, bool first) {
         else shape_constrain_square(drag.x0, drag.y0, &ex, &ey);
     }
     if (!first && ex == drag.x1 && ey == drag.y1) return;
-    std::fill(drag.mark.begin(), drag.mark.end(), uint8_t(0));
-    auto each = [&](int ax, int ay, uint8_t bit) {
-        shape_of_tool(drag.tool, drag.x0, drag.y0, ax, ay, [&](int cx, int cy) {
-            if (cx >= 0 && cy >= 0 && cx < w && cy < h) drag.mark[size_t(cy) * size_t(w) + size_t(cx)] |= bit;
-        });
-    };
-    if (!first) each(drag.x1, drag.y1, 1);
-    each(ex, ey, 2);
-    // Cells marked 4 changed and are drawn; 3 are done.
-    bool changed = false;
-    auto settle = [&](int cx, int cy) {
-        const size_t at = size_t(cy) * size_t(w) + size_t(cx);
-        const uint8_t m = drag.mark[at];
-        if (m == 0 || m == 3) return;  // untouched, or in both shapes
-        drag.mark[at] = 3;             // once per cell
-        // In the new shape the pen's state, out of it again what was there.
-        const int now = m == 2 ? drag.state : drag.before[at];
-        if (edit_get_state(ed, int16_t(cx), int16_t(cy)) == now) return;
-        edit_set_state(ed, int16_t(cx), int16_t(cy), now);
-        drag.mark[at] = 4;
-        changed = true;
-    };
-    if (!first)
-        shape_of_tool(drag.tool, drag.x0, drag.y0, drag.x1, drag.y1, [&](int cx, int cy) {
-            if (cx >= 0 && cy >= 0 && cx < w && cy < h) settle(cx, cy);
-        });
-    shape_of_tool(drag.tool, drag.x0, drag.y0, ex, ey, [&](int cx, int cy) {
-        if (cx >= 0 && cy >= 0 && cx < w && cy < h) settle(cx, cy);
-    });
-    const int16_t ox = drag.x1, oy = drag.y1;
     drag.x1 = int16_t(ex);
     drag.y1 = int16_t(ey);
-    if (!changed) return;
-    edit_undo_continue(ed, STEP_NAMES[drag.tool]);
-    auto draw = [&](int cx, int cy) {
+    // The new shape's cells, each once, marked 2; the old shape's are marked 1.
+    drag.fresh.clear();
+    shape_of_tool(drag.tool, drag.x0, drag.y0, ex, ey, [&](int cx, int cy) {
         if (cx < 0 || cy < 0 || cx >= w || cy >= h) return;
-        // A cell of both shapes may come twice: drawing it again is harmless.
-        if (drag.mark[size_t(cy) * size_t(w) + size_t(cx)] != 4) return;
-        edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(cx), int16_t(cy), ED_CANVAS);
-    };
-    edit_draw_direct(ed->handle, edit_object_rect(ED_CANVAS), [&](const GRECT&) {
-        if (!first) shape_of_tool(drag.tool, drag.x0, drag.y0, ox, oy, draw);
-        shape_of_tool(drag.tool, drag.x0, drag.y0, ex, ey, draw);
+        uint8_t& m = drag.mark[size_t(cy) * size_t(w) + size_t(cx)];
+        if ((m & 2) != 0) return;
+        m = uint8_t(m | 2);
+        drag.fresh.push_back(EditCell{int16_t(cx), int16_t(cy)});
     });
-    edit_refresh(ed);
+    // Out of the shape again, what was there at the press; in it, the pen's
+    // state. The lists were made room for at the press: no cell is listed twice.
+    drag.changed.clear();
+    auto settle = [&](const EditCell& c, int now) {
+        if (edit_get_state(ed, c.x, c.y) == now) return;
+        edit_set_state(ed, c.x, c.y, now);
+        drag.changed.push_back(c);
+    };
+    for (const EditCell& c : drag.shape) {
+        const size_t at = size_t(c.y) * size_t(w) + size_t(c.x);
+        if (drag.mark[at] == 1) settle(c, drag.before[at]);
+        drag.mark[at] = uint8_t(drag.mark[at] & 2);
+    }
+    for (const EditCell& c : drag.fresh) {
+        settle(c, drag.state);
+        drag.mark[size_t(c.y) * size_t(w) + size_t(c.x)] = 1;
+    }
+    drag.shape.swap(drag.fresh);
+    if (drag.changed.empty()) return;
+    edit_undo_continue(ed, STEP_NAMES[drag.tool]);
+    edit_draw_direct(ed->handle, edit_object_rect(ED_CANVAS),
+                     [&](const GRECT&) { edit_draw_cell_list(ed, drag.changed.data(), drag.changed.size()); });
+    int l = w, t = h, r = -1, b = -1;
+    for (const EditCell& c : drag.changed) {
+        l = std::min<int>(l, c.x), r = std::max<int>(r, c.x);
+        t = std::min<int>(t, c.y), b = std::max<int>(b, c.y);
+    }
+    edit_refresh_cells(ed, GRECT{int16_t(l), int16_t(t), int16_t(r - l + 1), int16_t(b - t + 1)});
 }
 
 bool start_shape(EDITWIN* ed) {
     const int16_t w = edit_pixel_width(ed), h = edit_pixel_height(ed);
+    const size_t cells = size_t(w) * size_t(h);
     try {
-        drag.before.resize(size_t(w) * size_t(h));
-        drag.mark.assign(size_t(w) * size_t(h), 0);
+        drag.before.resize(cells);
+        drag.mark.assign(cells, 0);
+        drag.shape.clear();
+        drag.shape.reserve(cells);
+        drag.fresh.reserve(cells);
+        drag.changed.reserve(cells);
     } catch (const std::bad_alloc&) {
         return false;  // no memory: the press paints nothing
     }
@@ -134,14 +145,6 @@ bool start_shape(EDITWIN* ed) {
         for (int16_t x = 0; x < w; ++x)
             drag.before[size_t(y) * size_t(w) + size_t(x)] = uint8_t(edit_get_state(ed, x, y));
     return true;
-}
-
-// The union of two rectangles of cells, drawn again.
-void draw_union(EDITWIN* ed, const GRECT& a, const GRECT& b) {
-    const int l = a.g_x < b.g_x ? a.g_x : b.g_x, t = a.g_y < b.g_y ? a.g_y : b.g_y;
-    const int r = a.g_x + a.g_w > b.g_x + b.g_w ? a.g_x + a.g_w : b.g_x + b.g_w;
-    const int bt = a.g_y + a.g_h > b.g_y + b.g_h ? a.g_y + a.g_h : b.g_y + b.g_h;
-    edit_draw_area(ed, GRECT{int16_t(l), int16_t(t), int16_t(r - l), int16_t(bt - t)});
 }
 
 void select_drag(EDITWIN* ed, int16_t x, int16_t y, bool first) {
@@ -161,14 +164,14 @@ void select_drag(EDITWIN* ed, int16_t x, int16_t y, bool first) {
     if (drag.moving) {
         if (!edit_selection_move_to(ed, x - drag.x0, y - drag.y0)) return;
         edit_undo_continue(ed, STEP_NAMES[TOOL_SELECT]);
-        edit_refresh(ed);
     } else {
         edit_select(ed, drag.x0, drag.y0, x, y);
     }
     GRECT now{};
     edit_selection_rect(ed, &now);
-    if (had) draw_union(ed, old, now);
-    else edit_draw_area(ed, now);
+    const GRECT shown = had ? union_of(old, now) : now;
+    edit_draw_area(ed, shown);
+    if (drag.moving) edit_refresh_cells(ed, shown);
 }
 
 }  // namespace
@@ -220,8 +223,9 @@ void edit_paint(EDITWIN* ed, int16_t canvas) {
     case TOOL_FILL:
         if (first && edit_fill(ed, x, y, drag.state)) {
             edit_undo_after(ed, STEP_NAMES[TOOL_FILL]);
-            edit_draw_area(ed, GRECT{0, 0, ed->icon_blk.ib_wicon, ed->icon_blk.ib_hicon});
-            edit_refresh(ed);
+            const GRECT all{0, 0, ed->icon_blk.ib_wicon, ed->icon_blk.ib_hicon};
+            edit_draw_area(ed, all);
+            edit_refresh_cells(ed, all);
         }
         break;
     case TOOL_SELECT: select_drag(ed, x, y, first); break;

@@ -78,19 +78,28 @@ ShapeSpan shape_oval_row(int x0, int y0, int x1, int y1, int y);
 template <typename Visit>
 void shape_oval(int x0, int y0, int x1, int y1, bool filled, Visit&& visit) {
     const int t = y0 < y1 ? y0 : y1, b = y0 < y1 ? y1 : y0;
+    // Each row's run is measured once: a row's neighbours are kept beside it.
+    ShapeSpan up{1, 0}, s = shape_oval_row(x0, y0, x1, y1, t);
     for (int y = t; y <= b; ++y) {
-        const ShapeSpan s = shape_oval_row(x0, y0, x1, y1, y);
-        if (s.l > s.r) continue;
-        if (filled || y == t || y == b) {
-            for (int x = s.l; x <= s.r; ++x) visit(x, y);
-            continue;
+        const ShapeSpan down = y < b ? shape_oval_row(x0, y0, x1, y1, y + 1) : ShapeSpan{1, 0};
+        if (s.l <= s.r) {
+            if (filled || y == t || y == b) {
+                for (int x = s.l; x <= s.r; ++x) visit(x, y);
+            } else {
+                // Cells whose upper and lower neighbours are both inside are
+                // inner: the outline is the run's two ends outside them.
+                const int in_l = (up.l > down.l ? up.l : down.l), in_r = (up.r < down.r ? up.r : down.r);
+                const int left_end = in_l - 1 > s.l ? in_l - 1 : s.l, right_from = in_r + 1 < s.r ? in_r + 1 : s.r;
+                if (left_end + 1 >= right_from) {
+                    for (int x = s.l; x <= s.r; ++x) visit(x, y);
+                } else {
+                    for (int x = s.l; x <= left_end; ++x) visit(x, y);
+                    for (int x = right_from; x <= s.r; ++x) visit(x, y);
+                }
+            }
         }
-        // Cells whose upper and lower neighbours are both inside are inner.
-        const ShapeSpan up = shape_oval_row(x0, y0, x1, y1, y - 1);
-        const ShapeSpan down = shape_oval_row(x0, y0, x1, y1, y + 1);
-        const int in_l = (up.l > down.l ? up.l : down.l), in_r = (up.r < down.r ? up.r : down.r);
-        for (int x = s.l; x <= s.r; ++x)
-            if (x == s.l || x == s.r || x < in_l || x > in_r) visit(x, y);
+        up = s;
+        s = down;
     }
 }
 

@@ -127,12 +127,12 @@ void draw_changed_cells(EDITWIN* ed, const uint8_t* runs, size_t size, size_t n)
             objc_draw(editor_tree, ED_CANVAS, 1, r.g_x, r.g_y, r.g_w, r.g_h);
             return;
         }
+        EditCellBatch batch(ed);
         for (size_t b = 0; b < n; ++b) {
             if (changed[b] == 0) continue;
             const int16_t y = int16_t(b / size_t(wb)), x0 = int16_t(8 * ((b % size_t(wb)) ^ 1));
             for (int bit = 0; bit < 8; ++bit)
-                if ((changed[b] & (0x80 >> bit)) && x0 + bit < w && y < h)
-                    edit_draw_cells(ed, &ed->icon_blk, 0, int16_t(x0 + bit), y, ED_CANVAS);
+                if ((changed[b] & (0x80 >> bit)) && x0 + bit < w && y < h) batch.add(int16_t(x0 + bit), y);
         }
     });
 }

@@ -73,10 +73,6 @@ void edit_view_nearest(const EditView& v, int px, int py, int16_t* x, int16_t* y
     *y = int16_t(v.row0 + (j < v.rows ? j : v.rows - 1));
 }
 
-bool edit_view_shows(const EditView& v, int x, int y) {
-    return x >= v.col0 && y >= v.row0 && x < v.col0 + v.cols && y < v.row0 + v.rows;
-}
-
 void edit_clamp_scroll(EDITWIN* ed) {
     if (ed == nullptr || editor_tree == nullptr) return;
     const int16_t cell = cell_of(ed);

@@ -30,7 +30,9 @@ bool edit_view_cell(const EditView& v, int px, int py, int16_t* x, int16_t* y);
 // The same, the point first moved onto the nearest cell shown.
 void edit_view_nearest(const EditView& v, int px, int py, int16_t* x, int16_t* y);
 // Whether the icon's cell (x, y) is among those shown.
-bool edit_view_shows(const EditView& v, int x, int y);
+inline bool edit_view_shows(const EditView& v, int x, int y) {
+    return x >= v.col0 && y >= v.row0 && x < v.col0 + v.cols && y < v.row0 + v.rows;
+}
 
 // After a zoom or a size: the first column and row kept so that the canvas
 // stays filled.

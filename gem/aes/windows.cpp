@@ -425,8 +425,11 @@ int16_t wind_set(int16_t handle, int16_t field, const char* ptr) {
         aes::redraw_part(handle, l.name);
         return 1;
     case WF_INFO:
+        // A new line changes the inside of its bar alone: its border, shared
+        // with the title bar above, stays, and so does the title.
         win->info = ptr;
-        aes::redraw_part(handle, l.info);
+        aes::redraw_part(handle, GRECT{int16_t(l.info.g_x + 1), int16_t(l.info.g_y + 1), int16_t(l.info.g_w - 2),
+                                       int16_t(l.info.g_h - 2)});
         return 1;
     default: return 0;
     }

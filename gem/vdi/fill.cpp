@@ -24,11 +24,15 @@ void fill_rect(const vdi::Workstation& w, const Box& b, bool perimeter) {
     const int x2 = std::min(b.x2, cx2), y2 = std::min(b.y2, cy2);
     if (x1 > x2 || y1 > y2) return;
     const uint8_t colour = uint8_t(w.fill_color);
+    const uint16_t* rows = vdi::fill_rows(w);
+    if (!perimeter) {
+        vdi::paint_block(y1, y2, x1, x2, rows, colour, w.mode);
+        gemscreen::mark_dirty(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+        return;
+    }
     for (int y = y1; y <= y2; ++y) {
-        const uint16_t pattern = vdi::fill_row(w, y);
-        if (!perimeter) {
-            vdi::paint_span(y, x1, x2, pattern, colour, w.mode);
-        } else if (y == b.y1 || y == b.y2) {
+        const uint16_t pattern = rows[y & 15];
+        if (y == b.y1 || y == b.y2) {
             vdi::paint_span(y, x1, x2, 0xFFFF, colour, w.mode);
         } else {
             // The edge columns where the clip leaves them, the pattern between.

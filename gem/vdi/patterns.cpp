@@ -17,7 +17,7 @@ constexpr uint16_t kPatterns[9][4] = {
 
 // Hatches 1-6 every 8 pixels, 7-12 the same every 16: narrow +45 degree lines,
 // thick ones, a diagonal cross, vertical, horizontal, a grid.
-uint16_t hatch_row(int style, int y) {
+constexpr uint16_t hatch_row(int style, int y) {
     const int spacing = style > 6 ? 16 : 8;
     const int kind = (style - 1) % 6;
     uint16_t row = 0;
@@ -44,16 +44,35 @@ uint16_t line_pattern(const Workstation& w) {
     return kLineStyles[(w.line_type >= 1 && w.line_type <= 6) ? w.line_type : 1];
 }
 
-uint16_t fill_row(const Workstation& w, int y) {
-    y &= 15;
+namespace {
+// Every interior and style as its 16 rows, made once.
+struct FillTables {
+    uint16_t none[16], solid[16], pattern[9][16], hatch[13][16];
+};
+constexpr FillTables make_fill_tables() {
+    FillTables t{};
+    for (int y = 0; y < 16; ++y) {
+        t.none[y] = 0x0000;
+        t.solid[y] = 0xFFFF;
+        for (int s = 0; s < 9; ++s) t.pattern[s][y] = kPatterns[s][y & 3];
+        for (int s = 1; s <= 12; ++s) t.hatch[s][y] = hatch_row(s, y);
+    }
+    return t;
+}
+constexpr FillTables kFills = make_fill_tables();
+}  // namespace
+
+const uint16_t* fill_rows(const Workstation& w) {
     switch (w.fill_interior) {
-    case FIS_HOLLOW: return 0x0000;
+    case FIS_HOLLOW: return kFills.none;
     case FIS_PATTERN:
         // The picture patterns above 8 are not drawn here: they show as the lightest dither.
-        return kPatterns[(w.fill_style >= 1 && w.fill_style <= 8) ? w.fill_style : 1][y & 3];
-    case FIS_HATCH: return hatch_row((w.fill_style >= 1 && w.fill_style <= 12) ? w.fill_style : 1, y);
-    default: return 0xFFFF;  // solid, and the user pattern, which is solid until one is set
+        return kFills.pattern[(w.fill_style >= 1 && w.fill_style <= 8) ? w.fill_style : 1];
+    case FIS_HATCH: return kFills.hatch[(w.fill_style >= 1 && w.fill_style <= 12) ? w.fill_style : 1];
+    default: return kFills.solid;  // solid, and the user pattern, which is solid until one is set
     }
 }
+
+uint16_t fill_row(const Workstation& w, int y) { return fill_rows(w)[y & 15]; }
 
 }  // namespace vdi

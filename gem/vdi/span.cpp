@@ -155,4 +155,38 @@ void paint_span(int y, int x1, int x2, uint16_t pattern, uint8_t colour, int16_t
     }
 }
 
+void paint_block(int y1, int y2, int x1, int x2, const uint16_t rows[16], uint8_t colour, int16_t mode) {
+    if (x1 > x2) return;
+    if (mode != MD_REPLACE) {
+        for (int y = y1; y <= y2; ++y) paint_span(y, x1, x2, rows[y & 15], colour, mode);
+        return;
+    }
+    const size_t n = size_t(x2 - x1 + 1);
+    uint8_t* row = gemscreen::pixels() + size_t(y1) * gemscreen::W + size_t(x1);
+    // Spans of eight pixels or fewer (the cells of a magnified picture) are
+    // one word each, the pixels beside them written back as they were; the
+    // word of the screen's last row may not reach past its end.
+    if (n <= 8 && size_t(y2) * gemscreen::W + size_t(x1) + 8 <= size_t(gemscreen::W) * gemscreen::H) {
+        const uint64_t span = n == 8 ? ~0ull : (1ull << (8 * n)) - 1, c8 = splat8(colour) & span;
+        const int turn = x1 & 15;
+        for (int y = y1; y <= y2; ++y, row += gemscreen::W) {
+            const uint16_t p = rows[y & 15];
+            const uint16_t from_x1 = turn ? uint16_t(p << turn | p >> (16 - turn)) : p;
+            store8(row, (load8(row) & ~span) | (c8 & kBitBytes[from_x1 >> 8]));
+        }
+        return;
+    }
+    const uint8_t* from[16] = {};
+    for (int y = y1; y <= y2; ++y, row += gemscreen::W) {
+        const uint16_t pattern = rows[y & 15];
+        if (pattern == 0xFFFF || pattern == 0 || colour == 0) {
+            std::memset(row, pattern ? colour : 0, n);
+            continue;
+        }
+        const uint8_t*& src = from[y & 15];
+        if (src == nullptr) src = g_rows.row(pattern, colour) + x1;
+        std::memcpy(row, src, n);
+    }
+}
+
 }  // namespace vdi

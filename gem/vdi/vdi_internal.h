@@ -51,11 +51,16 @@ uint16_t line_pattern(const Workstation& w);
 // The fill pattern row of screen row y (bit 15 = pixels at x mod 16 == 0):
 // patterns are aligned to the screen, so neighbouring fills join up.
 uint16_t fill_row(const Workstation& w, int y);
+// All 16 rows at once, row y of the screen in element y & 15.
+const uint16_t* fill_rows(const Workstation& w);
 
 // Pixels x1..x2 of screen row y (inside the screen) written in writing mode
 // `mode` from the pattern word (bit 15 = pixels at x mod 16 == 0). For shapes
 // that reach each pixel once; the caller marks the changed area.
 void paint_span(int y, int x1, int x2, uint16_t pattern, uint8_t colour, int16_t mode);
+// The same for rows y1..y2, row y in the pattern word rows[y & 15]: one call
+// for a whole rectangle, each pattern row of the screen's width looked up once.
+void paint_block(int y1, int y2, int x1, int x2, const uint16_t rows[16], uint8_t colour, int16_t mode);
 
 // A rectangle in inclusive screen corners.
 struct Box {

@@ -207,6 +207,54 @@ TEST_F(EditorDrawing, TheSelectionMovesCutsCopiesAndPastesAtTheEdgesWithExactUnd
     EXPECT_TRUE(planes() == after_paste);
 }
 
+// What a stroke draws as it goes (only the cells it changes, the part of the
+// preview they are in, the info line's inside) leaves the screen exactly as
+// drawing everything again would: shapes that grow and shrink again over a
+// picture of all four states, the letter and the keyboard's cursor, freehand,
+// a selection moved by the pointer and by the arrows, a cell painted by key.
+TEST_F(EditorDrawing, WhatAStrokeDrawsAsItGoesIsWhatAWholeRedrawShows) {
+    open_one();
+    ASSERT_NE(ed().icon_blk.ib_char & 0xFF, 0) << "a letter over the cells";
+    key(KEY_RIGHT);  // the cursor shows, at (1, 0), under the line
+    ASSERT_EQ(ed().cursor_on, 1);
+    auto expect_same_after_redraw = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const std::vector<uint8_t> drawn = app->host.screen();
+        in_program([] { form_dial(FMD_FINISH, 0, 0, 0, 0, 0, 0, 640, 480); });
+        const std::vector<uint8_t> redrawn = app->host.screen();
+        ASSERT_EQ(drawn.size(), redrawn.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != redrawn[i];
+        EXPECT_EQ(differ, 0u) << "pixels a whole redraw changes";
+    };
+    const struct {
+        const char* what;
+        uint16_t key;
+        std::vector<Cell> cells;
+    } strokes[] = {
+        {"line", 0x266C, {{1, 0}, {30, 30}, {20, 9}, {2, 25}, {31, 1}}},
+        {"oval", 0x186F, {{3, 4}, {31, 28}, {10, 9}, {28, 19}, {5, 30}}},
+        {"disc", 0x2E63, {{31, 31}, {0, 0}, {20, 16}, {2, 30}}},
+        {"box", 0x3062, {{25, 20}, {1, 1}, {30, 31}, {4, 6}}},
+        {"freehand", 0x2064, {{0, 31}, {31, 0}, {16, 16}, {16, 2}}},
+        {"selection", 0x1F73, {{4, 4}, {8, 8}, {12, 10}}},
+        {"selection moved", 0x1F73, {{6, 6}, {20, 20}, {31, 2}, {10, 28}}},
+    };
+    for (const auto& s : strokes) {
+        key(s.key);
+        key(KEY_PEN[3]);
+        stroke(s.cells);
+        expect_same_after_redraw(s.what);
+    }
+    key(KEY_LEFT);
+    key(KEY_UP);
+    expect_same_after_redraw("selection moved by the arrows");
+    key(KEY_ESCAPE);
+    key(KEY_DOWN);
+    key(KEY_SPACE);
+    expect_same_after_redraw("a cell painted by key");
+}
+
 // Icons larger than the canvas: the zoom keys change the cell size, the
 // arrows of the window scroll, and a click on the scrolled canvas paints the
 // cell under the pointer; every cell can be reached.

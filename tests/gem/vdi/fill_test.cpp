@@ -1,4 +1,7 @@
 // Filled rectangles and polygons: shades, writing modes, perimeters.
+#include <algorithm>
+#include <vector>
+
 #include "tests/support/vdi_fixture.h"
 
 namespace {
@@ -160,4 +163,45 @@ TEST_F(VdiTest, TheFillPatternAskedForIsTheOneABarPaints) {
             for (int x = 5; x <= 40; ++x) wrong += px(x, y) != (((rows[y & 15] >> (15 - (x & 15))) & 1) ? RED : WHITE);
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// Bars up to a few pixels wide (a magnified picture's cells), at every
+// offset from the pattern's grid and against the screen's right and bottom
+// edges: each paints its pattern and no pixel beside it.
+TEST_F(VdiTest, NarrowBarsPaintTheirPatternAndLeaveTheirNeighbours) {
+    struct Case {
+        int16_t interior, style, colour;
+    };
+    const Case cases[] = {{FIS_PATTERN, 4, GREEN}, {FIS_PATTERN, 1, BLACK}, {FIS_HATCH, 9, BLUE},
+                          {FIS_SOLID, 1, BLACK},   {FIS_SOLID, 1, WHITE},   {FIS_PATTERN, 6, WHITE}};
+    struct Place {
+        int x, y;
+    };
+    std::vector<Place> places;
+    for (int x = 20; x < 38; ++x) places.push_back({x, 40});
+    places.push_back({630, 100});
+    places.push_back({600, 474});
+    int wrong = 0;
+    for (const Case& c : cases)
+        for (int w = 1; w <= 10; ++w)
+            for (const Place& at : places) {
+                const int x2 = std::min(at.x + w - 1, 639), y2 = std::min(at.y + 5, 479);
+                solid(std::max(at.x - 10, 0), at.y - 2, 639, 479, RED);
+                vswr_mode(h, MD_REPLACE);
+                vsf_interior(h, c.interior);
+                vsf_style(h, c.style);
+                vsf_color(h, c.colour);
+                vsf_perimeter(h, 0);
+                const int16_t pxy[4] = {int16_t(at.x), int16_t(at.y), int16_t(x2), int16_t(y2)};
+                v_bar(h, pxy);
+                uint16_t rows[16] = {};
+                vqf_pattern(h, rows);
+                for (int y = at.y - 2; y <= std::min(y2 + 2, 479); ++y)
+                    for (int x = std::max(at.x - 10, 0); x <= std::min(x2 + 10, 639); ++x) {
+                        const bool in = x >= at.x && x <= x2 && y >= at.y && y <= y2;
+                        const bool on = ((rows[y & 15] >> (15 - (x & 15))) & 1) != 0;
+                        wrong += px(x, y) != (!in ? int(RED) : on ? int(c.colour) : int(WHITE));
+                    }
+            }
+    EXPECT_EQ(wrong, 0);
 }
