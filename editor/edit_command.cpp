@@ -2,6 +2,7 @@
 // canvas shown anew. Copy changes nothing on the screen.
 #include "editor/edit_direct_draw.h"
 #include "editor/edit_draw.h"
+#include "editor/edit_letter.h"
 #include "editor/edit_selection.h"
 #include "editor/edit_tools.h"
 #include "editor/edit_transforms.h"
@@ -54,8 +55,20 @@ void edit_command(int16_t slot, int16_t item) {
     }
     // Every other command acts on the whole icon: floating cells are fixed first.
     edit_drop_selection_frame(ed);
+    const int16_t letter_x = ed->icon_blk.ib_xchar, letter_y = ed->icon_blk.ib_ychar;
     if (!edit_apply_command(ed, item)) return;
     if (name != nullptr) edit_undo_after(ed, name);
+    // The caption lies below the picture, outside the canvas: only the preview
+    // shows its move. The letter's marks lie on the cells under its glyph.
+    switch (item) {
+    case TEXT_UP:
+    case TEXT_DOWN: edit_refresh_preview(ed); return;
+    case LETTER_UP:
+    case LETTER_DOWN:
+    case LETTER_RIGHT:
+    case LETTER_LEFT: edit_letter_moved(ed, letter_x, letter_y); return;
+    default: break;
+    }
     edit_refresh(ed);
     // The whole canvas at once, after the whole change.
     edit_draw_direct(ed->handle, edit_object_rect(ROOT),

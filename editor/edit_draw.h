@@ -62,6 +62,9 @@ void edit_draw_area(EDITWIN* ed, const GRECT& r);
 // After a change of planes or colours: swatches updated, device planes
 // regenerated, preview and swatches redrawn through posted redraws.
 void edit_refresh(EDITWIN* ed);
+// After a change that shows in the preview alone (the caption's place): the
+// preview redrawn through a posted redraw.
+void edit_refresh_preview(EDITWIN* ed);
 // After a change of the planes alone, in the icon's rectangle `cells`: the
 // preview's part of them redrawn, and nothing else.
 void edit_refresh_cells(EDITWIN* ed, const GRECT& cells);

@@ -87,3 +87,11 @@ void edit_letter_changed(EDITWIN* ed) {
     edit_draw_direct(ed->handle, edit_object_rect(ROOT),
                      [](const GRECT& r) { objc_draw(editor_tree, ED_CANVAS, 1, r.g_x, r.g_y, r.g_w, r.g_h); });
 }
+
+void edit_letter_moved(EDITWIN* ed, int16_t from_x, int16_t from_y) {
+    edit_refresh_preview(ed);
+    Glyph g;
+    if (!letter_glyph(ed, &g)) return;
+    edit_draw_area(ed, GRECT{from_x, from_y, g.w, g.h});
+    edit_draw_area(ed, GRECT{ed->icon_blk.ib_xchar, ed->icon_blk.ib_ychar, g.w, g.h});
+}

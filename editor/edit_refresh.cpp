@@ -54,13 +54,19 @@ void edit_refresh_cells(EDITWIN* ed, const GRECT& cells) {
     });
 }
 
-void edit_refresh(EDITWIN* ed) {
-    if (ed == nullptr || editor_tree == nullptr) return;
-    edit_set_swatches(ed->icon_blk);
-    if (!follow_planes(ed)) return;
+void edit_refresh_preview(EDITWIN* ed) {
+    if (ed == nullptr || editor_tree == nullptr || !follow_planes(ed)) return;
     GRECT r;
     obj_rect(editor_tree, ED_PREVIEW_BOX, &r);
     post_redraw(ed->handle, r);
+}
+
+void edit_refresh(EDITWIN* ed) {
+    if (ed == nullptr || editor_tree == nullptr) return;
+    edit_set_swatches(ed->icon_blk);
+    edit_refresh_preview(ed);
+    if (ed->handle <= 0) return;
+    GRECT r;
     // Swatch 15 lies right beside swatch 14 and is as large: one rectangle covers both.
     obj_rect(editor_tree, ED_FG, &r);
     r.g_w = int16_t(2 * r.g_w);

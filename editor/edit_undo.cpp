@@ -170,13 +170,13 @@ bool apply_edit(UNDO_STEP* step, bool redo) {
     edit_bind(head.slot);
     edit_refresh(ed);
     if (head.runs > 0) draw_changed_cells(ed, p, head.runs, head.n);
-    // The letter's marks lie over the cells: a letter changed or moved shows
-    // on the whole canvas anew.
-    const ICON_FIELDS& a = fields[0];
-    const ICON_FIELDS& b = fields[1];
-    if ((head.what & FIELDS_CHANGED) &&
-        (a.ib_char != b.ib_char || a.ib_xchar != b.ib_xchar || a.ib_ychar != b.ib_ychar))
-        edit_letter_changed(ed);
+    // The letter's marks lie over the cells: a letter changed shows on the
+    // whole canvas anew, a letter moved on the cells under it before and after.
+    const ICON_FIELDS& was = fields[redo ? 0 : 1];
+    const ICON_FIELDS& now = fields[redo ? 1 : 0];
+    if ((head.what & FIELDS_CHANGED) && was.ib_char != now.ib_char) edit_letter_changed(ed);
+    else if ((head.what & FIELDS_CHANGED) && (was.ib_xchar != now.ib_xchar || was.ib_ychar != now.ib_ychar))
+        edit_letter_moved(ed, was.ib_xchar, was.ib_ychar);
     if (captions != nullptr) post_redraw(ed->handle, edit_object_rect(ED_CAPTION));
     return true;
 }

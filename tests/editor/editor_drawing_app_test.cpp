@@ -253,6 +253,25 @@ TEST_F(EditorDrawing, WhatAStrokeDrawsAsItGoesIsWhatAWholeRedrawShows) {
     key(KEY_DOWN);
     key(KEY_SPACE);
     expect_same_after_redraw("a cell painted by key");
+
+    // The caption's and the letter's moves, and their Undo and Redo: the
+    // caption lies outside the canvas, the letter over a few of its cells, so
+    // neither draws the canvas again.
+    const CanvasCells cc = canvas_of(ed());
+    const long canvas_area = long(cc.canvas_w) * cc.canvas_h;
+    const struct {
+        const char* what;
+        uint16_t code, shift;
+    } moves[] = {
+        {"caption down", 0xA100, K_ALT}, {"letter right", 0x9D00, K_ALT}, {"letter down", 0xA000, K_ALT},
+        {"undone", CTRL_Z, K_CTRL},      {"redone", CTRL_Y, K_CTRL},
+    };
+    for (const auto& m : moves) {
+        const long before = app->host.changed_area();
+        key(m.code, m.shift);
+        EXPECT_LT(app->host.changed_area() - before, canvas_area / 2) << m.what;
+        expect_same_after_redraw(m.what);
+    }
 }
 
 // Icons larger than the canvas: the zoom keys change the cell size, the
