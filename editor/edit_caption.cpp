@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "editor/edit_draw.h"
 #include "editor/edit_letter.h"
 #include "editor/edit_follow.h"
 #include "editor/edit_table.h"
@@ -104,9 +105,11 @@ void edit_caption_dialog(EDITWIN* ed) {
     if (!text_dialog(Ask{nullptr, nullptr, nullptr, EDIT_CAPTION_LEN}, ed->caption)) return;
     edit_undo_after(ed, "caption");
     edit_retitle(edit_slot_of(ed));
-    // The dialog may lie elsewhere on the screen: the editor's caption is
-    // shown anew even when no redraw of the dialog's area reaches it.
+    // The dialog may lie elsewhere on the screen: the editor's caption, and
+    // the preview that writes it under the picture, are shown anew even when
+    // no redraw of the dialog's area reaches them.
     post_redraw(ed->handle, edit_object_rect(ED_CAPTION));
+    edit_refresh_preview(ed);
 }
 
 void edit_letter_dialog(EDITWIN* ed) {

@@ -31,9 +31,6 @@ int16_t edit_cascade_y = 0;
 
 namespace {
 
-// What the preview writes under the icon: the real caption is edited in the panel.
-char preview_text[] = "Caption";
-
 int16_t free_slot() {
     for (int16_t i = 0; i < MAX_EDITS; ++i)
         if (!edit_win[i].in_use) return i;
@@ -112,7 +109,9 @@ void fill_slot(EDITWIN* ed, DOCWIN* doc, int16_t index, const GRECT* rect) {
     const ICONBLK& src = doc->icons[index];
     ed->icon_blk.ib_pmask = reinterpret_cast<int16_t*>(ed->mask_dev);
     ed->icon_blk.ib_pdata = reinterpret_cast<int16_t*>(ed->data_dev);
-    ed->icon_blk.ib_ptext = preview_text;
+    // The preview writes the icon's own caption under it, as the desktop
+    // will, and follows it as it is edited.
+    ed->icon_blk.ib_ptext = ed->caption;
 
     ed->src_doc = doc;
     ed->src_index = index;

@@ -22,7 +22,7 @@ struct EDITWIN {
     char title[EDIT_TITLE_LEN];
     char caption[EDIT_CAPTION_LEN];
     OBSPEC pen_spec[4];   // ob_spec of pen buttons 4-7 for this editor
-    ICONBLK icon_blk;     // ib_pmask/ib_pdata -> mask_dev/data_dev, ib_ptext -> "Caption"
+    ICONBLK icon_blk;     // ib_pmask/ib_pdata -> mask_dev/data_dev, ib_ptext -> caption
     TEDINFO caption_ted;  // copy of editor_tree object 8's, te_ptext -> caption
     // One block of four planes of (ib_wicon / 8) * ib_hicon bytes each, in this
     // order; mask_dev is the block's start and the one pointer freed.

@@ -15,6 +15,7 @@
 #include "editor/edit_transforms.h"
 #include "tests/editor/editor_fixtures.h"
 #include "tests/editor/editor_tools.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/ui.h"
 
 namespace {
@@ -337,6 +338,9 @@ TEST_F(EditorTools, TheCaptionDialogChangesTheCaption) {
         return px;
     };
     const std::vector<uint8_t> shown = caption_pixels();
+    // The preview writes the icon's own caption under the picture, in the small font.
+    const GRECT preview = editor_object(ED_PREVIEW_BOX);
+    EXPECT_TRUE(screen_text::shows(app->host.screen(), preview, "Tools", BLACK, 1));
     click(editor_object(ED_CAPTION_BTN));
     app->host.key(KEY_ESCAPE);
     ui::type(*app, "Printer");
@@ -344,6 +348,8 @@ TEST_F(EditorTools, TheCaptionDialogChangesTheCaption) {
     ASSERT_TRUE(app->idle());
     EXPECT_STREQ(ed().caption, "Printer");
     EXPECT_FALSE(caption_pixels() == shown) << "the editor shows the new caption";
+    EXPECT_TRUE(screen_text::shows(app->host.screen(), preview, "Printer", BLACK, 1)) << "and so does the preview";
+    EXPECT_FALSE(screen_text::shows(app->host.screen(), preview, "Tools", BLACK, 1));
 
     // The field holds 29 characters: all of them typed, then one more
     // (which a full field puts over its last character).

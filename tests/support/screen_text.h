@@ -13,9 +13,10 @@
 
 namespace screen_text {
 
-// Every cell of text at (x, y): the glyph's ink in colour fg, the rest of the cell not.
-inline bool text_at(const std::vector<uint8_t>& px, int x, int y, const std::string& text, int fg) {
-    const vdi::Font& f = vdi::font(0);
+// Every cell of text at (x, y): the glyph's ink in colour fg, the rest of the
+// cell not; in the system font (0) or the small one (1).
+inline bool text_at(const std::vector<uint8_t>& px, int x, int y, const std::string& text, int fg, int font = 0) {
+    const vdi::Font& f = vdi::font(int16_t(font));
     if (x < 0 || y < 0 || x + int(text.size()) * f.width > SCREEN_W || y + f.height > SCREEN_H) return false;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto& rows = f.rows[static_cast<unsigned char>(text[i])];
@@ -30,11 +31,12 @@ inline bool text_at(const std::vector<uint8_t>& px, int x, int y, const std::str
 }
 
 // Whether text is shown anywhere with its cells inside area.
-inline bool shows(const std::vector<uint8_t>& px, const GRECT& area, const std::string& text, int fg = BLACK) {
-    const vdi::Font& f = vdi::font(0);
+inline bool shows(const std::vector<uint8_t>& px, const GRECT& area, const std::string& text, int fg = BLACK,
+                  int font = 0) {
+    const vdi::Font& f = vdi::font(int16_t(font));
     for (int y = area.g_y; y + f.height <= area.g_y + area.g_h; ++y)
         for (int x = area.g_x; x + int(text.size()) * f.width <= area.g_x + area.g_w; ++x)
-            if (text_at(px, x, y, text, fg)) return true;
+            if (text_at(px, x, y, text, fg, font)) return true;
     return false;
 }
 
