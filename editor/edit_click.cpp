@@ -21,6 +21,13 @@ void edit_click(int16_t slot) {
     if (!button_still_down) press_spent = false;
     if (press_spent) return;
     EDITWIN* ed = &edit_win[slot];
+    // A press on the canvas goes on wherever the pointer goes while the
+    // button stays down, over other windows too.
+    if (edit_dragging(ed)) {
+        edit_bind(slot);
+        edit_paint(ed, ED_CANVAS);
+        return;
+    }
     // The current editor need not be the top window (a document opened over
     // it and closed again leaves it current): a click on a window lying over
     // the editor is not meant for it.
@@ -29,11 +36,6 @@ void edit_click(int16_t slot) {
         return;
     }
     edit_bind(slot);
-    // A press on the canvas goes on wherever the pointer goes while the button stays down.
-    if (edit_dragging(ed)) {
-        edit_paint(ed, ED_CANVAS);
-        return;
-    }
     int16_t obj = objc_find(editor_tree, ROOT, MAX_DEPTH, mouse_x, mouse_y);
     // A pen's label is part of its button.
     if (obj >= PEN0_LABEL && obj <= PEN3_LABEL) obj = int16_t(PEN0 + (obj - PEN0_LABEL));

@@ -4,6 +4,7 @@
 #include "editor/edit_draw.h"
 #include "editor/edit_letter.h"
 #include "editor/edit_selection.h"
+#include "editor/edit_shapes.h"
 #include "editor/edit_tools.h"
 #include "editor/edit_transforms.h"
 #include "editor/edit_undo.h"
@@ -24,7 +25,10 @@ bool edit_selection_command(EDITWIN* ed, int16_t item) {
         break;
     case PASTE:
         if (!edit_selection_paste(ed, ed->col0, ed->row0)) return true;  // nothing to paste
-        // Floating or, without memory for that, put down at once: the canvas shows it.
+        // Floating or, without memory for that, put down at once: the canvas
+        // shows it. What is pasted is there to be moved: the pointer takes it
+        // with the selection's tool, whatever tool was in use.
+        if (edit_selection_floating(ed)) edit_show_tool(ed, TOOL_SELECT);
         edit_draw_area(ed, GRECT{0, 0, ed->icon_blk.ib_wicon, ed->icon_blk.ib_hicon});
         edit_refresh(ed);
         return true;

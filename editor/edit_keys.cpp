@@ -126,6 +126,7 @@ bool edit_key(int16_t slot, uint16_t key, uint16_t shift) {
         if ((ch == 0 || scan >= 0x47) && arrow(ed, scan, shifted)) return true;
     }
     if (scan == SCAN_ESCAPE) {
+        if (edit_cancel_shape(ed)) return true;
         GRECT r{};
         if (!edit_selection_rect(ed, &r)) return false;
         edit_drop_selection_frame(ed);

@@ -6,6 +6,7 @@
 // press; the selection tool frames cells or, pressed inside the frame, moves
 // them. Press to release is one step of the history.
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct Drag {
     int16_t x0 = 0, y0 = 0;       // the cell pressed
     int16_t x1 = 0, y1 = 0;       // the cell reached last
     bool moving = false;          // a selection being moved, grabbed at (x0, y0) of it
+    bool cancelled = false;       // taken back by Escape: the rest of the press paints nothing
     std::vector<uint8_t> before;  // shapes: the icon's states at the press
     std::vector<uint8_t> mark;    // shapes: 1 in the shape painted, 2 in the one coming
     std::vector<EditCell> shape;  // shapes: the cells of the shape painted
@@ -74,6 +76,18 @@ void freehand(EDITWIN* ed, int16_t x, int16_t y, bool first) {
         });
     });
     edit_refresh_cells(ed, union_of(GRECT{int16_t(fx), int16_t(fy), 1, 1}, GRECT{x, y, 1, 1}));
+}
+
+// The cells of drag.changed drawn, and the preview's part of them.
+void show_changed(EDITWIN* ed) {
+    edit_draw_direct(ed->handle, edit_object_rect(ED_CANVAS),
+                     [&](const GRECT&) { edit_draw_cell_list(ed, drag.changed.data(), drag.changed.size()); });
+    int l = INT16_MAX, t = INT16_MAX, r = -1, b = -1;
+    for (const EditCell& c : drag.changed) {
+        l = std::min<int>(l, c.x), r = std::max<int>(r, c.x);
+        t = std::min<int>(t, c.y), b = std::max<int>(b, c.y);
+    }
+    if (r >= 0) edit_refresh_cells(ed, GRECT{int16_t(l), int16_t(t), int16_t(r - l + 1), int16_t(b - t + 1)});
 }
 
 // The shape from the press to (x, y) replaces the one to the cell reached
@@ -118,14 +132,7 @@ void reshape(EDITWIN* ed, int16_t x, int16_t y, bool first) {
     drag.shape.swap(drag.fresh);
     if (drag.changed.empty()) return;
     edit_undo_continue(ed, STEP_NAMES[drag.tool]);
-    edit_draw_direct(ed->handle, edit_object_rect(ED_CANVAS),
-                     [&](const GRECT&) { edit_draw_cell_list(ed, drag.changed.data(), drag.changed.size()); });
-    int l = w, t = h, r = -1, b = -1;
-    for (const EditCell& c : drag.changed) {
-        l = std::min<int>(l, c.x), r = std::max<int>(r, c.x);
-        t = std::min<int>(t, c.y), b = std::max<int>(b, c.y);
-    }
-    edit_refresh_cells(ed, GRECT{int16_t(l), int16_t(t), int16_t(r - l + 1), int16_t(b - t + 1)});
+    show_changed(ed);
 }
 
 bool start_shape(EDITWIN* ed) {
@@ -178,6 +185,25 @@ void select_drag(EDITWIN* ed, int16_t x, int16_t y, bool first) {
 
 void edit_end_stroke() { drag.ed = nullptr; }
 
+bool edit_cancel_shape(EDITWIN* ed) {
+    if (!edit_dragging(ed) || drag.cancelled || drag.tool < TOOL_LINE || drag.tool > TOOL_DISC) return false;
+    const int16_t w = edit_pixel_width(ed);
+    drag.changed.clear();
+    for (const EditCell& c : drag.shape) {
+        const size_t at = size_t(c.y) * size_t(w) + size_t(c.x);
+        drag.mark[at] = 0;
+        if (edit_get_state(ed, c.x, c.y) == drag.before[at]) continue;
+        edit_set_state(ed, c.x, c.y, drag.before[at]);
+        drag.changed.push_back(c);
+    }
+    drag.shape.clear();
+    drag.cancelled = true;
+    // The planes are as the step began: it records nothing.
+    edit_undo_before(ed);
+    show_changed(ed);
+    return true;
+}
+
 bool edit_dragging(const EDITWIN* ed) { return button_still_down && drag.ed == ed && ed != nullptr; }
 
 void edit_drop_selection_frame(EDITWIN* ed) {
@@ -195,6 +221,7 @@ void edit_paint(EDITWIN* ed, int16_t canvas) {
         return;
     }
     const bool first = !button_still_down || drag.ed != ed;
+    if (!first && drag.cancelled) return;
     int16_t x = 0, y = 0;
     if (first) {
         // A fresh press starts a step of its own: the one before it ends here.
@@ -210,6 +237,7 @@ void edit_paint(EDITWIN* ed, int16_t canvas) {
         drag.x0 = drag.x1 = x;
         drag.y0 = drag.y1 = y;
         drag.moving = false;
+        drag.cancelled = false;
         // Another tool, or a press outside the selection, fixes floating cells.
         if (drag.tool != TOOL_SELECT) edit_drop_selection_frame(ed);
     } else {

@@ -29,6 +29,11 @@ void edit_choose_pen2(EDITWIN* ed, int16_t pen) {
 void edit_choose_tool(EDITWIN* ed, int16_t tool) {
     if (tool < 0 || tool >= TOOL_COUNT) return;
     if (tool != ed->tool) edit_drop_selection_frame(ed);
+    edit_show_tool(ed, tool);
+}
+
+void edit_show_tool(EDITWIN* ed, int16_t tool) {
+    if (tool < 0 || tool >= TOOL_COUNT) return;
     ed->tool = tool;
     edit_mark_pen(ed);
     edit_draw_direct(ed->handle, edit_object_rect(ROOT), [](const GRECT& r) {

@@ -14,6 +14,10 @@ void edit_end_stroke();
 // Whether a press on this editor's canvas is still going on: the button
 // stays down, wherever the pointer is now.
 bool edit_dragging(const EDITWIN* ed);
+// A line, box or ellipse being dragged out is taken back, every cell as it
+// was at the press, and the rest of the press paints nothing; false when no
+// shape is under way.
+bool edit_cancel_shape(EDITWIN* ed);
 // The selection ends, its floating cells fixed, and its frame goes.
 void edit_drop_selection_frame(EDITWIN* ed);
 // Makes the pen of button object 4-7 current and redraws the buttons.
@@ -23,6 +27,8 @@ void edit_choose_pen2(EDITWIN* ed, int16_t pen);
 // Makes tool (EditTool) current and redraws the tool buttons; floating
 // cells are fixed first.
 void edit_choose_tool(EDITWIN* ed, int16_t tool);
+// The same, the selection left as it is (a paste lands in it, to be moved).
+void edit_show_tool(EDITWIN* ed, int16_t tool);
 // Runs the colour popup at the swatch for the foreground (which 0) or
 // background (which 1) colour.
 void edit_choose_colour(EDITWIN* ed, const GRECT* swatch, int16_t which);

@@ -7,6 +7,7 @@
 
 #include "documents/doc_store.h"
 #include "doc_windows/doc_window.h"
+#include "editor/edit_tools.h"
 #include "editor/edit_window.h"
 #include "gem/gem.h"
 #include "shell/event_loop.h"
@@ -146,8 +147,10 @@ int16_t handle_button() {
         return 0;
     }
     if (cur_edit >= 0) {
+        // A stroke goes on wherever the pointer goes while the button stays
+        // down, over the window's frame or beside the window as well.
         const EDITWIN& e = edit_win[cur_edit];
-        if (e.handle >= 0 && in_work_area(e.work)) edit_click(cur_edit);
+        if (e.handle >= 0 && (in_work_area(e.work) || edit_dragging(&e))) edit_click(cur_edit);
     }
     return 0;
 }

@@ -84,16 +84,15 @@ bool next_input(gemhost::Event& ev, int32_t timeout_ms) {
     g_polling = false;
     vdi::set_mouse_position(ev.x, ev.y);
     const int16_t buttons = vdi::mouse().buttons;
+    // Every event brings the shift keys' state as it is then: Shift pressed
+    // in the middle of a drag counts from the next move on.
+    if (ev.type != gemhost::EventType::Quit) g_kstate = int16_t(ev.shift);
     switch (ev.type) {
-    case gemhost::EventType::Press:
-        g_kstate = int16_t(ev.shift);
-        vdi::set_mouse_buttons(int16_t(buttons | button_bit(ev.button)));
-        break;
+    case gemhost::EventType::Press: vdi::set_mouse_buttons(int16_t(buttons | button_bit(ev.button))); break;
     case gemhost::EventType::Release: vdi::set_mouse_buttons(int16_t(buttons & ~button_bit(ev.button))); break;
     case gemhost::EventType::Key:
         // Type-ahead, whoever waits: a key typed during a menu or a drag is not lost.
         // When it is full the oldest key goes: the latest typing is what counts.
-        g_kstate = int16_t(ev.shift);
         if (g_keys.size() >= KEY_LIMIT) g_keys.pop_front();
         g_keys.push_back(ev.key);
         break;
@@ -227,7 +226,11 @@ int16_t evnt_multi(int16_t flags, int16_t bclicks, int16_t bmask, int16_t bstate
             if (screen_manager_active()) wm_wheel(ev.x, ev.y, ev.wheel);
             break;
         case gemhost::EventType::Motion:
-            if (screen_manager_active() && ev.y < menu_bar_height()) menu_track(ev.x, ev.y);
+            // A button held from a press elsewhere (a drag under way in a
+            // window) keeps the menus shut: letting it go over an item would
+            // choose it.
+            if (screen_manager_active() && ev.y < menu_bar_height() && vdi::mouse().buttons == 0)
+                menu_track(ev.x, ev.y);
             break;
         case gemhost::EventType::Press:
             if (ev.button == 1 && screen_manager_active() && wm_press(ev.x, ev.y)) break;

@@ -91,18 +91,18 @@ void HeadlessHost::queue(EventType type, int button, uint16_t key, uint16_t shif
     pending_.push_back({ev, delay});
 }
 
-void HeadlessHost::move(int x, int y) {
+void HeadlessHost::move(int x, int y, uint16_t shift) {
     px_ = int16_t(x);
     py_ = int16_t(y);
-    queue(EventType::Motion, 0, 0, 0, 10);
+    queue(EventType::Motion, 0, 0, shift, 10);
 }
 
-void HeadlessHost::press(int button) { queue(EventType::Press, button); }
-void HeadlessHost::release(int button) { queue(EventType::Release, button, 0, 0, 40); }
+void HeadlessHost::press(int button, uint16_t shift) { queue(EventType::Press, button, 0, shift); }
+void HeadlessHost::release(int button, uint16_t shift) { queue(EventType::Release, button, 0, shift, 40); }
 
 void HeadlessHost::click(int x, int y, int button, uint16_t shift) {
     pause(1000);  // far from any earlier click: never half of a double click
-    move(x, y);
+    move(x, y, shift);
     queue(EventType::Press, button, 0, shift);
     queue(EventType::Release, button, 0, shift, 40);
 }

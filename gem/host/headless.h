@@ -28,9 +28,12 @@ public:
 
     // Test side. Gestures are queued and handed over together by run_until_idle,
     // each a little later than the one before on the host's clock.
-    void move(int x, int y);
-    void press(int button = 1);
-    void release(int button = 1);
+    // shift: the shift state held while the pointer moves or the button goes
+    // down or up (K_LSHIFT, K_CTRL...); each gesture tells its own, as a real
+    // keyboard's state comes with every event.
+    void move(int x, int y, uint16_t shift = 0);
+    void press(int button = 1, uint16_t shift = 0);
+    void release(int button = 1, uint16_t shift = 0);
     // shift: the shift state held through the click (K_LSHIFT, K_CTRL...).
     void click(int x, int y, int button = 1, uint16_t shift = 0);
     void double_click(int x, int y);

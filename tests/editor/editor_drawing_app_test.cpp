@@ -274,6 +274,123 @@ TEST_F(EditorDrawing, WhatAStrokeDrawsAsItGoesIsWhatAWholeRedrawShows) {
     }
 }
 
+// A press on the canvas is the canvas's until the button comes up: the stroke
+// follows the pointer over the window's frame (the nearest cell shown goes
+// on), the menus stay shut when it crosses the menu bar (letting go over an
+// item chooses nothing), Shift pressed in the middle of a drag counts from
+// then on, and Escape takes a shape back.
+TEST_F(EditorDrawing, APressOnTheCanvasIsTheCanvasesUntilTheButtonComesUp) {
+    open_one();
+    const Picture start = picture();
+    const CanvasCells cc = canvas_of(ed());
+    auto press_at = [&](Cell c, uint16_t shift = 0) {
+        app->host.pause(1000);
+        const Point p = cell_point(c);
+        app->host.move(p.x, p.y, shift);
+        app->host.press(1, shift);
+    };
+    auto move_to = [&](int x, int y, uint16_t shift = 0) { app->host.move(x, y, shift); };
+    auto release = [&](uint16_t shift = 0) {
+        app->host.release(1, shift);
+        ASSERT_TRUE(app->idle());
+    };
+    auto box_cells = [&](Cell a, Cell b) {
+        std::set<Cell> out;
+        shape_box(a.first, a.second, b.first, b.second, false, [&](int x, int y) { out.insert({x, y}); });
+        return out;
+    };
+    // The box's cells in the pen's state and every other cell as it was.
+    auto expect_box = [&](Cell a, Cell b) {
+        const std::set<Cell> want = box_cells(a, b);
+        const Picture now = picture();
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                EXPECT_EQ(now[size_t(y)][size_t(x)], want.count({x, y}) ? 'd' : start[size_t(y)][size_t(x)])
+                    << x << "," << y;
+    };
+    key(KEY_PEN[3]);
+
+    {
+        SCOPED_TRACE("over the menu bar and onto Edit > Cut");
+        int16_t tx = 0, ty = 0, ix = 0, iy = 0;
+        objc_offset(menu_tree, T_EDIT, &tx, &ty);
+        objc_offset(menu_tree, CUT, &ix, &iy);
+        key(0x2064);  // freehand
+        press_at({20, 20});
+        move_to(cell_point({20, 5}).x, cell_point({20, 5}).y);
+        move_to(tx + 4, ty + 4);
+        move_to(ix + 8, iy + menu_tree[CUT].ob_height / 2);
+        release();
+        EXPECT_EQ(menu_tree[T_EDIT].ob_state & SELECTED, 0) << "no menu open";
+        // The stroke: up its column, then on along the top row after the
+        // pointer; nothing was cut.
+        const std::set<Cell> painted = changed(start, picture());
+        EXPECT_FALSE(painted.empty());
+        for (const Cell& c : painted) EXPECT_TRUE(c.first == 20 || c.second <= 5) << c.first << "," << c.second;
+        EXPECT_EQ(state_at(ed(), 20, 10), 3);
+        key(CTRL_Z, K_CTRL);
+        ASSERT_EQ(picture(), start);
+    }
+    {
+        SCOPED_TRACE("a box dragged up over the title bar");
+        key(0x3062);
+        press_at({5, 20});
+        move_to(cell_point({12, 0}).x, cc.oy - 12);  // above the work area
+        release();
+        expect_box({5, 20}, {12, 0});
+        key(CTRL_Z, K_CTRL);
+        ASSERT_EQ(picture(), start);
+    }
+    {
+        SCOPED_TRACE("Shift pressed in the middle of the drag");
+        press_at({2, 2});
+        move_to(cell_point({10, 5}).x, cell_point({10, 5}).y);
+        move_to(cell_point({20, 10}).x, cell_point({20, 10}).y, K_LSHIFT);
+        release(K_LSHIFT);
+        expect_box({2, 2}, {20, 20});  // a square, the larger side kept
+        key(CTRL_Z, K_CTRL);
+        ASSERT_EQ(picture(), start);
+    }
+    {
+        SCOPED_TRACE("Escape during the drag");
+        key(0x186F);  // ellipse
+        const bool could_undo = menu_enabled(UNDO);
+        press_at({3, 3});
+        move_to(cell_point({25, 20}).x, cell_point({25, 20}).y);
+        app->host.key(KEY_ESCAPE);
+        move_to(cell_point({28, 28}).x, cell_point({28, 28}).y);
+        release();
+        EXPECT_EQ(picture(), start) << "taken back, and the rest of the press paints nothing";
+        EXPECT_EQ(menu_enabled(UNDO), could_undo) << "no step";
+        expect_shown();
+    }
+}
+
+// A paste floats to be moved, whatever tool was in use: the selection's tool
+// takes over, so the pointer moves it instead of drawing.
+TEST_F(EditorDrawing, APasteIsMovedByThePointerWhateverToolWasInUse) {
+    open_one();
+    key(0x1F73);
+    drag({0, 0}, {1, 1}, {2, 2});
+    key(CTRL_C, K_CTRL);
+    key(KEY_ESCAPE);
+    key(0x3062);  // the box tool
+    ASSERT_EQ(ed().tool, TOOL_BOX);
+    const Picture before = picture();
+    key(CTRL_V, K_CTRL);
+    EXPECT_EQ(ed().tool, TOOL_SELECT);
+    EXPECT_TRUE(editor_tree[TOOL_SELECT_BTN].ob_state & SELECTED) << "the panel shows it";
+    GRECT r{};
+    ASSERT_TRUE(edit_selection_rect(&ed(), &r));
+    drag({r.g_x + 1, r.g_y + 1}, {10, 10}, {21, 16});
+    key(KEY_ESCAPE);
+    const Picture after = picture();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(after[size_t(15 + y)][size_t(20 + x)], before[size_t(y)][size_t(x)]) << x << "," << y;
+    expect_shown();
+}
+
 // Icons larger than the canvas: the zoom keys change the cell size, the
 // arrows of the window scroll, and a click on the scrolled canvas paints the
 // cell under the pointer; every cell can be reached.
