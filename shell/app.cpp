@@ -1,6 +1,7 @@
 // Start-up and staged teardown.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "documents/doc_store.h"
 #include "doc_windows/doc_window.h"
@@ -11,6 +12,8 @@
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
 #include "shell/app.h"
+
+#include <string>
 #include "shell/config.h"
 #include "base/gem_handles.h"
 #include "base/desktop.h"
@@ -95,10 +98,17 @@ bool open_workstation() {
     std::exit(ASSERT_EXIT_STATUS);
 }
 
+// Each collection keeps its file's whole DOS name, as one opened with the
+// file selector does: its title shows the folder, and Save as starts there,
+// however the name was typed. A name the DOS form would not lead back to the
+// same file is kept as it was given.
 void load_command_line(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         FILE* f = dos_fopen(argv[i], "rb");
-        if (f != nullptr) load_icon_file(argv[i], f);  // takes over the stream
+        if (f == nullptr) continue;
+        const std::string full = dos_full_name(argv[i]);
+        const bool same = !full.empty() && dos_same_file(full.c_str(), argv[i]);
+        load_icon_file(same ? full.c_str() : argv[i], f);  // takes over the stream
     }
 }
 }  // namespace

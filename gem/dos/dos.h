@@ -16,6 +16,10 @@ int16_t dos_gdir(int16_t drive, char* buf, size_t cap);
 // A DOS name ("C:\ICONS\DESK.ICN", "d:\gemapp.log") or a host path ("icons/x.ico")
 // turned into a host path; missing components are matched without regard to case.
 std::string dos_host_path(const char* name);
+// The whole DOS name of a host path, as the program shows and keeps file
+// names: "/tmp/a.ico" is "C:\tmp\a.ico", "icons/x.ico" in /home/ann is
+// "C:\home\ann\icons\x.ico". A DOS name stays as it is; an empty name gives "".
+std::string dos_full_name(const char* name);
 
 // The C library's file calls, on a DOS or host name. dos_fopen opens plain files
 // only, as DOS does: a folder fails with EISDIR, a device or pipe (which could

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -94,4 +95,25 @@ std::string dos_host_path(const char* name) {
     if (drive == 'C') return resolve(absolute ? "/" : working_dir(), rest);
     if (drive == 'D') return resolve(dos_state_dir(), rest);
     return {};  // no such drive on this host: nothing opens
+}
+
+std::string dos_full_name(const char* name) {
+    if (name == nullptr || *name == '\0') return {};
+    const std::string s = name;
+    // DOS names are the program's own: they stay as they were given.
+    if (s.find('\\') != std::string::npos || (s.size() >= 2 && s[1] == ':')) return s;
+    // A host path: its folder as the host resolves it (from the working
+    // directory, through links and ".."), the file's own name as given.
+    const size_t slash = s.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : s.substr(0, slash);
+    const std::string file = slash == std::string::npos ? s : s.substr(slash + 1);
+    if (file.empty() || file == "." || file == "..") return s;  // a folder, not a file: nothing opens
+    char* real = realpath(folder.c_str(), nullptr);
+    if (real == nullptr) return s;  // no such folder: nothing opens there, the name stays
+    std::string out = std::string("C:") + real;
+    std::free(real);
+    if (out.find('\\') != std::string::npos) return s;  // a folder's name holds what DOS takes for a separator
+    std::replace(out.begin(), out.end(), '/', '\\');
+    if (out.back() != '\\') out += '\\';
+    return out + file;
 }

@@ -414,7 +414,8 @@ TEST_F(DragApp, EditorsFollowTheirIconsAndTakeDroppedOnes) {
     auto title = [](const DOCWIN& d, int k) {
         // The icon's caption (the "Icon N" its ICO file gave it, which goes
         // with the icon), then the collection's file by its name alone.
-        return " " + std::string(d.icons[k].ib_ptext) + " - " + std::filesystem::path(d.path).filename().string() + " ";
+        const std::string path = d.path;
+        return " " + std::string(d.icons[k].ib_ptext) + " - " + path.substr(path.rfind('\\') + 1) + " ";
     };
 
     // The documents shortened to two rows, and editors (with their sliders, as

@@ -12,6 +12,7 @@
 #include "base/current_windows.h"
 #include "base/windows_util.h"
 #include "tambex_rsc.h"
+#include "tests/support/ui.h"
 
 namespace fs = std::filesystem;
 
@@ -103,7 +104,7 @@ TEST_F(DocWindowApp, FilesOnTheCommandLineOpenCascadedWithTheirIconsDrawn) {
         EXPECT_EQ(r.g_w, desk_area.g_w / 2);
         EXPECT_EQ(r.g_h, desk_area.g_h / 2);
     }
-    EXPECT_EQ(std::string(doc_win[0].path), sample(DESK_HI));
+    EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(sample(DESK_HI)));
     EXPECT_STREQ(doc_win[0].info, "GEM desktop format. 72 icons. Icons 9-40 share captions with 41-72.");
     EXPECT_STREQ(doc_win[1].info, "Windows ICO format. 2 images.");
     EXPECT_STREQ(aes::window(doc_win[1].handle)->info, doc_win[1].info) << "the info line shows the document's text";

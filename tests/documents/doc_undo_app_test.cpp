@@ -176,7 +176,8 @@ TEST_F(DragUndo, AMoveUndoneInTheTargetIsBackInItsSourceAtItsPlace) {
     ASSERT_TRUE(ed.in_use) << "its editor goes with it";
     EXPECT_EQ(ed.src_doc, &a);
     EXPECT_EQ(ed.src_index, 1);
-    EXPECT_EQ(std::string(ed.title), " Icon 2 - " + std::filesystem::path(a.path).filename().string() + " ")
+    const std::string path = a.path;
+    EXPECT_EQ(std::string(ed.title), " Icon 2 - " + path.substr(path.rfind('\\') + 1) + " ")
         << "the icon's new place, and its collection's file by name";
     close_editor(ed);
     EXPECT_FALSE(a.modified) << "it changed nothing";

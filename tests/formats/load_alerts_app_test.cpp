@@ -21,6 +21,7 @@
 #include "tests/support/rsc_builder.h"
 #include "tests/support/screen_text.h"
 #include "tambex_rsc.h"
+#include "tests/support/ui.h"
 
 namespace fs = std::filesystem;
 
@@ -295,7 +296,7 @@ TEST_F(LoadAlerts, ANinthFileGivesAlert1AndTheEightStay) {
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(app.ended());
     EXPECT_EQ(documents(), 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(std::string(doc_win[i].path), files[size_t(i)]);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(std::string(doc_win[i].path), ui::dos_name(files[size_t(i)]));
     EXPECT_EQ(cur_doc, 7);
     shot_on_failure(app);
 }

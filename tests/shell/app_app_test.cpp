@@ -21,6 +21,7 @@
 #include "shell/app.h"
 #include "tests/support/app_runner.h"
 #include "tests/support/rsc_files.h"
+#include "tests/support/ui.h"
 
 namespace fs = std::filesystem;
 
@@ -370,7 +371,7 @@ TEST_F(App, SaveIntoAFolderThatIsGoneSaysSoAndWritesNothing) {
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(app.ended());
     EXPECT_FALSE(fs::exists(dir));
-    EXPECT_EQ(std::string(doc_win[0].path), copy.string());
+    EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(copy));
     shot_on_failure(app);
 }
 

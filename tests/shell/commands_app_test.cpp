@@ -10,6 +10,7 @@
 #include "documents/doc_store.h"
 #include "base/current_windows.h"
 #include "tests/support/app_runner.h"
+#include "tests/support/ui.h"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +30,8 @@ TEST(CommandLine, ANameThatCannotBeOpenedIsSkippedSilently) {
     ASSERT_FALSE(app.ended()) << "no alert waits for a button";
     ASSERT_TRUE(doc_win[0].in_use && doc_win[1].in_use);
     EXPECT_FALSE(doc_win[2].in_use);
-    EXPECT_EQ(std::string(doc_win[0].path), first.string());
-    EXPECT_EQ(std::string(doc_win[1].path), third.string());
+    EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(first));
+    EXPECT_EQ(std::string(doc_win[1].path), ui::dos_name(third));
     EXPECT_EQ(cur_doc, 1);
 }
 

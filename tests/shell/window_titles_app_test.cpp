@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "documents/doc_store.h"
 #include "editor/edit_open.h"
@@ -104,6 +105,37 @@ TEST_F(WindowTitles, AnEditorIsMarkedWhileItsIconDiffersFromItsCollections) {
     shot_on_failure(app);
 }
 
+// A file named on the command line by a path relative to the working folder
+// is kept by its whole DOS name, as the file selector gives names: the title
+// shows its folder, and Save writes that file again.
+TEST_F(WindowTitles, AFileNamedRelativelyShowsItsWholeFolderAndSavesInPlace) {
+    ui::ScratchDir dir("relative");
+    {
+        AppRunner app;
+        start_saved(app, 5, "REL.ICO");
+    }
+    fs::create_directory(dir.path("sub"));
+    fs::rename(dir.path("REL.ICO"), dir.path("sub/REL.ICO"));
+    const std::vector<uint8_t> before = ui::read_bytes(dir.path("sub/REL.ICO"));
+
+    AppRunner app({"sub/../sub/REL.ICO"});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(doc_win[0].in_use);
+    const std::string dos = ui::dos_name(dir.path("sub/REL.ICO"));
+    EXPECT_EQ(std::string(doc_win[0].path), dos);
+    expect_title(app, " REL.ICO - " + dos.substr(0, dos.rfind('\\')).substr(0, 12), "opened");
+
+    press(app, HOME);
+    press(app, DELETE);
+    press(app, 0x1F13, K_CTRL);  // Ctrl+S
+    EXPECT_NE(ui::read_bytes(dir.path("sub/REL.ICO")), before) << "the file itself is written";
+    std::vector<std::string> in_sub;
+    for (const auto& e : fs::directory_iterator(dir.path("sub"))) in_sub.push_back(e.path().filename().string());
+    EXPECT_EQ(in_sub, std::vector<std::string>{"REL.ICO"});
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"sub"})) << "and nothing beside it";
+    shot_on_failure(app);
+}
+
 TEST_F(WindowTitles, ALongFolderIsCutAtItsEndAndTheNameShowsWhole) {
     ui::ScratchDir dir("longtitle");
     {
@@ -119,10 +151,9 @@ TEST_F(WindowTitles, ALongFolderIsCutAtItsEndAndTheNameShowsWhole) {
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(doc_win[0].in_use);
     const std::string title = doc_win[0].title;
-    // Named on the command line by its host path, shown with backslashes.
-    std::string whole = folder.string();
-    for (char& c : whole)
-        if (c == '/') c = '\\';
+    // Named on the command line by its host path, shown by its whole DOS name.
+    const std::string dos = ui::dos_name(folder / "DEEP.ICO");
+    const std::string whole = dos.substr(0, dos.rfind('\\'));
     ASSERT_EQ(title.rfind(" DEEP.ICO - ", 0), 0u) << title << ": the name first, whole";
     ASSERT_GE(title.size(), 16u);
     EXPECT_EQ(title.substr(title.size() - 4), "... ") << title << ": the folder's end cut, and said so";

@@ -119,7 +119,8 @@ void write_bytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
 }
 
 std::string dos_name(const fs::path& p) {
-    std::string s = "C:" + p.string();
+    // The folder as the host resolves it ("..", links), the file's own name as it is.
+    std::string s = "C:" + (fs::weakly_canonical(fs::absolute(p).parent_path()) / p.filename()).string();
     std::replace(s.begin(), s.end(), '/', '\\');
     return s;
 }

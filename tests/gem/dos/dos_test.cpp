@@ -112,6 +112,36 @@ TEST_F(DosTree, CurrentDirectoryInDosForm) {
     EXPECT_STREQ(buf, "");
 }
 
+// A host path given to the program (on its command line) becomes the whole
+// DOS name the program keeps: from the working folder, through "..", "." and
+// a folder that is a link; the file's own name as given. DOS names, and names
+// whose folder does not exist, stay as they are.
+TEST_F(DosTree, HostPathsBecomeWholeDosNames) {
+    fs::create_directory_symlink(root_ / "Icons" / "Sub", root_ / "Linked");
+    const std::string r = dos_root();
+    const struct {
+        std::string given, want;
+    } cases[] = {
+        {"Icons/Desk.ICN", r + "\\Icons\\Desk.ICN"},
+        {"./Icons/../Icons/Sub/tiny.ico", r + "\\Icons\\Sub\\tiny.ico"},
+        {root() + "/Icons/Desk.ICN", r + "\\Icons\\Desk.ICN"},
+        {"Linked/tiny.ico", r + "\\Icons\\Sub\\tiny.ico"},
+        {"new.ico", r + "\\new.ico"},
+        {"C:\\ICONS\\DESK.ICN", "C:\\ICONS\\DESK.ICN"},
+        {"ICONS\\DESK.ICN", "ICONS\\DESK.ICN"},
+        {"no-such-folder/x.ico", "no-such-folder/x.ico"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dos_full_name(c.given.c_str()), c.want) << c.given;
+        if (!c.given.empty() && fs::exists(c.given)) {
+            EXPECT_TRUE(dos_same_file(dos_full_name(c.given.c_str()).c_str(), c.given.c_str())) << c.given;
+        }
+    }
+    fs::current_path("/");
+    EXPECT_EQ(dos_full_name("tmp"), "C:\\tmp");
+}
+
 TEST_F(DosTree, ListsFoldersAndFiles) {
     std::vector<DosDirEntry> list;
     ASSERT_TRUE(dos_list_dir(root() + "/Icons", list));
