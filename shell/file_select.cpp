@@ -71,7 +71,12 @@ char last_folder[GEM_PATH_MAX];
 
 // A folder that has gone since is not gone back to: the selector starts
 // in the working folder instead.
-void start_path(char* path, const char* pattern) {
+void start_path(char* path, const char* pattern, const char* folder) {
+    if (folder != nullptr && folder[0] != '\0' && std::strlen(folder) + 2 < GEM_PATH_MAX) {
+        std::strcpy(path, folder);
+        if (path_names_file(path)) std::strcat(path, "\\");
+        if ((std::strlen(path) <= 3 || dos_is_dir(path)) && join_path(path, GEM_PATH_MAX, pattern)) return;
+    }
     if (last_folder[0] != '\0') {
         std::strcpy(path, last_folder);
         if (join_path(path, GEM_PATH_MAX, "") && (std::strlen(path) <= 3 || dos_is_dir(path)) &&
@@ -89,12 +94,17 @@ namespace {
 // another file: it is refused, with an alert, and the selector comes back).
 // With more, the list takes several files; the full names of those after
 // the first go there, each that does not fit refused with the same alert.
-bool choose(char* path, const char* pattern, const char* label, const char* offered, std::vector<std::string>* more) {
+// A name typed whole in the selection line, with its drive or from the
+// root, rather than a name in the folder shown.
+bool whole_name(const char* name) { return name[0] == '\\' || name[0] == '/' || (name[0] != '\0' && name[1] == ':'); }
+
+bool choose(char* path, const char* pattern, const char* label, const char* offered, std::vector<std::string>* more,
+            const char* folder = nullptr) {
     // Out of memory before the selector opens (the selector itself ends as
     // cancelled when memory runs out inside it): no file is chosen.
     for (;;) {
         try {
-            start_path(path, pattern);
+            start_path(path, pattern, folder);
         } catch (const std::bad_alloc&) {
             return false;
         }
@@ -111,17 +121,23 @@ bool choose(char* path, const char* pattern, const char* label, const char* offe
             if (join_path(full, sizeof full, fsel_extra_name(i)) && dos_name_fits(full)) more->emplace_back(full);
             else alert_rsrc(AL_NAME_TOO_LONG, 1);
         }
-        if (!fsel_name_too_long() && join_path(path, GEM_PATH_MAX, name) &&
-            (!path_names_file(path) || dos_name_fits(path)))
-            return true;
+        bool named = false;
+        if (whole_name(name)) {
+            const std::string whole = dos_full_name(name);
+            named = whole.size() < GEM_PATH_MAX;
+            if (named) std::strcpy(path, whole.c_str());
+        } else {
+            named = join_path(path, GEM_PATH_MAX, name);
+        }
+        if (!fsel_name_too_long() && named && (!path_names_file(path) || dos_name_fits(path))) return true;
         alert_rsrc(AL_NAME_TOO_LONG, 1);
         if (more != nullptr) more->clear();
     }
 }
 }  // namespace
 
-bool file_choose(char* path, const char* pattern, const char* label, const char* offered) {
-    return choose(path, pattern, label, offered, nullptr);
+bool file_choose(char* path, const char* pattern, const char* label, const char* offered, const char* folder) {
+    return choose(path, pattern, label, offered, nullptr, folder);
 }
 
 bool path_names_file(const char* path) {

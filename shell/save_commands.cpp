@@ -117,6 +117,18 @@ const char* own_file_name(const DOCWIN& d) {
     return name;
 }
 
+// The folder of the collection's file in DOS form, with its backslash
+// ("C:\ICONS\"), or null for a collection of no file or a host path.
+const char* own_folder(const DOCWIN& d) {
+    static char folder[sizeof DOCWIN::path];
+    const char* cut = std::strrchr(d.path, '\\');
+    if (cut == nullptr) return nullptr;
+    const size_t n = size_t(cut - d.path) + 1;
+    std::memcpy(folder, d.path, n);
+    folder[n] = '\0';
+    return folder;
+}
+
 }  // namespace
 
 int16_t save_document(int16_t doc, const char* name, int16_t format) {
@@ -184,7 +196,9 @@ int16_t save_as_command(int16_t doc) {
     // alert about the file takes a copy of the screen.
     handle_waiting_redraws();
     // Cancel, or OK without a name: nothing is written.
-    if (!file_choose(path_buf, ICON_PATTERN, "Save as", own_file_name(d)) || !path_names_file(path_buf)) return -1;
+    // The selector starts in the collection's own folder, where it has one.
+    if (!file_choose(path_buf, ICON_PATTERN, "Save as", own_file_name(d), own_folder(d)) || !path_names_file(path_buf))
+        return -1;
     if (!may_write_to(doc, path_buf)) return -1;
     return save_document(doc, path_buf, format);
 }

@@ -72,7 +72,8 @@ TEST_F(SaveOverReadFile, SaveAsANewFileAsksNothing) {
     IcoFile file({32, 16}, "deep", {32, 32});
     const std::vector<uint8_t> before = ui::read_bytes(file.path());
     AppRunner& app = start({file.path()});
-    ui::save_as(app, 2, "NEW.ICO");
+    // The selector starts in the file's own folder: the new file's whole name is typed.
+    ui::save_as(app, 2, ui::dos_name(dir.path("NEW.ICO")));
     EXPECT_TRUE(ui::alert_buttons(app, 2).empty());
     ASSERT_EQ(dir.names(), std::vector<std::string>{"NEW.ICO"});
     key(ui::CTRL_S, K_CTRL);

@@ -303,8 +303,6 @@ TEST_F(SaveAs, SavingWhatTheFormatCannotHoldAsksFirst) {
     EXPECT_EQ(doc_win[1].format, FMT_ICO);
 }
 
-}  // namespace
-
 // Closing a collection with changes asks Save, Discard or Cancel (the
 // default): Cancel keeps it, Save writes its file and closes it, Discard
 // closes it unwritten; one without a file saves through Save as, and a Save
@@ -345,3 +343,34 @@ TEST_F(SaveAs, ClosingAModifiedCollectionOffersSaveDiscardAndCancel) {
     EXPECT_TRUE(doc_win[doc].modified);
     stop();
 }
+
+// Save as starts in the collection's own folder, not where the program was
+// started, and a whole name typed in the selection line, in DOS form or as a
+// host path, is taken as it stands.
+TEST_F(SaveAs, StartsInTheCollectionsFolderAndTakesAWholeNameTyped) {
+    ui::ScratchDir dir("saveas-folder");
+    {
+        AppRunner app;
+        ASSERT_TRUE(app.start());
+        ui::new_collection(app, 5);
+        ui::save_as(app, FMT_ICO, "FIRST.ICO");
+    }
+    fs::create_directories(dir.path("kept/here"));
+    fs::create_directory(dir.path("other"));
+    fs::rename(dir.path("FIRST.ICO"), dir.path("kept/here/FIRST.ICO"));
+
+    AppRunner app({dir.path("kept/here/FIRST.ICO").string()});
+    ASSERT_TRUE(app.start());
+    ui::save_as(app, FMT_ICO, "SECOND.ICO");
+    EXPECT_TRUE(fs::exists(dir.path("kept/here/SECOND.ICO"))) << "beside the file it was read from";
+    EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path("kept/here/SECOND.ICO")));
+
+    ui::save_as(app, FMT_ICO, ui::dos_name(dir.path("other/THIRD.ICO")));
+    EXPECT_TRUE(fs::exists(dir.path("other/THIRD.ICO"))) << "a whole DOS name";
+    ui::save_as(app, FMT_ICO, dir.path("other/FOURTH.ICO").string());
+    EXPECT_TRUE(fs::exists(dir.path("other/FOURTH.ICO"))) << "a whole host path";
+    EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path("other/FOURTH.ICO")));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"kept", "other"})) << "nothing where the program started";
+}
+
+}  // namespace
