@@ -132,7 +132,9 @@ const char* own_folder(const DOCWIN& d) {
 }  // namespace
 
 int16_t save_document(int16_t doc, const char* name, int16_t format) {
+    bool existed = true;  // whether a failure leaves an old file as it was, or no file at all
     try {
+        existed = dos_exists(name);
         // A file that cannot be written at all is refused before anything is
         // asked about what it would lose; other failures show when writing.
         const FileFault refused = save_refusal(doc, format);
@@ -172,7 +174,7 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
         tell_window_retold(doc);
         return 0;
     case SaveOutcome::NO_MEMORY: alert_rsrc_if_possible(AL_SAVE_NO_MEMORY, 1); return -1;
-    default: alert_rsrc(AL_NOT_WRITTEN, 1); return -1;
+    default: alert_rsrc(existed ? AL_NOT_WRITTEN : AL_NOT_WRITTEN_NEW, 1); return -1;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "shell/app.h"
 #include "tests/support/app_runner.h"
 #include "tests/support/rsc_files.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/ui.h"
 
 namespace fs = std::filesystem;
@@ -367,6 +368,9 @@ TEST_F(App, SaveIntoAFolderThatIsGoneSaysSoAndWritesNothing) {
     app.host.key(0x1F13, K_CTRL);  // Ctrl+S
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(app.host.screen() == before) << "an alert says the file was not written";
+    EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), "No file of that name was made."))
+        << "and that no file is left, since there was none";
+    EXPECT_FALSE(screen_text::shows_anywhere(app.host.screen(), "The file on disk is unchanged."));
     app.host.key(RETURN);
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(app.ended());
