@@ -143,6 +143,10 @@ void doc_copy_command(int16_t doc) {
     clip_icon = k;
 }
 
+void doc_delete_command(int16_t doc) {
+    if (usable(doc)) delete_selected(doc, doc_selected_icon(doc));
+}
+
 void doc_paste_command(int16_t doc) {
     if (!usable(doc) || clip_doc < 0 || !doc_win[clip_doc].in_use || clip_icon >= doc_win[clip_doc].icon_count) return;
     const int16_t sel = doc_selected_icon(doc);

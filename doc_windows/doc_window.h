@@ -50,6 +50,9 @@ bool doc_key(int16_t doc, uint16_t key, int16_t kstate);
 // end) as one step.
 void doc_copy_command(int16_t doc);
 void doc_paste_command(int16_t doc);
+// Edit > Delete in a document window: the selected icon is deleted, as the
+// Delete key deletes it.
+void doc_delete_command(int16_t doc);
 
 // Window message handlers (slot, parameter or nullptr).
 void doc_redraw(int16_t doc, const void* param);

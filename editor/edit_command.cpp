@@ -13,13 +13,20 @@
 #include "tambex_rsc.h"
 
 namespace {
-// Cut, Copy and Paste on the selection (Paste always: what it pastes lands as
-// a selection that can be moved); false for the items that act on the whole icon.
+// Cut, Copy, Paste and Delete on the selection (Paste always: what it pastes
+// lands as a selection that can be moved); false for the items that act on
+// the whole icon.
 bool edit_selection_command(EDITWIN* ed, int16_t item) {
     GRECT before{};
     const bool had = edit_selection_rect(ed, &before);
     switch (item) {
     case COPY: return edit_selection_copy(ed);
+    case DELETE:
+        if (!edit_selection_delete(ed)) return false;
+        // Only the cells it covered change: nothing else is drawn.
+        edit_draw_area(ed, before);
+        edit_refresh_cells(ed, before);
+        return true;
     case CUT:
         if (!edit_selection_cut(ed)) return false;
         break;

@@ -132,14 +132,12 @@ bool edit_key(int16_t slot, uint16_t key, uint16_t shift) {
         edit_drop_selection_frame(ed);
         return true;
     }
+    // Delete on a selection is Edit > Delete; without one the key leaves the
+    // icon alone, so that a stray key press does not wipe it.
     if (scan == SCAN_DELETE || scan == SCAN_BACKSPACE) {
         GRECT r{};
         if (!edit_selection_rect(ed, &r)) return false;
-        edit_undo_before(ed);
-        edit_selection_delete(ed);
-        edit_undo_after(ed, "delete");
-        edit_draw_area(ed, r);
-        edit_refresh_cells(ed, r);
+        edit_command(slot, DELETE);
         return true;
     }
     if (ch == ' ') {

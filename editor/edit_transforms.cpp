@@ -56,10 +56,9 @@ bool apply_text_move(EDITWIN* ed, int16_t item) {
 void apply_image_change(EDITWIN* ed, int16_t item) {
     switch (item) {
     case PASTE: paste_from_clipboard(ed); break;
-    case CUT:
-        copy_to_clipboard(ed);
-        clear_planes(ed);  // also when the clipboard could not take the copy
-        break;
+    // Cut clears as Delete does, also when the clipboard could not take the copy.
+    case CUT: copy_to_clipboard(ed); [[fallthrough]];
+    case DELETE: clear_planes(ed); break;
     case MIRROR: edit_mirror(ed->icon_blk.ib_hicon, ed); break;
     case FLIP: edit_flip(ed->icon_blk.ib_hicon, edit_row_bytes(ed), ed); break;
     case ROTATE_CW: edit_rotate(ed, true); break;

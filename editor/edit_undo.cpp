@@ -235,6 +235,7 @@ const char* edit_command_name(int16_t item) {
     switch (item) {
     case PASTE: return "paste";
     case CUT: return "cut";
+    case DELETE: return "delete";
     case MIRROR: return "mirror";
     case FLIP: return "flip";
     case ROTATE_CW:

@@ -78,6 +78,7 @@ int16_t menu_command(int16_t title, int16_t item) {
         else if (item == UNDO || item == REDO) undo_command(item == REDO);
         else if (cur_doc >= 0 && item == COPY) doc_copy_command(cur_doc);
         else if (cur_doc >= 0 && item == PASTE) doc_paste_command(cur_doc);
+        else if (cur_doc >= 0 && item == DELETE) doc_delete_command(cur_doc);
         else to_editor(item);
         break;
     case T_IMAGE:

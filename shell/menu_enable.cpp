@@ -4,6 +4,7 @@
 #include "gem/gem.h"
 #include "base/gem_handles.h"
 #include "base/current_windows.h"
+#include "doc_windows/doc_hit_icon.h"
 #include "editor/edit_window.h"
 #include "shell/undo_commands.h"
 #include "shell/window_menu.h"
@@ -23,6 +24,9 @@ void update_menu() {
     for (int16_t item : doc_items) menu_ienable(menu_tree, item, has_doc);
     for (int16_t item : clip_items) menu_ienable(menu_tree, item, int16_t(has_doc || has_edit));
     for (int16_t item : edit_items) menu_ienable(menu_tree, item, has_edit);
+    // Delete acts on an editor's selection or else its whole icon, and in a
+    // collection on the selected icon alone: with none there it has nothing.
+    menu_ienable(menu_tree, DELETE, int16_t(has_edit || (has_doc && doc_selected_icon(cur_doc) >= 0)));
     update_undo_items();
     update_window_menu();
 }

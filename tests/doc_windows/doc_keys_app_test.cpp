@@ -1,12 +1,16 @@
 // A collection worked by the keyboard alone: the arrows, Home and End move
 // the selection and scroll it into view, Return opens an editor, Delete
-// deletes as one step, Control-C and Control-V copy an icon into another
-// collection after its selection, Control-W closes with the usual question.
+// deletes as one step (and Edit > Delete as the key does), Control-C and
+// Control-V copy an icon into another collection after its selection,
+// Control-W closes with the usual question.
 #include "tests/support/app_screen.h"
 #include "tests/support/ico_files.h"
 #include "tests/doc_windows/doc_grid_checks.h"
+#include "tests/support/ui.h"
 #include "base/current_windows.h"
+#include "base/gem_handles.h"
 #include "editor/edit_window.h"
+#include "tambex_rsc.h"
 
 namespace {
 
@@ -139,6 +143,44 @@ TEST_F(DocKeysApp, ReturnOpensDeleteDeletesAndCopyPasteCopiesIntoAnotherCollecti
     ASSERT_TRUE(app.idle());
     EXPECT_FALSE(B.in_use);
     EXPECT_EQ(cur_doc, 0) << "the other collection comes up";
+    shot_on_failure(app);
+}
+
+// Edit > Delete deletes the selected icon as the Delete key does, one step;
+// with no icon selected, or no window, it is disabled.
+TEST_F(DocKeysApp, EditDeleteDeletesTheSelectedIconAsTheDeleteKeyDoes) {
+    IcoFile a({16, 32, 48}, "a");
+    AppRunner app({a.path()});
+    ASSERT_TRUE(app.start());
+    const DOCWIN& A = doc_win[0];
+    ASSERT_EQ(cur_doc, 0);
+    auto delete_enabled = [] { return (menu_tree[DELETE].ob_state & DISABLED) == 0; };
+    ASSERT_EQ(selected_icon(A), -1);
+    EXPECT_FALSE(delete_enabled()) << "no icon selected";
+    ui::choose(app, T_EDIT, DELETE);
+    EXPECT_EQ(A.icon_count, 3) << "a disabled item does nothing";
+    for (bool by_menu : {false, true}) {
+        SCOPED_TRACE(by_menu ? "Edit > Delete" : "the Delete key");
+        key(app, HOME);
+        key(app, RIGHT);
+        EXPECT_TRUE(delete_enabled());
+        if (by_menu) ui::choose(app, T_EDIT, DELETE);
+        else key(app, DEL);
+        ASSERT_EQ(A.icon_count, 2);
+        EXPECT_EQ(A.icons[1].ib_wicon, 48);
+        EXPECT_EQ(selected_icon(A), 1) << "the icon that took its place is selected";
+        EXPECT_TRUE(A.modified);
+        expect_all_drawn(app, A);
+        key(app, CTRL_Z, K_CTRL);
+        ASSERT_EQ(A.icon_count, 3) << "one step";
+        EXPECT_EQ(A.icons[1].ib_wicon, 32);
+        EXPECT_FALSE(A.modified);
+    }
+    key(app, 0x011B);
+    EXPECT_FALSE(delete_enabled()) << "the selection cleared";
+    key(app, CTRL_W, K_CTRL);
+    ASSERT_EQ(cur_doc, -1);
+    EXPECT_FALSE(delete_enabled()) << "no window";
     shot_on_failure(app);
 }
 

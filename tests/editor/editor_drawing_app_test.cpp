@@ -2,8 +2,9 @@
 // its key, a press, a drag through other cells and a release paint the shape
 // between press and release, shown on the canvas and in the preview, undone
 // in one step; the selection moved, cut, copied and pasted at the icon's
-// edges with Undo and Redo giving back the exact planes; the zoom and the
-// sliders on icons larger than the canvas; a picture painted by keys alone.
+// edges, and Edit > Delete on it and on the whole icon, with Undo and Redo
+// giving back the exact planes; the zoom and the sliders on icons larger than
+// the canvas; a picture painted by keys alone.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr uint16_t KEY_UP = 0x4800, KEY_DOWN = 0x5000, KEY_LEFT = 0x4B00, KEY_RIGHT = 0x4D00;
-constexpr uint16_t KEY_SPACE = 0x3920, KEY_ESCAPE = 0x011B;
+constexpr uint16_t KEY_SPACE = 0x3920, KEY_ESCAPE = 0x011B, KEY_DELETE = 0x5300;
 constexpr uint16_t CTRL_C = 0x2E03, CTRL_V = 0x2F16, CTRL_X = 0x2D18, CTRL_Z = 0x2C1A, CTRL_Y = 0x1519;
 constexpr uint16_t KEY_PLUS = 0x0D2B, KEY_MINUS = 0x0C2D;
 // The digits 1 to 4 and the tools' letters, with their scan codes.
@@ -205,6 +206,59 @@ TEST_F(EditorDrawing, TheSelectionMovesCutsCopiesAndPastesAtTheEdgesWithExactUnd
     key(CTRL_Y, K_CTRL);
     key(CTRL_Y, K_CTRL);
     EXPECT_TRUE(planes() == after_paste);
+}
+
+// Edit > Delete clears the selection's cells as the Delete key does, and with
+// no selection every cell of the icon, the clipboard left as it was; each is
+// one step, undone and redone exactly, and a Delete that changes nothing is none.
+TEST_F(EditorDrawing, EditDeleteClearsTheSelectionOrElseTheWholeIconInOneStep) {
+    open_one();
+    const Planes start = planes();
+    const Picture start_picture = picture();
+    key(0x1F73);  // S: the selection
+    drag({2, 3}, {4, 4}, {5, 6});
+    key(KEY_DELETE);
+    const Planes by_key = planes();
+    key(CTRL_Z, K_CTRL);
+    ASSERT_TRUE(planes() == start);
+
+    drag({2, 3}, {4, 4}, {5, 6});
+    EXPECT_TRUE(menu_enabled(DELETE));
+    choose(T_EDIT, DELETE);
+    GRECT r{};
+    EXPECT_FALSE(edit_selection_rect(&ed(), &r)) << "the selection goes with its cells";
+    Picture want = start_picture;
+    for (size_t y = 3; y <= 6; ++y)
+        for (size_t x = 2; x <= 5; ++x) want[y][x] = '.';
+    ASSERT_NE(want, start_picture) << "the selection held cells that were not clear";
+    EXPECT_EQ(picture(), want);
+    EXPECT_TRUE(planes() == by_key) << "as the Delete key leaves them";
+    expect_shown();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(menu_tree[UNDO].ob_spec)).rfind("  Undo delete ", 0), 0u);
+    expect_undo_redo(start, by_key);
+
+    // Something on the clipboard, then no selection: the whole icon.
+    drag({4, 0}, {8, 1}, {11, 1});
+    key(CTRL_C, K_CTRL);
+    key(KEY_ESCAPE);
+    ASSERT_FALSE(edit_selection_rect(&ed(), &r));
+    const Planes before = planes();
+    EXPECT_TRUE(menu_enabled(DELETE)) << "the whole icon is there to clear";
+    choose(T_EDIT, DELETE);
+    const Picture clear(32, std::string(32, '.'));
+    EXPECT_EQ(picture(), clear);
+    expect_shown();
+    const Planes cleared = planes();
+    choose(T_EDIT, DELETE);  // nothing left to clear
+    EXPECT_TRUE(planes() == cleared);
+    expect_undo_redo(before, cleared);  // one Undo back: the second Delete made no step
+    key(CTRL_V, K_CTRL);
+    key(KEY_ESCAPE);
+    // It lands at the top left.
+    Picture pasted = clear;
+    for (size_t y = 0; y < 2; ++y) pasted[y].replace(0, 8, start_picture[y].substr(4, 8));
+    ASSERT_NE(pasted, clear) << "the cells copied were not all clear";
+    EXPECT_EQ(picture(), pasted) << "the clipboard kept the cells copied before";
 }
 
 // What a stroke draws as it goes (only the cells it changes, the part of the

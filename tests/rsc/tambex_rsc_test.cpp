@@ -110,7 +110,7 @@ TEST_F(TambexRsc, MenuItemsSitInTheirTitlesMenus) {
         std::vector<int16_t> items;
     } menus[] = {{3, {11}},
                  {4, {20, 21, 22, 23, 24}},
-                 {5, {27, 28, 29, 31}},
+                 {5, {27, 28, 29, 31, DELETE}},
                  {6, {33, 34, 36, 37, 39, 40, 41, 42, 44}},
                  {7, {47, 48, 49, 50, 51, 52}},
                  {8, {54, 55}}};
@@ -147,14 +147,28 @@ TEST_F(TambexRsc, UndoAndRedoFollowEveryOtherObjectOfTheMenu) {
     EXPECT_GT(m[REDO].ob_y, m[UNDO].ob_y);
 }
 
+// Delete came after every other object of the menu tree, and shows right
+// below Paste with the rest of the menu a row lower.
+TEST_F(TambexRsc, DeleteFollowsEveryOtherObjectAndShowsBelowPaste) {
+    OBJECT* m = tree(0);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(DELETE, MENU_TREE_COUNT - 1) << "the last object of the menu tree";
+    EXPECT_EQ(m[DELETE].ob_flags & LASTOB, LASTOB);
+    const int16_t box = child(m, m[0].ob_tail, T_EDIT - 3);
+    EXPECT_EQ(parent_of(m, DELETE), box);
+    EXPECT_EQ(m[DELETE].ob_y, m[PASTE].ob_y + m[PASTE].ob_height);
+    EXPECT_EQ(m[EDIT_SEP].ob_y, m[DELETE].ob_y + m[DELETE].ob_height);
+    EXPECT_EQ(m[PREFS].ob_y + m[PREFS].ob_height, m[box].ob_height) << "the box holds every row";
+}
+
 TEST_F(TambexRsc, MenuItemsShowTheirShortcuts) {
     OBJECT* m = tree(0);
     ASSERT_NE(m, nullptr);
     const struct {
         int16_t item;
         const char* key;
-    } keys[] = {{20, "^Q"}, {23, "^S"}, {22, "^N"}, {21, "^O"},   {24, "^A"},
-                {29, "^X"}, {27, "^C"}, {28, "^V"}, {UNDO, "^Z"}, {REDO, "^Y"}};
+    } keys[] = {{20, "^Q"}, {23, "^S"}, {22, "^N"},   {21, "^O"},   {24, "^A"},     {29, "^X"},
+                {27, "^C"}, {28, "^V"}, {UNDO, "^Z"}, {REDO, "^Y"}, {DELETE, "Del"}};
     for (const auto& k : keys) {
         const char* text = reinterpret_cast<const char*>(m[k.item].ob_spec);
         EXPECT_NE(std::strstr(text, k.key), nullptr) << k.item << ": " << text;
