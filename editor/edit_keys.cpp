@@ -132,11 +132,11 @@ bool edit_key(int16_t slot, uint16_t key, uint16_t shift) {
         edit_drop_selection_frame(ed);
         return true;
     }
-    // Delete on a selection is Edit > Delete; without one the key leaves the
-    // icon alone, so that a stray key press does not wipe it.
+    // Delete is Edit > Delete, whose shortcut the menu shows it to be (Undo
+    // gives back what it cleared); Backspace clears a selection alone.
     if (scan == SCAN_DELETE || scan == SCAN_BACKSPACE) {
         GRECT r{};
-        if (!edit_selection_rect(ed, &r)) return false;
+        if (scan == SCAN_BACKSPACE && !edit_selection_rect(ed, &r)) return false;
         edit_command(slot, DELETE);
         return true;
     }

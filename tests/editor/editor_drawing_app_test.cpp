@@ -249,9 +249,14 @@ TEST_F(EditorDrawing, EditDeleteClearsTheSelectionOrElseTheWholeIconInOneStep) {
     EXPECT_EQ(picture(), clear);
     expect_shown();
     const Planes cleared = planes();
-    choose(T_EDIT, DELETE);  // nothing left to clear
+    key(KEY_DELETE);  // the item's key: nothing left to clear
     EXPECT_TRUE(planes() == cleared);
     expect_undo_redo(before, cleared);  // one Undo back: the second Delete made no step
+    key(CTRL_Z, K_CTRL);
+    ASSERT_TRUE(planes() == before);
+    key(KEY_DELETE);
+    EXPECT_EQ(picture(), clear) << "the key clears the whole icon as the item does";
+    EXPECT_TRUE(planes() == cleared);
     key(CTRL_V, K_CTRL);
     key(KEY_ESCAPE);
     // It lands at the top left.
