@@ -6,6 +6,7 @@
 #include "doc_windows/pick_window.h"
 #include "documents/doc_listener.h"
 #include "documents/doc_store.h"
+#include "editor/edit_follow.h"
 
 void doc_show_changed(int16_t doc) {
     if (doc < 0 || doc >= MAX_DOCS || !doc_win[doc].in_use) return;
@@ -35,4 +36,6 @@ const DOC_LISTENER window_listener = {
 void doc_windows_follow() {
     doc_listen(&window_listener);
     set_current_picker(pick_window);
+    // The title's mark counts the changes editors hold: it follows theirs.
+    edit_tell_retitled(doc_show_title);
 }

@@ -5,6 +5,7 @@
 #include "base/desktop.h"
 #include "documents/doc_name.h"
 #include "documents/doc_store.h"
+#include "editor/edit_store.h"
 #include "gem/gem.h"
 
 namespace {
@@ -45,7 +46,10 @@ void doc_make_title(int16_t doc, int16_t frame_w) {
     const size_t cap = sizeof d.title;
     size_t used = 0;
     d.title[0] = '\0';
-    put(d.title, cap, &used, d.modified ? " *" : " ", d.modified ? 2 : 1);
+    // An editor's changes reach the collection only when they are stored
+    // back, but they are the collection's to save: they count as its own.
+    const bool unsaved = d.modified || edit_changes_held(doc);
+    put(d.title, cap, &used, unsaved ? " *" : " ", unsaved ? 2 : 1);
     const char* name = doc_shown_name(&d);
     put(d.title, cap, &used, name, std::strlen(name));
     // The folder: the path before the name, without the slash that ends it

@@ -8,6 +8,7 @@
 #include "documents/doc_listener.h"
 #include "documents/doc_store.h"
 #include "editor/edit_open.h"
+#include "editor/edit_store.h"
 #include "editor/edit_window.h"
 #include "base/current_windows.h"
 #include "base/windows_util.h"
@@ -114,9 +115,13 @@ const DOC_LISTENER editor_listener = {
     follow_insertion, follow_removal, follow_move, retitle_replaced, retitle_on, retitle_stepped, forget_doc,
 };
 
+void (*tell_retitled)(int16_t doc) = nullptr;
+
 }  // namespace
 
 void edit_follow_documents() { doc_listen(&editor_listener); }
+
+void edit_tell_retitled(void (*retitled)(int16_t doc)) { tell_retitled = retitled; }
 
 void edit_retitle(int16_t slot) {
     if (slot < 0 || slot >= MAX_EDITS || !edit_win[slot].in_use) return;
@@ -124,7 +129,10 @@ void edit_retitle(int16_t slot) {
     char before[sizeof ed.title];
     std::memcpy(before, ed.title, sizeof before);
     edit_make_title(&ed);
-    if (std::strcmp(before, ed.title) != 0) show_title(ed);
+    if (std::strcmp(before, ed.title) == 0) return;
+    show_title(ed);
+    const int16_t doc = edit_source_doc(slot);
+    if (tell_retitled != nullptr && doc >= 0) tell_retitled(doc);
 }
 
 void edit_retitle_all() {

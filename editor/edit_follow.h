@@ -17,3 +17,8 @@ void edit_follow_documents();
 // collection's file name. Never fails for memory.
 void edit_retitle(int16_t slot);
 void edit_retitle_all();
+// Whoever shows whether a collection holds unsaved changes is told, with the
+// collection's slot, whenever edit_retitle changed the title of an editor on
+// one of its icons: the editor's copy may have come to differ from the
+// collection's icon, or ceased to (edit_changes_held).
+void edit_tell_retitled(void (*retitled)(int16_t doc));

@@ -12,6 +12,7 @@
 #include "editor/edit_follow.h"
 #include "editor/edit_pixels.h"
 #include "editor/edit_shapes.h"
+#include "editor/edit_store.h"
 #include "editor/edit_view.h"
 #include "editor/edit_swatches.h"
 #include "editor/edit_table.h"

@@ -1,5 +1,5 @@
-// Opening an editor on an icon, storing the icon back into its document,
-// and loading an icon dropped onto an open editor.
+// Opening an editor on an icon and loading an icon dropped onto an open
+// editor (storing it back: edit_store.h).
 #pragma once
 #include <cstdint>
 
@@ -22,13 +22,6 @@ void edit_open(int16_t index, DOCWIN* doc, const GRECT* rect);
 void edit_make_title(EDITWIN* ed);
 // Creates and opens the window of a filled slot: 0, or -1 when none could be made.
 int16_t edit_open_window(int16_t slot);
-// Copies the editor's icon into its source document and marks it modified.
-void edit_store_back(int16_t slot);
-// Whether storing the editor's icon back would change its collection: its
-// planes, colours, letter and caption places or caption differ from the
-// collection's icon, or it has no icon left to store into. A caption the
-// editor holds only the start of counts as unchanged.
-bool edit_differs(int16_t slot);
 // Frees the slot's planes and marks the slot free.
 void edit_release(int16_t slot);
 // Loads icon `index` of `doc` into the open editor `ed`.

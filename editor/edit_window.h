@@ -1,5 +1,6 @@
 // The table of editor windows: each editor holds a private copy of one icon
-// and writes it back into its document only when its window is closed.
+// and writes it back into its document only when its window is closed or
+// its document is saved (edit_store.h).
 #pragma once
 #include <cstdint>
 

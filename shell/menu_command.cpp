@@ -45,8 +45,8 @@ int16_t file_command(int16_t item) {
     case QUIT: return quit_confirmed() ? 1 : 0;
     case OPEN: open_command(); break;
     case NEW: new_command(); break;
-    case SAVE: save_command(cur_doc); break;
-    case SAVE_AS: save_as_command(cur_doc); break;
+    case SAVE: save_command(saved_collection()); break;
+    case SAVE_AS: save_as_command(saved_collection()); break;
     default: break;
     }
     return 0;

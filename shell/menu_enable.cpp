@@ -6,6 +6,7 @@
 #include "base/current_windows.h"
 #include "doc_windows/doc_hit_icon.h"
 #include "editor/edit_window.h"
+#include "shell/save_commands.h"
 #include "shell/undo_commands.h"
 #include "shell/window_menu.h"
 #include "tambex_rsc.h"
@@ -21,7 +22,8 @@ void update_menu() {
     // An icon without a letter has none to move or change.
     const int16_t has_letter = int16_t(has_edit && (edit_win[cur_edit].icon_blk.ib_char & 0xFF) != 0);
     for (int16_t item : letter_items) menu_ienable(menu_tree, item, has_letter);
-    for (int16_t item : doc_items) menu_ienable(menu_tree, item, has_doc);
+    // An editor saves its icon's collection.
+    for (int16_t item : doc_items) menu_ienable(menu_tree, item, int16_t(saved_collection() >= 0));
     for (int16_t item : clip_items) menu_ienable(menu_tree, item, int16_t(has_doc || has_edit));
     for (int16_t item : edit_items) menu_ienable(menu_tree, item, has_edit);
     // Delete acts on an editor's selection or else its whole icon, and in a

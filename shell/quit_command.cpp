@@ -1,10 +1,9 @@
 // File > Quit, from the menu, Control-Q and the host window's close button.
 #include "shell/quit_command.h"
 
-#include "documents/doc_listener.h"
 #include "documents/doc_name.h"
 #include "documents/doc_store.h"
-#include "editor/edit_open.h"
+#include "editor/edit_store.h"
 #include "editor/edit_window.h"
 #include "gem/aes/alerts.h"
 #include "gem/dos/dos.h"
@@ -20,26 +19,13 @@ constexpr int16_t BUTTON_CANCEL = 3;
 // Collections named in the question; the rest are counted.
 constexpr int NAMED = 3;
 
-// The open collection an editor stores into, or -1 when it has none left.
-int16_t editor_doc(const EDITWIN& e) {
-    for (int16_t d = 0; d < MAX_DOCS; ++d)
-        if (e.src_doc == &doc_win[d]) return doc_win[d].in_use ? d : -1;
-    return -1;
-}
-
-bool differing_editor(int16_t doc) {
-    for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
-        if (edit_win[slot].in_use && editor_doc(edit_win[slot]) == doc && edit_differs(slot)) return true;
-    return false;
-}
-
-bool unsaved(int16_t doc) { return doc_win[doc].in_use && (doc_win[doc].modified || differing_editor(doc)); }
+bool unsaved(int16_t doc) { return doc_win[doc].in_use && (doc_win[doc].modified || edit_changes_held(doc)); }
 
 // Editors whose collection has gone hold work no save can keep.
 int16_t orphan_editors() {
     int16_t n = 0;
     for (int16_t slot = 0; slot < MAX_EDITS; ++slot)
-        if (edit_win[slot].in_use && editor_doc(edit_win[slot]) < 0 && edit_differs(slot)) ++n;
+        if (edit_win[slot].in_use && edit_source_doc(slot) < 0 && edit_differs(slot)) ++n;
     return n;
 }
 
@@ -58,16 +44,8 @@ std::string alert_line(const char* name) {
     return line;
 }
 
-// Every editor's changes go into its collection before the collection is saved.
-bool save_unsaved(int16_t doc) {
-    for (int16_t slot = 0; slot < MAX_EDITS; ++slot) {
-        if (edit_win[slot].in_use && editor_doc(edit_win[slot]) == doc && edit_differs(slot)) {
-            edit_store_back(slot);
-            doc_announce_changed(doc);
-        }
-    }
-    return save_command(doc) == 0 && !doc_win[doc].modified;
-}
+// Saving takes in the changes of the collection's editors first.
+bool save_unsaved(int16_t doc) { return save_command(doc) == 0 && !doc_win[doc].modified; }
 }  // namespace
 
 int16_t unsaved_collections() {

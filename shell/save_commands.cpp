@@ -12,6 +12,8 @@
 #include "doc_windows/doc_title.h"
 #include "doc_windows/doc_window.h"
 #include "editor/edit_follow.h"
+#include "editor/edit_store.h"
+#include "base/current_windows.h"
 #include "base/resource_strings.h"
 #include "base/windows_util.h"
 #include "formats/save_file.h"
@@ -135,6 +137,10 @@ int16_t save_document(int16_t doc, const char* name, int16_t format) {
     bool existed = true;  // whether a failure leaves an old file as it was, or no file at all
     try {
         existed = dos_exists(name);
+        // The editors on the collection's icons hold changes the user means
+        // to save with it: they go in first, as closing them would put them,
+        // so that the questions below weigh what is written. The editors stay.
+        edit_store_all(doc);
         // A file that cannot be written at all is refused before anything is
         // asked about what it would lose; other failures show when writing.
         const FileFault refused = save_refusal(doc, format);
@@ -203,4 +209,9 @@ int16_t save_as_command(int16_t doc) {
         return -1;
     if (!may_write_to(doc, path_buf)) return -1;
     return save_document(doc, path_buf, format);
+}
+
+int16_t saved_collection() {
+    if (cur_doc >= 0) return cur_doc;
+    return cur_edit >= 0 ? edit_source_doc(cur_edit) : -1;
 }

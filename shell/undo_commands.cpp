@@ -6,7 +6,7 @@
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
 #include "doc_windows/doc_window.h"
-#include "editor/edit_open.h"
+#include "editor/edit_store.h"
 #include "editor/edit_undo.h"
 #include "editor/edit_window.h"
 #include "gem/gem.h"

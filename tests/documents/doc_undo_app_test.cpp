@@ -11,7 +11,7 @@
 
 #include "documents/doc_store.h"
 #include "documents/doc_undo.h"
-#include "editor/edit_open.h"
+#include "editor/edit_store.h"
 #include "editor/edit_window.h"
 #include "base/current_windows.h"
 #include "base/gem_handles.h"

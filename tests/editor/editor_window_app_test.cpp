@@ -57,7 +57,7 @@ TEST_F(EditorWindow, OpensWithItsTitleTheMagnifiedIconItsPreviewAndItsColours) {
     EXPECT_EQ(cur_edit, 0);
     EXPECT_EQ(cur_doc, -1);
     EXPECT_TRUE(menu_enabled(MIRROR) && menu_enabled(LETTER_LEFT) && menu_enabled(COPY));
-    EXPECT_FALSE(menu_enabled(SAVE));
+    EXPECT_TRUE(menu_enabled(SAVE) && menu_enabled(SAVE_AS)) << "an editor saves its icon's collection";
     EXPECT_TRUE(same(outer_of(ed.handle), expected_outer(0)));
     EXPECT_EQ(ed.work.g_w, work_of(ed.handle).g_w) << "laid out for its window";
     EXPECT_STREQ(ed.caption, "Trash");

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "documents/doc_store.h"
-#include "editor/edit_open.h"
+#include "editor/edit_store.h"
 #include "editor/edit_window.h"
 #include "gem/aes/alerts.h"
 #include "base/current_windows.h"

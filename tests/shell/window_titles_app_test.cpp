@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "documents/doc_store.h"
-#include "editor/edit_open.h"
+#include "editor/edit_store.h"
 #include "editor/edit_window.h"
+#include "gem/aes/wm_core.h"
 #include "gem/gem.h"
 #include "base/gem_handles.h"
 #include "tambex_rsc.h"
@@ -100,8 +101,16 @@ TEST_F(WindowTitles, AnEditorIsMarkedWhileItsIconDiffersFromItsCollections) {
     ASSERT_TRUE(app.idle());
     ASSERT_TRUE(edit_differs(0));
     expect_editor_title(" *" + caption + " - PAINT.ICO ", "painted");
+    // The collection holds what its editor changed, to be saved with it.
+    auto expect_collection_title = [&](const std::string& start, const char* when) {
+        const std::string title = doc_win[0].title;
+        EXPECT_EQ(title.rfind(start, 0), 0u) << when << ": " << title;
+        EXPECT_STREQ(aes::window(doc_win[0].handle)->name, doc_win[0].title) << when << ": the title bar";
+    };
+    expect_collection_title(" *PAINT.ICO - ", "painted in its editor");
     press(app, CTRL_Z);
     expect_editor_title(same, "the paint undone: the icon is its collection's again");
+    expect_collection_title(" PAINT.ICO - ", "the paint undone");
     shot_on_failure(app);
 }
 
