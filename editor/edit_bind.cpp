@@ -49,6 +49,23 @@ void edit_mark_pen(EDITWIN* ed) {
         (editor_tree[ED_PEN2].ob_spec & ~OBSPEC(0xFFFF)) | (ed->pen_spec[ed->pen2 & 3] & OBSPEC(0xFFFF));
 }
 
+namespace {
+// The real-size preview stands where the resource puts it, in its box; a
+// picture too wide or too tall for the box is moved, across or down, so that
+// its top-left corner shows at the box's inside corner rather than a part of
+// it from the middle of the box on (the box cuts off the rest).
+void place_preview(const EDITWIN* ed, OBJECT* tree) {
+    static const int16_t given_x = tree[ED_PREVIEW].ob_x, given_y = tree[ED_PREVIEW].ob_y;
+    const ICONBLK& ib = ed->icon_blk;
+    const OBJECT& box = tree[ED_PREVIEW_BOX];
+    OBJECT& preview = tree[ED_PREVIEW];
+    const bool wide = given_x + ib.ib_xicon + ib.ib_wicon > box.ob_width - 1;
+    const bool tall = given_y + ib.ib_yicon + ib.ib_hicon > box.ob_height - 1;
+    preview.ob_x = wide ? int16_t(1 - ib.ib_xicon) : given_x;
+    preview.ob_y = tall ? int16_t(1 - ib.ib_yicon) : given_y;
+}
+}  // namespace
+
 void edit_layout(int16_t slot) {
     EDITWIN* ed = edit_slot(slot);
     if (ed == nullptr || editor_tree == nullptr) return;
@@ -61,5 +78,6 @@ void edit_layout(int16_t slot) {
     tree[ED_CANVAS].ob_width = int16_t(ed->work.g_w - tree[ED_PANEL].ob_width);
     tree[ED_CANVAS].ob_height = ed->work.g_h;
     tree[ED_PANEL].ob_x = int16_t(tree[ED_CANVAS].ob_x + tree[ED_CANVAS].ob_width);
+    place_preview(ed, tree);
     edit_clamp_scroll(ed);
 }

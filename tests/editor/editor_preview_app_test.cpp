@@ -41,6 +41,15 @@ TEST_F(EditorApp, APreviewLargerThanItsBoxIsCutToTheBox) {
     open_editor(large_doc, 0);
     ASSERT_TRUE(app->idle());
     EXPECT_EQ(panel_outside_preview(app->host), expected) << "nothing of the picture outside its box";
+    // The picture fills the box from its top-left corner on, not from the
+    // middle of the box: every pixel inside the box is a pixel of the picture.
+    GRECT box;
+    obj_rect(editor_tree, ED_PREVIEW_BOX, &box);
+    const int fg = (uint16_t(edit_win[0].icon_blk.ib_char) >> 12) & 15;
+    int other = 0;
+    for (int y = box.g_y + 1; y < box.g_y + box.g_h - 1; ++y)
+        for (int x = box.g_x + 1; x < box.g_x + box.g_w - 1; ++x) other += app->host.pixel(x, y) != fg;
+    EXPECT_EQ(other, 0) << "pixels inside the box that are not the picture's";
 }
 
 }  // namespace
