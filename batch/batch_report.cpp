@@ -97,7 +97,8 @@ std::string batch_fault_text(FileFault fault) {
 std::string batch_skipped_text(const SkippedImages& skipped) {
     static const char* const reasons[SKIP_REASONS] = {
         "of a size TAMBEX cannot hold (too large, or not a multiple of 16 pixels wide)",
-        "of a kind TAMBEX cannot read (compressed bitmaps, or a depth it does not read)", "damaged or cut short"};
+        "of a kind TAMBEX cannot read (compressed bitmaps, or a depth it does not read)", "damaged or cut short",
+        "after the first icon of an RCS icon source, which is read alone"};
     std::string text;
     for (int r = 0; r < SKIP_REASONS; ++r) {
         if (skipped.by_reason[r] == 0) continue;

@@ -4,6 +4,7 @@
 // Such files are often edited by hand, so they are read line by line as a
 // person sees them: empty lines before the marker, conditional compilation
 // around the macros and the array, and a declaration line of any length.
+#include <cstdint>
 #include <cstring>
 
 #include "documents/doc_store.h"
@@ -94,7 +95,51 @@ FileFault read_rcs_single_array(int16_t doc, FILE* f) {
     return FILE_OK;
 }
 
-FileFault read_rcs_source(int16_t doc, FILE* f) {
-    // Data-and-mask files keep the reader they have always had.
-    return rcs_array_count(f) == 1 ? read_rcs_single_array(doc, f) : read_rcs_icon(doc, f);
+namespace {
+// Whether the declaration names a mask array: "..._mask[DATASIZE]", as
+// TAMBEX names them, or any name ending in "mask" whatever its case.
+bool mask_array(const char* line) {
+    const char* end = std::strchr(line, '[');
+    if (end == nullptr) return false;
+    const size_t n = size_t(end - line);
+    if (n < 4) return false;
+    static const char tail[] = "mask";
+    for (size_t i = 0; i < 4; ++i) {
+        const char c = line[n - 4 + i];
+        if (c != tail[i] && c != char(tail[i] - 'a' + 'A')) return false;
+    }
+    return true;
 }
+
+// The icons after the arrays the reader took: every further array that is
+// not a mask is one. A file TAMBEX wrote with several icons holds one or two
+// arrays an icon; a single icon's source holds no further array.
+int16_t icons_beyond(FILE* f, int16_t arrays_read) {
+    char line[RCS_LINE];
+    std::rewind(f);
+    int16_t arrays = 0, beyond = 0;
+    while (rcs_read_whole_line(f, line)) {
+        if (!rcs_begins(line, RCS_DECLARATION)) continue;
+        if (++arrays > arrays_read && !mask_array(line) && beyond < INT16_MAX) ++beyond;
+    }
+    std::rewind(f);
+    return beyond;
+}
+}  // namespace
+
+FileFault read_rcs_source(int16_t doc, FILE* f, SkippedImages* skipped) {
+    // Data-and-mask files keep the reader they have always had.
+    const bool single = rcs_array_count(f) == 1;
+    const FileFault read = single ? read_rcs_single_array(doc, f) : read_rcs_icon(doc, f);
+    if (read != FILE_OK) return read;
+    // An icon source holds one icon: further ones are left out, and said so,
+    // and saving over the file asks first, as it would lose them.
+    const int16_t beyond = icons_beyond(f, single ? 1 : 2);
+    if (beyond > 0) {
+        if (skipped != nullptr) skipped->by_reason[SKIP_BEYOND] = beyond;
+        doc_win[doc].file_losses.unread = beyond;
+    }
+    return FILE_OK;
+}
+
+FileFault read_rcs_source(int16_t doc, FILE* f) { return read_rcs_source(doc, f, nullptr); }

@@ -8,6 +8,7 @@ enum SkipReason : int16_t {
     SKIP_SIZE,     // a size the store cannot hold: not a multiple of 16 pixels wide, or too large
     SKIP_KIND,     // compressed bitmaps, or a depth that is not read
     SKIP_DAMAGED,  // cut short, a damaged PNG, or a size other than its directory entry's
+    SKIP_BEYOND,   // the icons of an RCS icon source after its first: one is read
     SKIP_REASONS
 };
 

@@ -60,7 +60,8 @@ void alert_file_fault(FileFault fault) {
 std::string skipped_alert_text(const SkippedImages& skipped, bool none_read, const char* path) {
     const char* frame = get_rsrc_string(none_read ? AL_ICO_NONE : AL_ICO_SKIPPED);
     if (frame == nullptr) return std::string();
-    static const int16_t reason_strings[SKIP_REASONS] = {STR_SKIP_SIZE, STR_SKIP_KIND, STR_SKIP_DAMAGED};
+    static const int16_t reason_strings[SKIP_REASONS] = {STR_SKIP_SIZE, STR_SKIP_KIND, STR_SKIP_DAMAGED,
+                                                         STR_SKIP_BEYOND};
     std::string reasons;
     for (int r = 0; r < SKIP_REASONS; ++r) {
         const char* line = get_rsrc_string(reason_strings[r]);

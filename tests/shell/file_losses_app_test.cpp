@@ -4,6 +4,7 @@
 // more, and saving over it again asks nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "tests/support/ico_files.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/ui.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -79,6 +82,37 @@ TEST_F(SaveOverReadFile, SaveAsANewFileAsksNothing) {
     key(ui::CTRL_S, K_CTRL);
     EXPECT_TRUE(ui::alert_buttons(app, 2).empty());
     EXPECT_EQ(ui::read_bytes(file.path()), before);
+}
+
+// An RCS icon source written with all of a collection's icons (its question
+// answered Write) is read back as its first icon: the others are said to be
+// left out on opening, and saving over the file asks before it loses them.
+TEST(SaveOverRcsSource, TheIconsAfterTheFirstAreToldOfAndSavingOverAsks) {
+    ui::ScratchDir dir("rcs-several");
+    {
+        AppRunner app;
+        ASSERT_TRUE(app.start());
+        ui::new_collection(app, 5);  // two icons
+        ui::save_as(app, FMT_RCS, "BOTH.ICN");
+        ASSERT_TRUE(ui::answer(app, 2, 0)) << "one icon, or all of them: all";
+        ASSERT_TRUE(fs::exists(dir.path("BOTH.ICN")));
+    }
+    const std::vector<uint8_t> before = ui::read_bytes(dir.path("BOTH.ICN"));
+    AppRunner app({dir.path("BOTH.ICN").string()});
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(ui::alert_buttons(app, 1).size(), 1u) << "told on opening";
+    EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), "1 after the first (one icon is read)"));
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    ASSERT_EQ(doc_win[0].icon_count, 1);
+
+    app.host.key(ui::CTRL_S, K_CTRL);
+    ASSERT_TRUE(app.idle());
+    ASSERT_EQ(ui::alert_buttons(app, 2).size(), 2u) << "Save or Cancel";
+    EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), "1 image(s) TAMBEX could not read"));
+    app.host.key(ui::RETURN);
+    ASSERT_TRUE(app.idle());
+    EXPECT_EQ(ui::read_bytes(dir.path("BOTH.ICN")), before) << "Cancel, the default, writes nothing";
 }
 
 }  // namespace

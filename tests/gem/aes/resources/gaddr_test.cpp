@@ -72,7 +72,7 @@ TEST_F(Gaddr, RecordsAndFields) {
 
 TEST_F(Gaddr, OutOfRangeAndUnknownGiveNothing) {
     void* p = reinterpret_cast<void*>(0x1234);
-    const int16_t past_strings = AL_NOT_WRITTEN_NEW + 1;  // the last free string's successor
+    const int16_t past_strings = STR_SKIP_BEYOND + 1;  // the last free string's successor
     const struct {
         int16_t type, index;
     } cases[] = {{R_TREE, 8},
