@@ -48,6 +48,9 @@ uint16_t save_losses(int16_t doc, int16_t format) {
             if (letter != 0) losses |= LOSS_LETTERS;
             if ((uint16_t(ib.ib_char) >> 8) != 0x10) losses |= LOSS_COLOURS;
             if (!own_text_box(ib)) losses |= LOSS_TEXT_BOXES;
+        } else if (format == FMT_RCS) {
+            // An icon source holds the sizes, the planes and a name: no letter.
+            if (letter != 0) losses |= LOSS_LETTERS;
         }
     }
     return losses;

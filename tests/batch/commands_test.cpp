@@ -136,6 +136,11 @@ TEST_F(BatchTest, ConvertWarnsOfWhatTheFormatDropsAndStrictRefusesIt) {
         << strict.err;
     EXPECT_FALSE(exists("STRICT.ICO"));
 
+    // An RCS icon source keeps no drive letter either.
+    const ProcessResult rcs = tambex({"--convert", "--format", "rcs", "--output", "OUT.ICN", desk});
+    EXPECT_EQ(rcs.status, 0) << rcs.err;
+    EXPECT_NE(rcs.err.find("warning: its format cannot keep the drive letters"), std::string::npos) << rcs.err;
+
     const ProcessResult same = tambex({"--convert", "--strict", "--output", "SAME.ICO", ico});
     EXPECT_EQ(same.status, 0) << same.err;
     EXPECT_EQ(same.err.find("cannot keep"), std::string::npos) << same.err;
