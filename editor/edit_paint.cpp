@@ -221,8 +221,13 @@ void edit_paint(EDITWIN* ed, int16_t canvas) {
         return;
     }
     const bool first = !button_still_down || drag.ed != ed;
-    if (!first && drag.cancelled) return;
     int16_t x = 0, y = 0;
+    if (!first && drag.cancelled) {
+        // The rest of a press taken back paints nothing; the pointer's cell still shows.
+        edit_view_nearest(v, mouse_x, mouse_y, &x, &y);
+        edit_show_info(ed, x, y);
+        return;
+    }
     if (first) {
         // A fresh press starts a step of its own: the one before it ends here.
         // The strip right of or below the last whole cell does nothing.

@@ -136,7 +136,7 @@ const char* own_folder(const DOCWIN& d) {
 int16_t save_document(int16_t doc, const char* name, int16_t format) {
     bool existed = true;  // whether a failure leaves an old file as it was, or no file at all
     try {
-        existed = dos_exists(name);
+        existed = dos_exists(name) && !dos_is_dir(name);
         // The editors on the collection's icons hold changes the user means
         // to save with it: they go in first, as closing them would put them,
         // so that the questions below weigh what is written. The editors stay.

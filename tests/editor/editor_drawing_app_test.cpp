@@ -420,6 +420,7 @@ TEST_F(EditorDrawing, APressOnTheCanvasIsTheCanvasesUntilTheButtonComesUp) {
         move_to(cell_point({28, 28}).x, cell_point({28, 28}).y);
         release();
         EXPECT_EQ(picture(), start) << "taken back, and the rest of the press paints nothing";
+        EXPECT_EQ(std::string(ed().info).rfind(" Cell 28, 28 ", 0), 0u) << ed().info << ": the info line goes on";
         EXPECT_EQ(menu_enabled(UNDO), could_undo) << "no step";
         expect_shown();
     }

@@ -16,6 +16,7 @@
 #include "documents/doc_store.h"
 #include "gem/gem.h"
 #include "tambex_rsc.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/ui.h"
 #include "tests/support/app_test.h"
 
@@ -238,6 +239,8 @@ TEST_F(FailedSave, ATargetThatIsAFolderIsLeftAlone) {
     ui::new_collection(app, 3);
     const std::vector<uint8_t> before = screen();
     ui::save_as(app, FMT_ICO, "SET.ICO");
+    EXPECT_TRUE(screen_text::shows_anywhere(app.host.screen(), "No file of that name was made."))
+        << "a folder is no file left unchanged";
     answer_alert(before, 1, 1);
     EXPECT_TRUE(fs::is_directory(dir.path("SET.ICO")));
     EXPECT_EQ(ui::read_bytes(dir.path("SET.ICO/inside")), precious(10));
