@@ -23,7 +23,7 @@ FileFault read_png_icon(int16_t doc, FILE* f);
 // read_rcs_single_array (that array is both planes), any other by read_rcs_icon.
 // The icons a file written with several holds after its first are counted
 // in *skipped (when not null) and as the file's unread images.
-FileFault read_rcs_source(int16_t doc, FILE* f, SkippedImages* skipped);
+FileFault read_rcs_counting(int16_t doc, FILE* f, SkippedImages* skipped);
 FileFault read_rcs_source(int16_t doc, FILE* f);
 FileFault read_rcs_single_array(int16_t doc, FILE* f);
 // Lines that declare an array ("UWORD "), counted up to 2. The stream is rewound.

@@ -127,7 +127,7 @@ int16_t icons_beyond(FILE* f, int16_t arrays_read) {
 }
 }  // namespace
 
-FileFault read_rcs_source(int16_t doc, FILE* f, SkippedImages* skipped) {
+FileFault read_rcs_counting(int16_t doc, FILE* f, SkippedImages* skipped) {
     // Data-and-mask files keep the reader they have always had.
     const bool single = rcs_array_count(f) == 1;
     const FileFault read = single ? read_rcs_single_array(doc, f) : read_rcs_icon(doc, f);
@@ -142,4 +142,4 @@ FileFault read_rcs_source(int16_t doc, FILE* f, SkippedImages* skipped) {
     return FILE_OK;
 }
 
-FileFault read_rcs_source(int16_t doc, FILE* f) { return read_rcs_source(doc, f, nullptr); }
+FileFault read_rcs_source(int16_t doc, FILE* f) { return read_rcs_counting(doc, f, nullptr); }

@@ -43,7 +43,7 @@ FileFault read_icon_file(int16_t doc, FILE* f, IconFileKind* kind, SkippedImages
     const IconFileKind k = kind_of(f, head, got);
     if (kind != nullptr) *kind = k;
     switch (k) {
-    case IconFileKind::RCS: return read_rcs_source(doc, f, skipped);
+    case IconFileKind::RCS: return read_rcs_counting(doc, f, skipped);
     case IconFileKind::ICO: return read_ico_images(doc, f, skipped);
     case IconFileKind::RSC: return read_rsc_file(doc, f);
     case IconFileKind::PNG: return read_png_icon(doc, f);
