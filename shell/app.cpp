@@ -12,8 +12,6 @@
 #include "gem/dos/dos.h"
 #include "gem/gem.h"
 #include "shell/app.h"
-
-#include <string>
 #include "shell/config.h"
 #include "base/gem_handles.h"
 #include "base/desktop.h"
