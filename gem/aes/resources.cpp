@@ -21,58 +21,39 @@ T* element(std::vector<T>& v, int16_t n) {
     return n >= 0 && size_t(n) < v.size() ? &v[size_t(n)] : nullptr;
 }
 
+// The element itself where the table holds pointers (trees, strings, images).
+template <typename T>
+void* pointed(std::vector<T*>& v, int16_t n) {
+    T** p = element(v, n);
+    return p ? *p : nullptr;
+}
+
+// The address of one field of the n-th record.
+template <typename T, typename F>
+void* field(std::vector<T>& v, int16_t n, F T::*member) {
+    T* p = element(v, n);
+    return p ? &(p->*member) : nullptr;
+}
+
 // What rsrc_gaddr gives for type and index: the thing itself for R_TREE,
 // R_STRING and R_IMAGEDATA, otherwise the address of a record or of a field.
 void* address_of(aes::Resource& r, int16_t type, int16_t n) {
     switch (type) {
-    case R_TREE: {
-        auto p = element(r.trees, n);
-        return p ? *p : nullptr;
-    }
+    case R_TREE: return pointed(r.trees, n);
     case R_OBJECT: return element(r.objects, n);
     case R_TEDINFO: return element(r.teds, n);
     case R_ICONBLK: return element(r.icons, n);
     case R_BITBLK: return element(r.bitblks, n);
-    case R_STRING: {
-        auto p = element(r.strings, n);
-        return p ? *p : nullptr;
-    }
-    case R_IMAGEDATA: {
-        auto p = element(r.images, n);
-        return p ? *p : nullptr;
-    }
-    case R_OBSPEC: {
-        auto p = element(r.objects, n);
-        return p ? &p->ob_spec : nullptr;
-    }
-    case R_TEPTEXT: {
-        auto p = element(r.teds, n);
-        return p ? &p->te_ptext : nullptr;
-    }
-    case R_TEPTMPLT: {
-        auto p = element(r.teds, n);
-        return p ? &p->te_ptmplt : nullptr;
-    }
-    case R_TEPVALID: {
-        auto p = element(r.teds, n);
-        return p ? &p->te_pvalid : nullptr;
-    }
-    case R_IBPMASK: {
-        auto p = element(r.icons, n);
-        return p ? &p->ib_pmask : nullptr;
-    }
-    case R_IBPDATA: {
-        auto p = element(r.icons, n);
-        return p ? &p->ib_pdata : nullptr;
-    }
-    case R_IBPTEXT: {
-        auto p = element(r.icons, n);
-        return p ? &p->ib_ptext : nullptr;
-    }
-    case R_BIPDATA: {
-        auto p = element(r.bitblks, n);
-        return p ? &p->bi_pdata : nullptr;
-    }
+    case R_STRING: return pointed(r.strings, n);
+    case R_IMAGEDATA: return pointed(r.images, n);
+    case R_OBSPEC: return field(r.objects, n, &OBJECT::ob_spec);
+    case R_TEPTEXT: return field(r.teds, n, &TEDINFO::te_ptext);
+    case R_TEPTMPLT: return field(r.teds, n, &TEDINFO::te_ptmplt);
+    case R_TEPVALID: return field(r.teds, n, &TEDINFO::te_pvalid);
+    case R_IBPMASK: return field(r.icons, n, &ICONBLK::ib_pmask);
+    case R_IBPDATA: return field(r.icons, n, &ICONBLK::ib_pdata);
+    case R_IBPTEXT: return field(r.icons, n, &ICONBLK::ib_ptext);
+    case R_BIPDATA: return field(r.bitblks, n, &BITBLK::bi_pdata);
     case R_FRSTR: return element(r.strings, n);
     case R_FRIMG: return element(r.images, n);
     default: return nullptr;
