@@ -213,13 +213,7 @@ TEST_F(FailedSave, TheScreenUnderTheSaveAsDialogIsBackBeforeTheAlert) {
     // Save as by its shortcut, which leaves the menu bar as it is.
     app.host.key(ui::CTRL_A, K_CTRL);
     ASSERT_TRUE(app.idle());
-    OBJECT* t = ui::resource_tree(SAVEAS_TREE);
-    ASSERT_NE(t, nullptr);
-    ui::click(app, t, SAVEAS_ICO);
-    ui::click(app, t, SAVEAS_OK);
-    ui::type(app, "SET.ICO");
-    app.host.key(ui::RETURN);
-    ASSERT_TRUE(app.idle());
+    ui::answer_save_as(app, FMT_ICO, "SET.ICO");
     const std::vector<uint8_t> shown = screen();
     int left_over = 0;
     for (int y = 0; y < SCREEN_H; ++y)

@@ -71,13 +71,7 @@ TEST_F(OpenCommand, AResourceFileOpensUntitledAndSaveAsksWhereAndHow) {
     // Save: the format dialog and the file selector, as Save as has them.
     app.host.key(ui::CTRL_S, K_CTRL);
     ASSERT_TRUE(app.idle());
-    OBJECT* formats = ui::resource_tree(SAVEAS_TREE);
-    ASSERT_NE(formats, nullptr);
-    ui::click(app, formats, SAVEAS_ICO);
-    ui::click(app, formats, SAVEAS_OK);
-    ui::type(app, "BACK.ICO");
-    app.host.key(ui::RETURN);
-    ASSERT_TRUE(app.idle());
+    ui::answer_save_as(app, FMT_ICO, "BACK.ICO");
     // The resource file's icons have letters and captions an ICO file drops.
     ASSERT_TRUE(ui::answer(app, 2, 0));
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"A.ICN", "B.TXT", "BACK.ICO", "GEM.RSC"}))

@@ -215,13 +215,7 @@ TEST_F(SaveAs, SaveWithoutAFileGoesThroughSaveAs) {
     app.host.key(ui::CTRL_S, K_CTRL);
     ASSERT_TRUE(app.idle());
     EXPECT_TRUE(dir.names().empty()) << "nothing is written before a name is given";
-    OBJECT* t = ui::resource_tree(SAVEAS_TREE);
-    ASSERT_NE(t, nullptr);
-    ui::click(app, t, SAVEAS_ICO);
-    ui::click(app, t, SAVEAS_OK);
-    ui::type(app, "MINE.ICO");
-    app.host.key(ui::RETURN);
-    ASSERT_TRUE(app.idle());
+    ui::answer_save_as(app, FMT_ICO, "MINE.ICO");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"MINE.ICO"});
     EXPECT_EQ(std::string(doc_win[0].path), ui::dos_name(dir.path("MINE.ICO")));
 
@@ -229,7 +223,7 @@ TEST_F(SaveAs, SaveWithoutAFileGoesThroughSaveAs) {
     ui::new_collection(app, 3);
     app.host.key(ui::CTRL_S, K_CTRL);
     ASSERT_TRUE(app.idle());
-    ui::click(app, t, SAVEAS_CANCEL);
+    ui::click(app, ui::resource_tree(SAVEAS_TREE), SAVEAS_CANCEL);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"MINE.ICO"});
     EXPECT_TRUE(doc_win[1].in_use);
     EXPECT_EQ(std::string(doc_win[1].path), "");

@@ -58,10 +58,14 @@ void new_collection(AppRunner& app, int16_t kind) {
 
 void save_as(AppRunner& app, int16_t format, const std::string& name) {
     choose(app, T_FILE, SAVE_AS);
+    answer_save_as(app, format, name);
+}
+
+void answer_save_as(AppRunner& app, int16_t format, const std::string& name) {
     OBJECT* t = resource_tree(SAVEAS_TREE);
     ASSERT_NE(t, nullptr);
-    click(app, t, int16_t(3 + format));
-    click(app, t, 8);
+    click(app, t, int16_t(SAVEAS_DESKTOP + format - FMT_DESKTOP));
+    click(app, t, SAVEAS_OK);
     type(app, name);
     app.host.key(RETURN);
     ASSERT_TRUE(app.idle());

@@ -37,6 +37,9 @@ void new_collection(AppRunner& app, int16_t kind);
 // File > Save as, the format's radio button (1 to 3), OK, then the name typed
 // into the file selector and Return.
 void save_as(AppRunner& app, int16_t format, const std::string& name);
+// The same once the Save-as dialog is open (Save of a collection without a
+// file, Control-A): the format's radio button, OK, the name and Return.
+void answer_save_as(AppRunner& app, int16_t format, const std::string& name);
 
 // The middle of row n (from 0) of the file selector's list: the selector
 // stands in the middle of the screen.
